@@ -1,0 +1,94 @@
+/* The host's text helpers: substring test and the two tokenizers. */
+#include "host/host_api.h"
+
+#include <string.h>
+
+enum { TOKEN_LIMIT = 4095 }; /* characters a token or the rest may hold */
+
+static char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
+}
+
+bool IsInString(const char* text, const char* part)
+{
+    if (text == NULL || part == NULL)
+        return false;
+    size_t partLength = strlen(part);
+    if (partLength == 0)
+        return true;
+    for (const char* start = text; *start; start++) {
+        size_t i = 0;
+        while (i < partLength && start[i] && lowerAscii(start[i]) == lowerAscii(part[i]))
+            i++;
+        if (i == partLength)
+            return true;
+    }
+    return false;
+}
+
+static bool isDelimiter(char c, const char* delimiters)
+{
+    return c != '\0' && strchr(delimiters, c) != NULL;
+}
+
+static void copyBounded(char* destination, const char* source, size_t length)
+{
+    if (length > TOKEN_LIMIT)
+        length = TOKEN_LIMIT;
+    memcpy(destination, source, length);
+    destination[length] = '\0';
+}
+
+char* Tokenize(const char* text, char* first, const char* delimiters)
+{
+    if (first)
+        first[0] = '\0';
+    if (text == NULL)
+        return NULL;
+    if (delimiters == NULL)
+        delimiters = " ";
+    const char* start = text;
+    while (isDelimiter(*start, delimiters))
+        start++;
+    const char* end = start;
+    while (*end && !isDelimiter(*end, delimiters))
+        end++;
+    if (first)
+        copyBounded(first, start, (size_t)(end - start));
+    if (*end)
+        end++;
+    return (char*)end;
+}
+
+static bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+int BBTokenize(const char* text, char** buffers, DWORD count, char* rest)
+{
+    if (rest)
+        rest[0] = '\0';
+    if (text == NULL)
+        return 0;
+    const char* cursor = text;
+    int found = 0;
+    for (DWORD i = 0; i < count; i++) {
+        while (isBlank(*cursor))
+            cursor++;
+        const char* end = cursor;
+        while (*end && !isBlank(*end))
+            end++;
+        if (buffers && buffers[i])
+            copyBounded(buffers[i], cursor, (size_t)(end - cursor));
+        if (end > cursor)
+            found++;
+        cursor = end;
+    }
+    while (isBlank(*cursor))
+        cursor++;
+    if (rest)
+        copyBounded(rest, cursor, strlen(cursor));
+    return found;
+}

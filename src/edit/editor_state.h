@@ -1,0 +1,41 @@
+/* The editor's single global state: what is selected and what was pressed.
+ *
+ * Start reading the interactive editing here. */
+#ifndef VANTIGLAZE_EDITOR_STATE_H
+#define VANTIGLAZE_EDITOR_STATE_H
+
+#include "style/element_style.h"
+
+/* Code of the area under the mouse at the last press. */
+enum HitArea {
+    HIT_NONE = 0,
+    HIT_FOCUSED_BUTTON_1 = 1,   /* 1 to 6 */
+    HIT_FOCUSED_LABEL = 7,
+    HIT_FOCUSED_GRIP = 8,
+    HIT_FOCUSED_HANDLE = 9,
+    HIT_FOCUSED_TITLE = 10,
+    HIT_UNFOCUSED_BUTTON_1 = 11, /* 11 to 16 */
+    HIT_UNFOCUSED_LABEL = 17,
+    HIT_UNFOCUSED_GRIP = 18,
+    HIT_UNFOCUSED_HANDLE = 19,
+    HIT_UNFOCUSED_TITLE = 20,
+    HIT_PRESSED_BUTTON_1 = 31,  /* 31 to 36: focused button with Alt */
+    HIT_INFO_PANEL = 99
+};
+
+enum ColorSlot { COLOR_SLOT_UNCHOSEN = 0, COLOR_SLOT_1 = 1, COLOR_SLOT_2 = 2, COLOR_SLOT_3 = 3, COLOR_SLOT_4 = 4 };
+
+enum ColorChannel { CHANNEL_NONE = 0, CHANNEL_RED = 1, CHANNEL_GREEN = 2, CHANNEL_BLUE = 3 };
+
+struct EditorState {
+    ElementStyle* selected; /* the record keys, menus and element commands edit, or NULL */
+    int hitArea;            /* HitArea of the last press; cleared when the press is done */
+    int colorSlot;          /* ColorSlot the colour keys edit */
+    int colorChannel;       /* ColorChannel of "+", "-" and "C" */
+    int infoPage;           /* page of the information panel, 1 to pageCount */
+    int pageCount;          /* number of information pages */
+};
+
+extern EditorState editorState;
+
+#endif

@@ -1,0 +1,99 @@
+/* The style of one preview element, and the fixed set of eleven of them.
+ *
+ * Start reading the style model here. The reader (style_reader.cpp) fills the
+ * records, the painters draw from them, the editors change them. The set is a
+ * fixed array reached by element: a load re-creates the records in place, so
+ * a pointer to one (the editor's selection) always names the new record of
+ * the same element and can never dangle.
+ */
+#ifndef VANTIGLAZE_ELEMENT_STYLE_H
+#define VANTIGLAZE_ELEMENT_STYLE_H
+
+#include <windows.h>
+
+#include "util/bounded_text.h"
+
+enum Texture {
+    TEXTURE_HORIZONTAL = 0,
+    TEXTURE_VERTICAL = 1,
+    TEXTURE_DIAGONAL = 2,
+    TEXTURE_CROSS_DIAGONAL = 3,
+    TEXTURE_PIPE_CROSS = 4,
+    TEXTURE_ELLIPTIC = 5,
+    TEXTURE_RECTANGLE = 6,
+    TEXTURE_PYRAMID = 7,
+    TEXTURE_SOLID = 8,
+    TEXTURE_PARENT_RELATIVE = 255 /* kept while parentRelative is set */
+};
+
+enum BevelStyle { BEVEL_FLAT = 0, BEVEL_RAISED = 1, BEVEL_SUNKEN = 2 };
+
+enum BevelPosition { BEVEL_POSITION_1 = 1, BEVEL_POSITION_2 = 2 };
+
+enum Justify { JUSTIFY_LEFT = 0, JUSTIFY_CENTER = 1, JUSTIFY_RIGHT = 2 };
+
+enum FontWeight { FONT_WEIGHT_NORMAL = 400, FONT_WEIGHT_BOLD = 700 };
+
+struct ElementStyle {
+    int texture;              /* a Texture value; 255 while parentRelative */
+    int bevelStyle;           /* a BevelStyle value */
+    int bevelPosition;        /* a BevelPosition value */
+    bool interlaced;          /* background drawn interlaced */
+    bool border;              /* a border is drawn around the element */
+    bool parentRelative;      /* no background of its own */
+    COLORREF color;           /* solid colour, or gradient start */
+    COLORREF colorTo;         /* gradient end */
+    char font[FONT_NAME_SIZE];/* label face name (window.label.focus only) */
+    int fontHeight;           /* label font height as the style gives it */
+    int fontWeight;           /* 400 normal, 700 bold */
+    int justify;              /* a Justify value */
+    COLORREF textColor;       /* label text colour */
+    COLORREF shadowColor;     /* derived by updateShadowColors (labels only) */
+    bool textShadow;          /* label text drawn with a shadow */
+    COLORREF picColor;        /* button glyph colour */
+    int borderWidth;          /* pixels; 0 means none of its own */
+    COLORREF borderColor;     /* border colour */
+    int marginWidth;          /* pixels */
+    RECT rect;                /* where the layout placed it; layout writes it */
+};
+
+/* The eleven elements in the order of creation and of reading. */
+enum ElementId {
+    WindowTitleFocus,
+    WindowLabelFocus,
+    WindowHandleFocus,
+    WindowGripFocus,
+    WindowButtonFocus,
+    WindowButtonPressed,
+    WindowTitleUnfocus,
+    WindowLabelUnfocus,
+    WindowHandleUnfocus,
+    WindowGripUnfocus,
+    WindowButtonUnfocus,
+    ELEMENT_COUNT
+};
+
+struct ElementInfo {
+    ElementId id;
+    const char* idName;    /* the element's name in the Clone command */
+    const char* keyPrefix; /* its section in the style file */
+};
+
+extern const ElementInfo elementTable[ELEMENT_COUNT];
+
+extern ElementStyle elementStyles[ELEMENT_COUNT]; /* the records, by ElementId */
+extern bool elementStylesExist;                   /* false before the first load and after a discard */
+
+/* The record of an element. */
+ElementStyle* elementStyle(ElementId id);
+
+/* Which element a record is; ELEMENT_COUNT for a pointer outside the set. */
+ElementId elementIdOf(const ElementStyle* record);
+
+void createElementStyles(void);
+void destroyElementStyles(void);
+
+/* Recomputes shadowColor of both labels from their (or their title's) colours. */
+void updateShadowColors(void);
+
+#endif

@@ -1,0 +1,28 @@
+/* The one way texts get into fixed buffers: every copy and every format is
+ * bounded by the destination's size and always terminated. Both report
+ * whether the whole text fitted, so callers that must not cut (paths) can
+ * refuse instead. */
+#ifndef VANTIGLAZE_BOUNDED_TEXT_H
+#define VANTIGLAZE_BOUNDED_TEXT_H
+
+#include <stddef.h>
+
+#define dimof(array) (sizeof(array) / sizeof((array)[0]))
+
+enum {
+    TEXT_SIZE = 4096, /* texts, key names and command tokens */
+    FONT_NAME_SIZE = 128,
+    PATH_SIZE = 260   /* MAX_PATH, terminator included */
+};
+
+/* Copies as much of source as fits; true when nothing was cut. NULL copies as "". */
+bool copyText(char* destination, size_t size, const char* source);
+
+/* snprintf into the buffer; true when nothing was cut. */
+bool formatText(char* destination, size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+/* True when text equals other, ignoring ASCII case. NULL counts as "". */
+bool equalsIgnoringCase(const char* text, const char* other);
+
+#endif

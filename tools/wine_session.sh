@@ -1,0 +1,43 @@
+# Sourced by ./test and ./run: a virtual display and a Wine server with a
+# private prefix under build/, both stopped by PID when the caller exits.
+WINE=/usr/lib/wine/wine
+WINESERVER=/usr/lib/wine/wineserver
+export WINEPREFIX="$PWD/build/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+xvfb_pid=""
+wineserver_pid=""
+
+stop_wine_session() {
+  if [ -n "$wineserver_pid" ]; then
+    "$WINESERVER" -k 2>/dev/null || true
+    kill "$wineserver_pid" 2>/dev/null || true
+    wait "$wineserver_pid" 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+}
+
+start_wine_session() {
+  trap stop_wine_session EXIT
+  local display_file
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$display_file")"
+  rm -f "$display_file"
+  mkdir -p "$WINEPREFIX"
+  "$WINESERVER" -p -f &
+  wineserver_pid=$!
+  # Boot the prefix (made on first use) here, so that Wine's own services do
+  # not inherit the pipes of a test runner and keep it waiting for them.
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || true
+  else
+    "$WINE" wineboot </dev/null >/dev/null 2>&1 || true
+  fi
+}

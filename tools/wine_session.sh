@@ -2,7 +2,7 @@
 # private prefix under build/, both stopped by PID when the caller exits.
 WINE=/usr/lib/wine/wine
 WINESERVER=/usr/lib/wine/wineserver
-export WINEPREFIX="$PWD/build/wineprefix"
+export WINEPREFIX="${WINEPREFIX:-$PWD/build/wineprefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 

@@ -1,0 +1,3 @@
+#include "edit/editor_state.h"
+
+EditorState editorState;

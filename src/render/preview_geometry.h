@@ -64,4 +64,16 @@ void applyLayout(void);
 /* WM_DISPLAYCHANGE: keeps the window's distance from the nearer screen edges. */
 LRESULT onDisplayChange(void);
 
+/* The arithmetic of the two steps above that depend on the screen, apart
+ * from measuring it, so it can be checked against any screen size. */
+
+/* Pulls the position of a width x height window onto a screen of
+ * screenWidth x screenHeight; one larger than the screen ends aligned to its
+ * right or bottom edge, at a negative coordinate. */
+void clampToScreen(int* x, int* y, int width, int height, int screenWidth, int screenHeight);
+
+/* A coordinate past the middle of the old screen size keeps its distance
+ * from the far edge when the screen size changes; one before it stays. */
+int followFarEdge(int position, int oldScreenSize, int newScreenSize);
+
 #endif

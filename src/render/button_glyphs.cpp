@@ -1,0 +1,127 @@
+/* The glyphs on the title-bar buttons, drawn with 1-pixel lines around each
+ * button's centre pixel. Four of them mirror a window state, so each glyph
+ * row names the button, the state it shows and the baseline it belongs to.
+ *
+ * A stroke is one move to its first point and lines through the rest; a
+ * line colours every pixel up to, not including, its end point. */
+#include "edit/editor_state.h"
+#include "render/preview_geometry.h"
+#include "render/preview_paint.h"
+#include "shell/plugin_settings.h"
+
+enum { MAX_STROKE_POINTS = 5, MAX_GLYPH_STROKES = 8 };
+
+enum GlyphState { STATE_OFF, STATE_ON, STATE_ANY };
+enum GlyphBaseline { BASELINE_ANY = 0, BASELINE_7 = 7, BASELINE_9 = 9 };
+
+struct GlyphPoint {
+    int dx, dy; /* from the button's centre pixel; dy grows downward */
+};
+
+struct GlyphStroke {
+    int pointCount;
+    GlyphPoint points[MAX_STROKE_POINTS];
+};
+
+struct Glyph {
+    int button;   /* 1 to 6 */
+    int state;    /* GlyphState of the window state the button shows */
+    int baseline; /* GlyphBaseline */
+    int strokeCount;
+    GlyphStroke strokes[MAX_GLYPH_STROKES];
+};
+
+static const Glyph glyphs[] = {
+    /* 1: the panel open (hourglass) or folded away (diamond without its middle row) */
+    {1, STATE_OFF, BASELINE_ANY, 7,
+     {{2, {{-3, -3}, {4, -3}}}, {2, {{-2, -2}, {3, -2}}}, {2, {{-1, -1}, {2, -1}}}, {2, {{0, 0}, {1, 0}}},
+      {2, {{-1, 1}, {2, 1}}}, {2, {{-2, 2}, {3, 2}}}, {2, {{-3, 3}, {4, 3}}}}},
+    {1, STATE_ON, BASELINE_9, 8,
+     {{2, {{0, -4}, {1, -4}}}, {2, {{-1, -3}, {2, -3}}}, {2, {{-2, -2}, {3, -2}}}, {2, {{-3, -1}, {4, -1}}},
+      {2, {{-3, 1}, {4, 1}}}, {2, {{-2, 2}, {3, 2}}}, {2, {{-1, 3}, {2, 3}}}, {2, {{0, 4}, {1, 4}}}}},
+    {1, STATE_ON, BASELINE_7, 6,
+     {{2, {{0, -3}, {1, -3}}}, {2, {{-1, -2}, {2, -2}}}, {2, {{-2, -1}, {3, -1}}}, {2, {{-2, 1}, {3, 1}}},
+      {2, {{-1, 2}, {2, 2}}}, {2, {{0, 3}, {1, 3}}}}},
+
+    /* 2: a pin lying on its side (loose) or standing upright (pinned) */
+    {2, STATE_OFF, BASELINE_ANY, 3, {{2, {{-3, 0}, {4, 0}}}, {2, {{-3, -3}, {-3, 4}}}, {2, {{-2, -3}, {-2, 4}}}}},
+    {2, STATE_ON, BASELINE_ANY, 3, {{2, {{-3, -3}, {4, -3}}}, {2, {{-3, -2}, {4, -2}}}, {2, {{0, -3}, {0, 4}}}}},
+
+    /* 3: a triangle pointing down (normal) or up (always on top) */
+    {3, STATE_OFF, BASELINE_ANY, 4,
+     {{2, {{-3, -1}, {4, -1}}}, {2, {{-2, 0}, {3, 0}}}, {2, {{-1, 1}, {2, 1}}}, {2, {{0, 2}, {1, 2}}}}},
+    {3, STATE_ON, BASELINE_ANY, 4,
+     {{2, {{0, -2}, {1, -2}}}, {2, {{-1, -1}, {2, -1}}}, {2, {{-2, 0}, {3, 0}}}, {2, {{-3, 1}, {4, 1}}}}},
+
+    /* 4: a bar at the bottom */
+    {4, STATE_ANY, BASELINE_9, 2, {{2, {{-4, 3}, {5, 3}}}, {2, {{-4, 4}, {5, 4}}}}},
+    {4, STATE_ANY, BASELINE_7, 1, {{2, {{-3, 3}, {4, 3}}}}},
+
+    /* 5: one window (normal gap) or two overlapping windows (gap maximized) */
+    {5, STATE_OFF, BASELINE_9, 2, {{5, {{-4, -4}, {4, -4}, {4, 4}, {-4, 4}, {-4, -4}}}, {2, {{-4, -3}, {4, -3}}}}},
+    {5, STATE_OFF, BASELINE_7, 2, {{5, {{-3, -3}, {3, -3}, {3, 3}, {-3, 3}, {-3, -3}}}, {2, {{-3, -2}, {3, -2}}}}},
+    {5, STATE_ON, BASELINE_9, 5,
+     {{5, {{-4, -1}, {1, -1}, {1, 4}, {-4, 4}, {-4, -1}}}, {2, {{-4, 0}, {1, 0}}},
+      {4, {{-1, -4}, {4, -4}, {4, 1}, {1, 1}}}, {2, {{-1, 0}, {-1, -4}}}, {2, {{-1, -3}, {4, -3}}}}},
+    {5, STATE_ON, BASELINE_7, 5,
+     {{5, {{-3, -1}, {1, -1}, {1, 3}, {-3, 3}, {-3, -1}}}, {2, {{-3, 0}, {1, 0}}},
+      {4, {{-1, -3}, {3, -3}, {3, 1}, {1, 1}}}, {2, {{-1, 0}, {-1, -3}}}, {2, {{-1, -2}, {3, -2}}}}},
+
+    /* 6: a cross of the two diagonals */
+    {6, STATE_ANY, BASELINE_9, 2, {{2, {{-4, -4}, {5, 5}}}, {2, {{-4, 4}, {5, -5}}}}},
+    {6, STATE_ANY, BASELINE_7, 2, {{2, {{-3, -3}, {4, 4}}}, {2, {{-3, 3}, {4, -4}}}}},
+};
+
+/* The window state a button shows; buttons 4 and 6 show none. */
+static int buttonState(int button)
+{
+    switch (button) {
+    case 1: return pluginSettings.shaded ? STATE_ON : STATE_OFF;
+    case 2: return pluginSettings.sticky ? STATE_ON : STATE_OFF;
+    case 3: return pluginSettings.alwaysOnTop ? STATE_ON : STATE_OFF;
+    case 5: return pluginSettings.gapMaximized ? STATE_ON : STATE_OFF;
+    default: return STATE_ANY;
+    }
+}
+
+static const Glyph* findGlyph(int button, int state, int baseline)
+{
+    for (size_t i = 0; i < dimof(glyphs); i++) {
+        const Glyph* glyph = &glyphs[i];
+        if (glyph->button == button && glyph->state == state &&
+            (glyph->baseline == BASELINE_ANY || glyph->baseline == baseline))
+            return glyph;
+    }
+    return NULL;
+}
+
+static void drawGlyph(HDC dc, const Glyph* glyph, int centreX, int centreY)
+{
+    for (int s = 0; s < glyph->strokeCount; s++) {
+        const GlyphStroke* stroke = &glyph->strokes[s];
+        MoveToEx(dc, centreX + stroke->points[0].dx, centreY + stroke->points[0].dy, NULL);
+        for (int p = 1; p < stroke->pointCount; p++)
+            LineTo(dc, centreX + stroke->points[p].dx, centreY + stroke->points[p].dy);
+    }
+}
+
+void drawButtonGlyphs(HDC dc, bool focused)
+{
+    const ElementStyle* glyphSource = elementStyle(focused ? WindowButtonFocus : WindowButtonUnfocus);
+    HPEN glyphPen = CreatePen(PS_SOLID, 1, glyphSource->picColor);
+    HPEN pressedPen = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonPressed)->picColor);
+    int baseline = glyphSize == 7 ? BASELINE_7 : BASELINE_9;
+    int firstRect = focused ? 0 : BUTTON_COUNT;
+    for (int button = 1; button <= BUTTON_COUNT; button++) {
+        bool pressed = focused && editorState.hitArea == button;
+        HGDIOBJ previousPen = SelectObject(dc, pressed ? pressedPen : glyphPen);
+        const Glyph* glyph = findGlyph(button, buttonState(button), baseline);
+        int centreX = previewGeometry.buttonX[button - 1] + previewGeometry.halfButton;
+        int centreY = previewGeometry.buttonRect[firstRect + button - 1].top + previewGeometry.halfButton;
+        if (glyph)
+            drawGlyph(dc, glyph, centreX, centreY);
+        SelectObject(dc, previousPen);
+    }
+    DeleteObject(glyphPen);
+    DeleteObject(pressedPen);
+}

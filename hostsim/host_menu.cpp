@@ -1,0 +1,291 @@
+/* The host's menu records, the last shown menu, choices, and live popups. */
+#include "host_menu.h"
+
+#include <string.h>
+
+#include <set>
+
+#include "host_core.h"
+#include "host_log.h"
+
+enum {
+    MSG_OPEN_POPUP = WM_APP + 1 /* posted to the popup owner: open the last shown menu */
+};
+
+static std::set<Menu*> liveMenus; /* every menu handed out and not yet freed */
+static Menu* lastShown;           /* what ShowMenu was last given, while it lives */
+static HWND popupOwner;           /* host window that owns live popups */
+
+static bool isLive(Menu* menu)
+{
+    return menu != NULL && liveMenus.count(menu) != 0;
+}
+
+static std::string textOrEmpty(const char* text)
+{
+    return text ? text : "";
+}
+
+static MenuItem* addItem(Menu* menu, MenuItemKind kind, const char* title, const char* command)
+{
+    if (!isLive(menu))
+        return NULL;
+    MenuItem* item = new MenuItem{kind, textOrEmpty(title), textOrEmpty(command), false, 0, 0, 0, "", NULL};
+    menu->items.emplace_back(item);
+    return item;
+}
+
+/* Frees menu and its submenus; the caller has detached it from any parent. */
+static void freeMenuTree(Menu* menu)
+{
+    for (const std::unique_ptr<MenuItem>& item : menu->items)
+        if (item->submenu)
+            freeMenuTree(item->submenu);
+    liveMenus.erase(menu);
+    if (lastShown == menu)
+        lastShown = NULL;
+    delete menu;
+}
+
+static void detachFromParent(Menu* menu)
+{
+    Menu* parent = menu->parent;
+    if (parent == NULL)
+        return;
+    for (size_t i = 0; i < parent->items.size(); i++)
+        if (parent->items[i]->submenu == menu) {
+            parent->items.erase(parent->items.begin() + i);
+            break;
+        }
+    menu->parent = NULL;
+}
+
+static bool isAncestorOrSelf(const Menu* candidate, const Menu* menu)
+{
+    for (const Menu* cursor = menu; cursor; cursor = cursor->parent)
+        if (cursor == candidate)
+            return true;
+    return false;
+}
+
+/* --- exported --- */
+
+Menu* MakeMenu(const char* title)
+{
+    Menu* menu = new Menu{textOrEmpty(title), {}, NULL};
+    liveMenus.insert(menu);
+    return menu;
+}
+
+MenuItem* MakeSubmenu(Menu* parent, Menu* child, const char* title)
+{
+    if (!isLive(parent) || !isLive(child) || child->parent != NULL || isAncestorOrSelf(child, parent))
+        return NULL;
+    MenuItem* item = addItem(parent, MENU_ITEM_SUBMENU, title, NULL);
+    item->submenu = child;
+    child->parent = parent;
+    return item;
+}
+
+MenuItem* MakeMenuItem(Menu* menu, const char* title, const char* command, bool marked)
+{
+    MenuItem* item = addItem(menu, MENU_ITEM_COMMAND, title, command);
+    if (item)
+        item->marked = marked;
+    return item;
+}
+
+MenuItem* MakeMenuItemInt(Menu* menu, const char* title, const char* command, int value, int minimum, int maximum)
+{
+    MenuItem* item = addItem(menu, MENU_ITEM_INTEGER, title, command);
+    if (item) {
+        item->value = value;
+        item->minimum = minimum;
+        item->maximum = maximum;
+    }
+    return item;
+}
+
+MenuItem* MakeMenuItemString(Menu* menu, const char* title, const char* command, const char* text)
+{
+    MenuItem* item = addItem(menu, MENU_ITEM_TEXT, title, command);
+    if (item)
+        item->text = textOrEmpty(text);
+    return item;
+}
+
+MenuItem* MakeMenuNOP(Menu* menu, const char* text)
+{
+    return addItem(menu, MENU_ITEM_NOP, text, NULL);
+}
+
+static void openPopupLater(void);
+
+void ShowMenu(Menu* menu)
+{
+    if (!isLive(menu))
+        return;
+    hostLog("ShowMenu %s", menu->title.c_str());
+    lastShown = menu;
+    if (hostLiveMode())
+        openPopupLater();
+}
+
+void DelMenu(Menu* menu)
+{
+    if (!isLive(menu))
+        return;
+    hostLog("DelMenu %s", menu->title.c_str());
+    detachFromParent(menu);
+    freeMenuTree(menu);
+}
+
+/* --- test access --- */
+
+const Menu* hostLastShownMenu(void)
+{
+    return lastShown;
+}
+
+static const MenuItem* findByTitle(const Menu* menu, const std::string& title)
+{
+    for (const std::unique_ptr<MenuItem>& item : menu->items)
+        if (item->title == title)
+            return item.get();
+    return NULL;
+}
+
+const MenuItem* hostFindMenuItem(const char* titlePath)
+{
+    const Menu* menu = lastShown;
+    std::string path = textOrEmpty(titlePath);
+    size_t start = 0;
+    while (menu) {
+        size_t end = path.find('>', start);
+        const MenuItem* item = findByTitle(menu, path.substr(start, end == std::string::npos ? end : end - start));
+        if (item == NULL || end == std::string::npos)
+            return item;
+        menu = item->submenu;
+        start = end + 1;
+    }
+    return NULL;
+}
+
+/* The text a choice broadcasts: the command, and for integer and text items
+ * a blank and the entered (or current) value. Empty for inert items. */
+static std::string choiceText(const MenuItem& item, const char* input)
+{
+    if (item.kind == MENU_ITEM_SUBMENU || item.kind == MENU_ITEM_NOP)
+        return "";
+    if (item.kind == MENU_ITEM_INTEGER)
+        return item.command + " " + (input ? std::string(input) : std::to_string(item.value));
+    if (item.kind == MENU_ITEM_TEXT)
+        return item.command + " " + (input ? std::string(input) : item.text);
+    return item.command;
+}
+
+bool hostChooseMenuItem(const char* titlePath, const char* input)
+{
+    const MenuItem* item = hostFindMenuItem(titlePath);
+    if (item == NULL)
+        return false;
+    /* A copy: the receiver may delete the menu while it handles the broadcast. */
+    std::string text = choiceText(*item, input);
+    if (text.empty())
+        return false;
+    hostLog("choose %s", text.c_str());
+    hostBroadcast(text.c_str());
+    return true;
+}
+
+int hostLiveMenuCount(void)
+{
+    return (int)liveMenus.size();
+}
+
+void hostResetMenus(void)
+{
+    while (!liveMenus.empty()) {
+        Menu* root = *liveMenus.begin();
+        while (root->parent)
+            root = root->parent;
+        freeMenuTree(root);
+    }
+    lastShown = NULL;
+}
+
+/* --- live popups ---
+ * ShowMenu returns at once, as the real shell's does: the popup opens when
+ * the owner's posted message comes round, and the choice is broadcast after
+ * the popup has closed. */
+
+static std::string popupTitle(const MenuItem& item)
+{
+    if (item.kind == MENU_ITEM_INTEGER)
+        return item.title + " " + std::to_string(item.value);
+    if (item.kind == MENU_ITEM_TEXT)
+        return item.title + " " + item.text;
+    return item.title;
+}
+
+static HMENU buildPopup(const Menu* menu, std::vector<const MenuItem*>* chosen)
+{
+    HMENU popup = CreatePopupMenu();
+    for (const std::unique_ptr<MenuItem>& item : menu->items) {
+        std::string title = popupTitle(*item);
+        if (item->kind == MENU_ITEM_SUBMENU) {
+            AppendMenuA(popup, MF_POPUP | MF_STRING, (UINT_PTR)buildPopup(item->submenu, chosen), title.c_str());
+        } else if (item->kind == MENU_ITEM_NOP) {
+            bool separator = title.empty() || title.find_first_not_of('-') == std::string::npos;
+            AppendMenuA(popup, separator ? MF_SEPARATOR : (MF_STRING | MF_GRAYED), 0, title.c_str());
+        } else {
+            chosen->push_back(item.get());
+            UINT flags = MF_STRING | (item->marked ? MF_CHECKED : 0);
+            AppendMenuA(popup, flags, chosen->size(), title.c_str());
+        }
+    }
+    return popup;
+}
+
+static void openPopupNow(void)
+{
+    if (lastShown == NULL)
+        return;
+    std::vector<const MenuItem*> items; /* command id - 1 -> item */
+    HMENU popup = buildPopup(lastShown, &items);
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    SetForegroundWindow(popupOwner);
+    UINT id = (UINT)TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, popupOwner, NULL);
+    PostMessageA(popupOwner, WM_NULL, 0, 0);
+    std::string text;
+    if (id >= 1 && id <= items.size())
+        text = choiceText(*items[id - 1], NULL);
+    DestroyMenu(popup);
+    if (!text.empty()) {
+        hostLog("choose %s", text.c_str());
+        hostBroadcast(text.c_str());
+    }
+}
+
+static LRESULT CALLBACK popupOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == MSG_OPEN_POPUP)
+        return openPopupNow(), 0;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+static void openPopupLater(void)
+{
+    static const char className[] = "StandInHostMenuOwner";
+    if (popupOwner == NULL) {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = popupOwnerProc;
+        windowClass.hInstance = GetModuleHandleA(NULL);
+        windowClass.lpszClassName = className;
+        RegisterClassA(&windowClass);
+        popupOwner = CreateWindowExA(WS_EX_TOOLWINDOW, className, "", WS_POPUP, 0, 0, 0, 0,
+                                     NULL, NULL, windowClass.hInstance, NULL);
+    }
+    PostMessageA(popupOwner, MSG_OPEN_POPUP, 0, 0);
+}

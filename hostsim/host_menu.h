@@ -1,0 +1,75 @@
+/* The stand-in host's menus: the tree that MakeMenu and its companions build,
+ * kept by the host, and what a user's choice sends back.
+ *
+ * Menus and items are host records; the plugin only holds pointers to them.
+ * Every live menu is tracked, so a call with a pointer the host did not hand
+ * out, or one already freed, is ignored (Make* then return NULL). A menu
+ * becomes a submenu of one parent only: attaching it a second time, to itself
+ * or to one of its own submenus is ignored. DelMenu frees the menu with all
+ * its submenus; a submenu deleted on its own is first taken out of its parent.
+ *
+ * ShowMenu remembers the menu as the last shown (hostLastShownMenu); in live
+ * mode (hostSetLiveMode) it also opens a real popup at the cursor, once the
+ * caller is back in its message loop, and the chosen item's command arrives
+ * later as a broadcast, like a choice in hostChooseMenuItem.
+ *
+ * Log lines: "ShowMenu TITLE", "DelMenu TITLE", "choose COMMAND" (the text
+ * broadcast for a chosen item).
+ */
+#ifndef HOSTSIM_HOST_MENU_H
+#define HOSTSIM_HOST_MENU_H
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/host_api.h"
+
+enum MenuItemKind {
+    MENU_ITEM_COMMAND, /* MakeMenuItem */
+    MENU_ITEM_INTEGER, /* MakeMenuItemInt */
+    MENU_ITEM_TEXT,    /* MakeMenuItemString */
+    MENU_ITEM_SUBMENU, /* MakeSubmenu */
+    MENU_ITEM_NOP      /* MakeMenuNOP: an inert line */
+};
+
+struct MenuItem {
+    MenuItemKind kind;
+    std::string title;   /* the NOP's text for MENU_ITEM_NOP */
+    std::string command; /* broadcast when chosen; empty for submenus and NOPs */
+    bool marked;         /* shown with a check mark */
+    int value;           /* integer items: current value and range */
+    int minimum;
+    int maximum;
+    std::string text;    /* text items: the text, copied when the item was made */
+    Menu* submenu;       /* submenu items: the child menu, owned by this item */
+};
+
+struct Menu {
+    std::string title;
+    std::vector<std::unique_ptr<MenuItem>> items; /* in the order they were added */
+    Menu* parent; /* the menu holding this one as a submenu, or NULL for a root */
+};
+
+/* The menu ShowMenu was last given, or NULL (none yet, or deleted since). */
+const Menu* hostLastShownMenu(void);
+
+/* Finds an item of the last shown menu by the titles from its root down,
+ * separated by '>' ("Color>Background1:"). NULL when there is none. */
+const MenuItem* hostFindMenuItem(const char* titlePath);
+
+/* Chooses an item of the last shown menu as a user would: broadcasts its
+ * command; for integer and text items followed by one blank and input (the
+ * item's value or text when input is NULL). False when no such item exists
+ * or it has no command (submenu, NOP). */
+bool hostChooseMenuItem(const char* titlePath, const char* input);
+
+/* Menus allocated and not yet freed (submenus counted). */
+int hostLiveMenuCount(void);
+
+/* Frees every live menu and forgets the last shown one (used by hostReset). */
+void hostResetMenus(void);
+
+#endif

@@ -1,0 +1,488 @@
+/* The host's configuration files.
+ *
+ * Start reading at findValue and rewriteKeyLine. A style load makes a few
+ * hundred reads of one file, so each file is parsed once into a cache and
+ * re-read only when its last-write time or size on disk changes; every read
+ * costs one attribute query. A writer rebuilds the file's bytes with one line
+ * replaced or appended, writes them whole, and keeps the cache in step. */
+#include "host_config.h"
+
+#include "host_color.h"
+#include "host_log.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+enum {
+    CONFIG_TEXT_SIZE = 4096, /* values and paths, terminator included */
+    MAX_CONFIG_FILE_BYTES = 64 * 1024 * 1024 /* larger files are not read as configuration */
+};
+
+struct KeyLine {
+    size_t lineStart;   /* first byte of the line */
+    size_t contentEnd;  /* where the line end (CR LF, LF) or the file's end begins */
+    size_t valueStart;  /* the value, blanks around it excluded */
+    size_t valueLength;
+};
+
+struct DiskStamp {
+    FILETIME lastWrite;
+    DWORD sizeHigh, sizeLow;
+};
+
+struct ConfigFile {
+    std::string pathKey;  /* lower case, '/' as '\\': one entry per file */
+    bool present;         /* the file was there and read when last checked */
+    bool stampKnown;      /* stamp holds what content was read with */
+    DiskStamp stamp;
+    std::string content;  /* the file's bytes, as on disk */
+    std::vector<KeyLine> lines;
+    std::unordered_map<std::string, size_t> firstLineOfKey; /* lower-case key -> index in lines */
+};
+
+static std::vector<ConfigFile> cachedFiles; /* every file read or written so far */
+static char readStringResult[CONFIG_TEXT_SIZE]; /* ReadString's text, valid until the next call */
+static char foundPath[CONFIG_TEXT_SIZE];        /* ConfigFileExists' answer */
+static char configFolder[CONFIG_TEXT_SIZE];     /* "" = the executable's folder */
+
+/* ---------------------------------------------------------------- texts */
+
+static char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
+}
+
+static bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+static const char* textOrEmpty(const char* text)
+{
+    return text ? text : "";
+}
+
+/* Copies length bytes of source (which may overlap destination), cut to fit. */
+static void copyBounded(char* destination, size_t size, const char* source, size_t length)
+{
+    if (size == 0)
+        return;
+    if (length > size - 1)
+        length = size - 1;
+    memmove(destination, source, length);
+    destination[length] = '\0';
+}
+
+static std::string lowerKeyOf(const char* text, size_t length)
+{
+    while (length > 0 && isBlank(*text)) {
+        text++;
+        length--;
+    }
+    while (length > 0 && isBlank(text[length - 1]))
+        length--;
+    std::string key(text, length);
+    for (char& c : key)
+        c = lowerAscii(c);
+    return key;
+}
+
+/* The cache's name of a path: case and slash direction do not matter. */
+static bool pathKeyOf(const char* path, std::string* pathKey)
+{
+    if (path == NULL || path[0] == '\0' || strlen(path) >= CONFIG_TEXT_SIZE)
+        return false;
+    pathKey->assign(path);
+    for (char& c : *pathKey)
+        c = (c == '/') ? '\\' : lowerAscii(c);
+    return true;
+}
+
+/* ------------------------------------------------------------- parsing */
+
+/* One line [start, contentEnd): a key line when, blanks aside, it does not
+ * open with a comment mark and holds a colon. The key runs to the first
+ * colon, colon included, so values may hold colons ("rgb:ff/00/00"). */
+static void parseLine(ConfigFile& file, size_t start, size_t contentEnd)
+{
+    const std::string& text = file.content;
+    size_t keyStart = start;
+    while (keyStart < contentEnd && isBlank(text[keyStart]))
+        keyStart++;
+    if (keyStart == contentEnd || text[keyStart] == '!' || text[keyStart] == '#')
+        return;
+    size_t colon = text.find(':', keyStart);
+    if (colon == std::string::npos || colon >= contentEnd)
+        return;
+    size_t valueStart = colon + 1;
+    while (valueStart < contentEnd && isBlank(text[valueStart]))
+        valueStart++;
+    size_t valueEnd = contentEnd;
+    while (valueEnd > valueStart && isBlank(text[valueEnd - 1]))
+        valueEnd--;
+    KeyLine line = {start, contentEnd, valueStart, valueEnd - valueStart};
+    file.lines.push_back(line);
+    std::string key = lowerKeyOf(text.data() + keyStart, colon + 1 - keyStart);
+    file.firstLineOfKey.emplace(key, file.lines.size() - 1); /* the first occurrence wins */
+}
+
+static void parseContent(ConfigFile& file)
+{
+    file.lines.clear();
+    file.firstLineOfKey.clear();
+    const std::string& text = file.content;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t newline = text.find('\n', start);
+        size_t end = (newline == std::string::npos) ? text.size() : newline;
+        size_t contentEnd = end;
+        if (contentEnd > start && text[contentEnd - 1] == '\r')
+            contentEnd--;
+        parseLine(file, start, contentEnd);
+        start = (newline == std::string::npos) ? text.size() : newline + 1;
+    }
+}
+
+/* ----------------------------------------------------------- disk I/O */
+
+/* False when there is no regular file at the path. */
+static bool readDiskStamp(const char* path, DiskStamp* stamp)
+{
+    WIN32_FILE_ATTRIBUTE_DATA attributes;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &attributes))
+        return false;
+    if (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return false;
+    stamp->lastWrite = attributes.ftLastWriteTime;
+    stamp->sizeHigh = attributes.nFileSizeHigh;
+    stamp->sizeLow = attributes.nFileSizeLow;
+    return true;
+}
+
+static bool sameStamp(const DiskStamp& one, const DiskStamp& other)
+{
+    return one.sizeHigh == other.sizeHigh && one.sizeLow == other.sizeLow &&
+           CompareFileTime(&one.lastWrite, &other.lastWrite) == 0;
+}
+
+static bool readWholeFile(const char* path, std::string* content)
+{
+    HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER size;
+    bool ok = GetFileSizeEx(handle, &size) && size.QuadPart <= MAX_CONFIG_FILE_BYTES;
+    if (ok) {
+        content->resize((size_t)size.QuadPart);
+        size_t done = 0;
+        while (ok && done < content->size()) {
+            DWORD got = 0;
+            ok = ReadFile(handle, &(*content)[done], (DWORD)(content->size() - done), &got, NULL) && got > 0;
+            done += got;
+        }
+    }
+    CloseHandle(handle);
+    return ok;
+}
+
+static bool writeWholeFile(const char* path, const std::string& content)
+{
+    HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, NULL);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < content.size()) {
+        DWORD wrote = 0;
+        ok = WriteFile(handle, content.data() + done, (DWORD)(content.size() - done), &wrote, NULL) &&
+             wrote > 0;
+        done += wrote;
+    }
+    ok = ok && SetEndOfFile(handle);
+    CloseHandle(handle);
+    return ok;
+}
+
+/* -------------------------------------------------------------- cache */
+
+static ConfigFile* cacheEntryOf(const std::string& pathKey)
+{
+    for (ConfigFile& file : cachedFiles)
+        if (file.pathKey == pathKey)
+            return &file;
+    cachedFiles.emplace_back();
+    ConfigFile& file = cachedFiles.back();
+    file.pathKey = pathKey;
+    file.present = false;
+    file.stampKnown = false;
+    return &file;
+}
+
+static void forgetContent(ConfigFile& file)
+{
+    file.present = false;
+    file.content.clear();
+    file.lines.clear();
+    file.firstLineOfKey.clear();
+}
+
+/* The file's parsed state as it is on disk now: parsed again only when the
+ * disk stamp differs from the one it was read with. A file that is missing
+ * stays missing at the cost of one attribute query. */
+static ConfigFile* currentFile(const char* path)
+{
+    std::string pathKey;
+    if (!pathKeyOf(path, &pathKey))
+        return NULL;
+    ConfigFile* file = cacheEntryOf(pathKey);
+    DiskStamp stamp;
+    if (!readDiskStamp(path, &stamp)) {
+        forgetContent(*file);
+        file->stampKnown = false;
+        return file;
+    }
+    if (file->stampKnown && sameStamp(stamp, file->stamp))
+        return file;
+    forgetContent(*file);
+    file->stampKnown = readWholeFile(path, &file->content);
+    file->present = file->stampKnown;
+    if (file->present) {
+        file->stamp = stamp;
+        parseContent(*file);
+    } else {
+        file->content.clear(); /* unreadable now (locked?): tried again at the next call */
+    }
+    return file;
+}
+
+static const KeyLine* findKeyLine(const ConfigFile& file, const char* key)
+{
+    if (key == NULL)
+        return NULL;
+    auto found = file.firstLineOfKey.find(lowerKeyOf(key, strlen(key)));
+    if (found == file.firstLineOfKey.end())
+        return NULL;
+    return &file.lines[found->second];
+}
+
+/* Copies the key's value into value (cut to fit); false when the file or
+ * the key is missing, leaving value untouched. */
+static bool findValue(const char* path, const char* key, char* value, size_t size)
+{
+    ConfigFile* file = currentFile(path);
+    if (file == NULL || !file->present)
+        return false;
+    const KeyLine* line = findKeyLine(*file, key);
+    if (line == NULL)
+        return false;
+    copyBounded(value, size, file->content.data() + line->valueStart, line->valueLength);
+    return true;
+}
+
+/* ---------------------------------------------------------- rewriting */
+
+static const char* lineEndStyleOf(const std::string& content)
+{
+    size_t newline = content.find('\n');
+    if (newline != std::string::npos && newline > 0 && content[newline - 1] == '\r')
+        return "\r\n";
+    return "\n";
+}
+
+/* The value up to any line break: one key stays one line. */
+static std::string keyLineText(const char* key, const char* value)
+{
+    std::string text(key);
+    text += ' ';
+    text.append(value, strcspn(value, "\r\n"));
+    return text;
+}
+
+/* The file's new bytes: the key's first line replaced up to its own line
+ * end, or a line appended; every other byte as it was. */
+static std::string rewriteKeyLine(const ConfigFile& file, const char* key, const char* value)
+{
+    const std::string& old = file.content;
+    std::string lineText = keyLineText(key, value);
+    const KeyLine* line = file.present ? findKeyLine(file, key) : NULL;
+    if (line != NULL)
+        return old.substr(0, line->lineStart) + lineText + old.substr(line->contentEnd);
+    const char* lineEnd = lineEndStyleOf(old);
+    std::string result = old;
+    if (!result.empty() && result.back() != '\n')
+        result += lineEnd;
+    return result + lineText + lineEnd;
+}
+
+static void writeKeyValue(const char* path, const char* key, const char* value)
+{
+    if (key == NULL || key[0] == '\0')
+        return;
+    ConfigFile* file = currentFile(path);
+    if (file == NULL)
+        return;
+    DiskStamp stamp;
+    if (!file->present && readDiskStamp(path, &stamp))
+        return; /* there but unreadable: rewriting it from nothing would lose it */
+    std::string content = rewriteKeyLine(*file, key, value);
+    forgetContent(*file);
+    file->stampKnown = false;
+    if (!writeWholeFile(path, content) || !readDiskStamp(path, &file->stamp))
+        return; /* the next read asks the disk */
+    file->content.swap(content);
+    file->present = true;
+    file->stampKnown = true;
+    parseContent(*file);
+}
+
+/* ------------------------------------------------------------ exports */
+
+const char* ReadString(const char* path, const char* key, const char* defaultText)
+{
+    if (!findValue(path, key, readStringResult, sizeof readStringResult)) {
+        const char* text = textOrEmpty(defaultText);
+        copyBounded(readStringResult, sizeof readStringResult, text, strlen(text));
+    }
+    return readStringResult;
+}
+
+/* Decimal with an optional sign, nothing else; false when it is not one or
+ * does not fit an int. */
+static bool parseDecimal(const char* text, int* number)
+{
+    const char* digits = (*text == '+' || *text == '-') ? text + 1 : text;
+    if (*digits == '\0')
+        return false;
+    long long value = 0;
+    for (const char* c = digits; *c; c++) {
+        if (*c < '0' || *c > '9')
+            return false;
+        value = value * 10 + (*c - '0');
+        if (value > 2147483648LL)
+            return false;
+    }
+    if (*text == '-')
+        value = -value;
+    if (value > 2147483647LL)
+        return false;
+    *number = (int)value;
+    return true;
+}
+
+int ReadInt(const char* path, const char* key, int defaultValue)
+{
+    char value[CONFIG_TEXT_SIZE];
+    int number;
+    if (findValue(path, key, value, sizeof value) && parseDecimal(value, &number))
+        return number;
+    return defaultValue;
+}
+
+bool ReadBool(const char* path, const char* key, bool defaultValue)
+{
+    char value[CONFIG_TEXT_SIZE];
+    if (!findValue(path, key, value, sizeof value))
+        return defaultValue;
+    if (lowerKeyOf(value, strlen(value)) == "true")
+        return true;
+    if (lowerKeyOf(value, strlen(value)) == "false")
+        return false;
+    return defaultValue;
+}
+
+COLORREF ReadColor(const char* path, const char* key, const char* defaultColorText)
+{
+    char value[CONFIG_TEXT_SIZE];
+    COLORREF color;
+    if (findValue(path, key, value, sizeof value) && hostParseColorText(value, &color))
+        return color;
+    if (hostParseColorText(defaultColorText, &color))
+        return color;
+    return RGB(0, 0, 0);
+}
+
+void WriteString(const char* path, const char* key, const char* value)
+{
+    hostLog("WriteString %s %s %s", textOrEmpty(path), textOrEmpty(key), textOrEmpty(value));
+    writeKeyValue(path, key, textOrEmpty(value));
+}
+
+void WriteInt(const char* path, const char* key, int value)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%d", value);
+    hostLog("WriteInt %s %s %s", textOrEmpty(path), textOrEmpty(key), text);
+    writeKeyValue(path, key, text);
+}
+
+void WriteBool(const char* path, const char* key, bool value)
+{
+    const char* text = value ? "true" : "false";
+    hostLog("WriteBool %s %s %s", textOrEmpty(path), textOrEmpty(key), text);
+    writeKeyValue(path, key, text);
+}
+
+/* ------------------------------------------------------ finding files */
+
+static bool isRegularFile(const char* path)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+/* folder joined with name into foundPath; false when it does not fit. */
+static bool joinPath(const char* folder, const char* name)
+{
+    size_t folderLength = strlen(folder);
+    bool needsSeparator = folderLength > 0 && folder[folderLength - 1] != '\\' &&
+                          folder[folderLength - 1] != '/';
+    int written = snprintf(foundPath, sizeof foundPath, "%s%s%s", folder, needsSeparator ? "\\" : "",
+                           name);
+    return written >= 0 && (size_t)written < sizeof foundPath;
+}
+
+static const char* hostConfigFolder(void)
+{
+    static char executableFolder[CONFIG_TEXT_SIZE];
+    if (configFolder[0])
+        return configFolder;
+    DWORD length = GetModuleFileNameA(NULL, executableFolder, sizeof executableFolder);
+    if (length == 0 || length >= sizeof executableFolder)
+        length = 0;
+    while (length > 0 && executableFolder[length - 1] != '\\' && executableFolder[length - 1] != '/')
+        length--;
+    executableFolder[length] = '\0';
+    return executableFolder;
+}
+
+static bool foundIn(const char* folder, const char* name)
+{
+    return folder[0] && joinPath(folder, name) && isRegularFile(foundPath);
+}
+
+const char* ConfigFileExists(const char* fileName, const char* folder)
+{
+    if (fileName && fileName[0] &&
+        (foundIn(textOrEmpty(folder), fileName) || foundIn(hostConfigFolder(), fileName)))
+        return foundPath;
+    foundPath[0] = '\0';
+    return foundPath;
+}
+
+void hostSetConfigFolder(const char* folder)
+{
+    const char* text = textOrEmpty(folder);
+    copyBounded(configFolder, sizeof configFolder, text, strlen(text));
+}
+
+void hostForgetConfigCache(void)
+{
+    cachedFiles.clear();
+}

@@ -1,0 +1,102 @@
+/* The eleven element records and the text-shadow colour derived from them.
+ *
+ * The records are one fixed array for the life of the library: a load only
+ * zeroes and refills them, so any pointer into the set keeps naming the same
+ * element across loads. */
+#include "style/element_style.h"
+
+#include <string.h>
+
+const ElementInfo elementTable[ELEMENT_COUNT] = {
+    {WindowTitleFocus,    "WindowTitleFocus",    "window.title.focus"},
+    {WindowLabelFocus,    "WindowLabelFocus",    "window.label.focus"},
+    {WindowHandleFocus,   "WindowHandleFocus",   "window.handle.focus"},
+    {WindowGripFocus,     "WindowGripFocus",     "window.grip.focus"},
+    {WindowButtonFocus,   "WindowButtonFocus",   "window.button.focus"},
+    {WindowButtonPressed, "WindowButtonPressed", "window.button.pressed"},
+    {WindowTitleUnfocus,  "WindowTitleUnfocus",  "window.title.unfocus"},
+    {WindowLabelUnfocus,  "WindowLabelUnfocus",  "window.label.unfocus"},
+    {WindowHandleUnfocus, "WindowHandleUnfocus", "window.handle.unfocus"},
+    {WindowGripUnfocus,   "WindowGripUnfocus",   "window.grip.unfocus"},
+    {WindowButtonUnfocus, "WindowButtonUnfocus", "window.button.unfocus"},
+};
+
+ElementStyle elementStyles[ELEMENT_COUNT];
+bool elementStylesExist;
+
+ElementStyle* elementStyle(ElementId id)
+{
+    if (id < 0 || id >= ELEMENT_COUNT)
+        return NULL;
+    return &elementStyles[id];
+}
+
+ElementId elementIdOf(const ElementStyle* record)
+{
+    /* Compared one by one: ordering pointers that lie outside the array is
+     * not defined, equality is. */
+    for (int i = 0; i < ELEMENT_COUNT; i++)
+        if (record == &elementStyles[i])
+            return (ElementId)i;
+    return ELEMENT_COUNT;
+}
+
+/* Every field that matters is set by the reader before anything reads it. */
+void createElementStyles(void)
+{
+    memset(elementStyles, 0, sizeof elementStyles);
+    elementStylesExist = true;
+}
+
+void destroyElementStyles(void)
+{
+    memset(elementStyles, 0, sizeof elementStyles);
+    elementStylesExist = false;
+}
+
+/* A label without a background of its own shows its title bar, so its shadow
+ * is measured against the title's colours. */
+struct ShadowSource {
+    ElementId label;
+    ElementId title;
+};
+
+static const ShadowSource shadowSources[] = {
+    {WindowLabelFocus, WindowTitleFocus},
+    {WindowLabelUnfocus, WindowTitleUnfocus},
+};
+
+enum { SHADOW_DEPTH = 16 };
+
+static int shadowChannel(int base)
+{
+    return base < SHADOW_DEPTH ? 0 : base - SHADOW_DEPTH;
+}
+
+/* The colour the text stands on: the solid colour, or the middle of a
+ * gradient (texture 255 counts as a gradient). */
+static COLORREF backgroundBase(const ElementStyle* source)
+{
+    if (source->texture == TEXTURE_SOLID)
+        return source->color;
+    int red = (GetRValue(source->color) + GetRValue(source->colorTo)) / 2;
+    int green = (GetGValue(source->color) + GetGValue(source->colorTo)) / 2;
+    int blue = (GetBValue(source->color) + GetBValue(source->colorTo)) / 2;
+    return RGB(red, green, blue);
+}
+
+static COLORREF shadowOf(const ElementStyle* source)
+{
+    COLORREF base = backgroundBase(source);
+    return RGB(shadowChannel(GetRValue(base)), shadowChannel(GetGValue(base)),
+               shadowChannel(GetBValue(base)));
+}
+
+void updateShadowColors(void)
+{
+    for (size_t i = 0; i < dimof(shadowSources); i++) {
+        ElementStyle* label = elementStyle(shadowSources[i].label);
+        const ElementStyle* source = label->parentRelative ? elementStyle(shadowSources[i].title) : label;
+        label->shadowColor = shadowOf(source);
+    }
+}

@@ -390,10 +390,9 @@ bool ReadBool(const char* path, const char* key, bool defaultValue)
     char value[CONFIG_TEXT_SIZE];
     if (!findValue(path, key, value, sizeof value))
         return defaultValue;
-    if (lowerKeyOf(value, strlen(value)) == "true")
-        return true;
-    if (lowerKeyOf(value, strlen(value)) == "false")
-        return false;
+    std::string word = lowerKeyOf(value, strlen(value));
+    if (word == "true" || word == "false")
+        return word == "true";
     return defaultValue;
 }
 

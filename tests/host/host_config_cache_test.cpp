@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+
+#include "host_config.h"
+#include "host_config_fixture.h"
+#include "host_log.h"
+
+static FILETIME lastWriteTime(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA attributes;
+    memset(&attributes, 0, sizeof attributes);
+    EXPECT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) << path;
+    return attributes.ftLastWriteTime;
+}
+
+static void setLastWriteTime(const std::string& path, FILETIME time)
+{
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file) << path;
+    EXPECT_TRUE(SetFileTime(file, NULL, NULL, &time));
+    CloseHandle(file);
+}
+
+static FILETIME secondsLater(FILETIME time, int seconds)
+{
+    ULARGE_INTEGER value;
+    value.LowPart = time.dwLowDateTime;
+    value.HighPart = time.dwHighDateTime;
+    value.QuadPart += (ULONGLONG)seconds * 10000000ULL;
+    FILETIME later = {value.LowPart, value.HighPart};
+    return later;
+}
+
+TEST_F(ConfigFileTest, AnUnchangedFileIsNotReadAgain)
+{
+    std::string path = writeFile("stamped.rc", "a: 1\n");
+    FILETIME written = lastWriteTime(path);
+    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
+    writeFile("stamped.rc", "a: 2\n"); /* same size, and the old time put back */
+    setLastWriteTime(path, written);
+    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0)) << "the cached parse should have answered";
+    hostForgetConfigCache();
+    EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
+}
+
+TEST_F(ConfigFileTest, ANewerTimeAloneMakesARead)
+{
+    std::string path = writeFile("retimed.rc", "a: 1\n");
+    FILETIME written = lastWriteTime(path);
+    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
+    writeFile("retimed.rc", "a: 2\n");
+    setLastWriteTime(path, secondsLater(written, 10));
+    EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
+}
+
+TEST_F(ConfigFileTest, AMissingFileIsSeenOnceItAppears)
+{
+    std::string path = pathOf("later.rc");
+    EXPECT_STREQ("none", ReadString(path.c_str(), "a:", "none"));
+    EXPECT_STREQ("none", ReadString(path.c_str(), "a:", "none"));
+    writeFile("later.rc", "a: here\n");
+    EXPECT_STREQ("here", ReadString(path.c_str(), "a:", "none"));
+}
+
+TEST_F(ConfigFileTest, AFolderIsNoConfigFile)
+{
+    std::string path = makeSubfolder("folder.rc");
+    path.pop_back();
+    EXPECT_EQ(4, ReadInt(path.c_str(), "a:", 4));
+    WriteInt(path.c_str(), "a:", 5);
+    EXPECT_EQ(FILE_ATTRIBUTE_DIRECTORY, GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST_F(ConfigFileTest, AValueWithLineBreaksStaysOneLine)
+{
+    std::string path = writeFile("breaks.rc", "a: 1\nb: 2\n");
+    WriteString(path.c_str(), "a:", "x\r\nb: injected");
+    WriteString(path.c_str(), "c:", "y\nd: injected");
+    EXPECT_EQ("a: x\nb: 2\nc: y\n", fileBytes(path));
+    EXPECT_EQ(2, ReadInt(path.c_str(), "b:", 0));
+}
+
+TEST_F(ConfigFileTest, OverlongPathsAndNamesAreRefusedSafely)
+{
+    std::string longPath = folder + std::string(5000, 'x') + ".rc";
+    EXPECT_STREQ("default", ReadString(longPath.c_str(), "a:", "default"));
+    EXPECT_EQ(3, ReadInt(longPath.c_str(), "a:", 3));
+    WriteString(longPath.c_str(), "a:", "b");
+    EXPECT_STREQ("default", ReadString(longPath.c_str(), "a:", "default"));
+
+    writeFile("found.rc", "a: 1\n");
+    std::string longFolder = folder + std::string(4090, 'f');
+    std::string longName(5000, 'n');
+    hostSetConfigFolder(folder.c_str());
+    EXPECT_STREQ("", ConfigFileExists(longName.c_str(), folder.c_str()));
+    EXPECT_STREQ(pathOf("found.rc").c_str(), ConfigFileExists("found.rc", longFolder.c_str()));
+
+    EXPECT_STREQ("default", ReadString(NULL, "a:", "default"));
+    EXPECT_STREQ("default", ReadString(pathOf("found.rc").c_str(), NULL, "default"));
+}
+
+TEST_F(ConfigFileTest, TheConfigFolderDefaultsToTheExecutablesFolder)
+{
+    char executable[MAX_PATH];
+    DWORD length = GetModuleFileNameA(NULL, executable, sizeof executable);
+    ASSERT_GT(length, 0u);
+    std::string exeFolder(executable, length);
+    exeFolder.erase(exeFolder.find_last_of('\\') + 1);
+    std::string name = "cfgtest_" + std::to_string(GetCurrentProcessId()) + ".rc";
+    std::string besideExe = exeFolder + name;
+    HANDLE file = CreateFileA(besideExe.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    CloseHandle(file);
+
+    EXPECT_STREQ(besideExe.c_str(), ConfigFileExists(name.c_str(), folder.c_str()));
+    hostSetConfigFolder(folder.c_str());
+    EXPECT_STREQ("", ConfigFileExists(name.c_str(), folder.c_str()));
+    hostSetConfigFolder(NULL);
+    EXPECT_STREQ(besideExe.c_str(), ConfigFileExists(name.c_str(), ""));
+    DeleteFileA(besideExe.c_str());
+}

@@ -40,4 +40,7 @@ start_wine_session() {
   else
     "$WINE" wineboot </dev/null >/dev/null 2>&1 || true
   fi
+  # No window manager runs on the virtual display: with Wine managing windows
+  # every hide or destroy waits two seconds for one to answer.
+  "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 || true
 }

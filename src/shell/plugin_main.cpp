@@ -1,0 +1,171 @@
+/* The four entry points the shell looks up by name, and the start and stop
+ * sequences of the plugin. The order of the steps matters to the host: it
+ * must not hear of a window before the window exists, and must have
+ * forgotten it before it is destroyed. */
+#include <windows.h>
+#include <shellapi.h>
+#include <string.h>
+
+#include "edit/editor_state.h"
+#include "edit/menus.h"
+#include "host/host_api.h"
+#include "host/host_messages.h"
+#include "render/preview_geometry.h"
+#include "shell/plugin_settings.h"
+#include "shell/plugin_shell.h"
+#include "style/style_globals.h"
+
+#define PLUGIN_EXPORT extern "C" __declspec(dllexport)
+
+PLUGIN_EXPORT int __cdecl beginPlugin(HINSTANCE pluginInstance);
+PLUGIN_EXPORT int __cdecl beginPluginEx(HINSTANCE pluginInstance, HWND slit);
+PLUGIN_EXPORT void __cdecl endPlugin(HINSTANCE pluginInstance);
+PLUGIN_EXPORT const char* __cdecl pluginInfo(int field);
+
+static const char* const infoTexts[] = {
+    PLUGIN_CAPTION,                   /* 0 and every number without a text */
+    PLUGIN_NAME,                      /* 1 name */
+    PLUGIN_VERSION,                   /* 2 version */
+    "zepta",                          /* 3 author */
+    "2006-02-10",                     /* 4 release date */
+    "https://vantiglaze.example.org/", /* 5 web address */
+    "zepta@vantiglaze.example.org",   /* 6 contact */
+    "@Vantiglaze ToggleSnapWindowToEdge@Vantiglaze ToggleAlwaysOnTop@Vantiglaze ToggleSticky"
+    "@Vantiglaze ToggleShaded@Vantiglaze ToggleWindow", /* 7 commands offered to the host */
+};
+
+const char* pluginInfo(int field)
+{
+    if (field < 1 || field >= (int)dimof(infoTexts))
+        return infoTexts[0];
+    return infoTexts[field];
+}
+
+static void showStartError(const char* text)
+{
+    MessageBoxA(NULL, text, PLUGIN_CAPTION, MB_OK | MB_ICONERROR | MB_TOPMOST);
+}
+
+static bool registerPreviewClass(void)
+{
+    WNDCLASSA windowClass;
+    memset(&windowClass, 0, sizeof windowClass);
+    windowClass.lpfnWndProc = previewWindowProc;
+    windowClass.hInstance = shell.pluginInstance;
+    windowClass.lpszClassName = PLUGIN_NAME;
+    return RegisterClassA(&windowClass) != 0;
+}
+
+static void setStartingState(void)
+{
+    PluginSettings* settings = &pluginSettings;
+    settings->hideWindow = false;
+    settings->shaded = true;
+    settings->sticky = false;
+    settings->alwaysOnTop = false;
+    settings->snapWindow = false;
+    settings->gapMaximized = false;
+    memset(&editorState, 0, sizeof editorState);
+    editorState.infoPage = 1;
+    editorState.pageCount = 4;
+    destroyElementStyles();
+    memset(&previewGeometry, 0, sizeof previewGeometry);
+    glyphSize = 9;
+    currentStylePath[0] = '\0';
+}
+
+static HWND createPreviewWindow(void)
+{
+    return CreateWindowExA(WS_EX_TOOLWINDOW, PLUGIN_NAME, NULL,
+                           WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                           pluginSettings.x, pluginSettings.y,
+                           previewGeometry.windowWidth, previewGeometry.windowHeight,
+                           NULL, NULL, shell.pluginInstance, NULL);
+}
+
+/* Only Windows 2000 and XP (NT 5) get the virtual screen; later systems keep
+ * the primary screen, as the shell's own windows do. */
+static bool systemWantsVirtualScreen(void)
+{
+    OSVERSIONINFOA version;
+    memset(&version, 0, sizeof version);
+    version.dwOSVersionInfoSize = sizeof version;
+    if (!GetVersionExA(&version))
+        return false;
+    return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion == 5;
+}
+
+static void setStackingOrder(HWND window)
+{
+    SetWindowPos(window, pluginSettings.alwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+int beginPlugin(HINSTANCE pluginInstance)
+{
+    /* The host has no business starting us twice; the running instance stays. */
+    if (shell.running)
+        return 0;
+    shell.hostWindow = GetBBWnd();
+    shell.pluginInstance = pluginInstance;
+    if (!registerPreviewClass()) {
+        showStartError("Error registering window class");
+        return 1;
+    }
+    setStartingState();
+    readPluginSettings();
+    setCurrentStylePath(stylePath(NULL));
+    loadStyle();
+    computeLayout();
+
+    HWND window = createPreviewWindow();
+    if (window == NULL) {
+        showStartError("Error creating window");
+        destroyElementStyles();
+        UnregisterClassA(PLUGIN_NAME, pluginInstance);
+        return 1;
+    }
+    shell.previewWindow = window;
+    pluginSettings.useVirtualScreen = systemWantsVirtualScreen();
+    SendMessageA(shell.hostWindow, MSG_HOST_REGISTER, (WPARAM)window, (LPARAM)hostMessageList);
+    SetClassLongPtrA(window, GCL_STYLE, GetClassLongPtrA(window, GCL_STYLE) | CS_DBLCLKS);
+    DragAcceptFiles(window, TRUE);
+    if (pluginSettings.sticky)
+        MakeSticky(window);
+    setStackingOrder(window);
+    shell.running = true;
+
+    if (pluginSettings.hideWindow) {
+        ShowWindow(window, SW_HIDE);
+        return 0;
+    }
+    ShowWindow(window, SW_SHOW);
+    applyLayout();
+    return 0;
+}
+
+int beginPluginEx(HINSTANCE pluginInstance, HWND slit)
+{
+    return beginPlugin(pluginInstance);
+}
+
+void endPlugin(HINSTANCE pluginInstance)
+{
+    if (!shell.running)
+        return;
+    HWND window = shell.previewWindow;
+    if (pluginSettings.settingsPath[0]) {
+        WriteInt(pluginSettings.settingsPath, KEY_X, pluginSettings.x);
+        WriteInt(pluginSettings.settingsPath, KEY_Y, pluginSettings.y);
+    }
+    SendMessageA(shell.hostWindow, MSG_HOST_UNREGISTER, (WPARAM)window, (LPARAM)hostMessageList);
+    if (pluginSettings.sticky)
+        RemoveSticky(window);
+    DestroyWindow(window);
+    shell.previewWindow = NULL;
+    UnregisterClassA(PLUGIN_NAME, pluginInstance);
+    destroyElementStyles();
+    editorState.selected = NULL;
+    deleteKeptMenu();
+    shell.running = false;
+}

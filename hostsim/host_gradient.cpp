@@ -9,7 +9,11 @@
  *      per-row table, then mapped to a colour;
  *   3. interlacing: odd inner rows at three quarters of their brightness;
  *   4. the bevel: one-pixel light and dark lines on a ring, each pixel the
- *      gradient's own pixel made lighter (x 3/2, at most 255) or darker (x 3/4).
+ *      pixel beneath it made lighter (x 3/2, at most 255) or darker (x 3/4);
+ *      on an odd interlaced row that is the dimmed pixel. Bevel1's ring is the
+ *      inner rectangle's outermost pixels, Bevel2's lies bevelWidth (at least
+ *      1) further in; a ring that does not fit is not drawn.
+ * The border itself is never textured, interlaced or bevelled.
  *
  * Only the part of the rectangle inside the DC's clip box is computed, so the
  * cost follows what can be seen, not the rectangle's size; the fractions are
@@ -137,7 +141,7 @@ uint32_t axisValue(AxisRule rule, int64_t i, int64_t n)
     uint64_t distance = centreDistance(i, n);
     switch (rule) {
     case AxisRising: return rising;
-    case AxisFalling: return kWeightOne - rising;
+    case AxisFalling: return n <= 1 ? 0 : kWeightOne - rising;
     case AxisCloseness: return kWeightOne - (uint32_t)distance;
     case AxisDistanceSquared:
         return (uint32_t)((distance * distance + kWeightOne / 2) >> kWeightShift);

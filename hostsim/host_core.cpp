@@ -8,6 +8,7 @@
 #include <set>
 
 #include "host/host_messages.h"
+#include "host_config.h"
 #include "host_log.h"
 #include "host_menu.h"
 #include "host_services.h"
@@ -98,11 +99,13 @@ static void onStatusText(const char* text)
     }
 }
 
-/* The style may have changed on disk or by hostSetStylePath: receivers read
- * stylePath again when 10103 reaches them. */
+/* The style may have changed on disk or by hostSetStylePath: the host reads
+ * its files afresh, and receivers read stylePath again when 10103 reaches
+ * them. */
 static void onReconfigure(void)
 {
     hostLog("reconfigure");
+    hostForgetConfigCache();
     sendToRegistered(MSG_HOST_RECONFIGURE, 0);
 }
 

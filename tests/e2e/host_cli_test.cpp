@@ -1,0 +1,191 @@
+/* The stand-in host's command line, run as its own process. */
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plugin_harness.h"
+
+namespace {
+
+struct HostRun {
+    DWORD exitCode;
+    std::string out; /* what the host wrote to stdout */
+    std::string err; /* and to stderr */
+};
+
+std::string quoted(const std::string& argument)
+{
+    return "\"" + argument + "\"";
+}
+
+HANDLE inheritableFile(const std::string& path)
+{
+    SECURITY_ATTRIBUTES security = {sizeof security, NULL, TRUE};
+    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &security, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, NULL);
+}
+
+/* Runs HOST_EXE_PATH with the arguments in folder and waits for it to end. */
+HostRun runHost(const std::string& folder, const std::vector<std::string>& arguments)
+{
+    HostRun run = {0xb0b0b0b0, "", ""};
+    std::string commandLine = quoted(HOST_EXE_PATH);
+    for (const std::string& argument : arguments)
+        commandLine += " " + quoted(argument);
+    HANDLE out = inheritableFile(folder + "host.out");
+    HANDLE err = inheritableFile(folder + "host.err");
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process = {};
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    BOOL started = CreateProcessA(NULL, line.data(), NULL, NULL, TRUE, 0, NULL, folder.c_str(), &startup, &process);
+    CloseHandle(out);
+    CloseHandle(err);
+    if (!started) {
+        ADD_FAILURE() << "cannot start " << commandLine << " error " << GetLastError();
+        return run;
+    }
+    /* Not a timing check: only a guard against a host that never ends. */
+    if (WaitForSingleObject(process.hProcess, 120000) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 99);
+        ADD_FAILURE() << "the host did not end: " << commandLine;
+    }
+    GetExitCodeProcess(process.hProcess, &run.exitCode);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    readFile(folder + "host.out", &run.out);
+    readFile(folder + "host.err", &run.err);
+    return run;
+}
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+struct HostCommandLine : ::testing::Test {
+    std::string folder;
+    void SetUp() override { folder = makeTempFolder("cli"); }
+    void TearDown() override { removeFolder(folder); }
+
+    /* A copy of the plugin of its own, so its settings file lands here. */
+    std::string copyPlugin(void)
+    {
+        std::string copy = folder + "vantiglaze.dll";
+        EXPECT_TRUE(CopyFileA(PLUGIN_DLL_PATH, copy.c_str(), FALSE)) << PLUGIN_DLL_PATH;
+        return copy;
+    }
+    std::string copyStyle(const char* name)
+    {
+        std::string style;
+        EXPECT_TRUE(readFile(std::string(SOURCE_DIR "/styles/") + name, &style)) << name;
+        writeFile(folder + name, style);
+        return folder + name;
+    }
+};
+
+TEST_F(HostCommandLine, BadArgumentsPrintTheUsageAndExitWith2)
+{
+    struct Row {
+        std::vector<std::string> arguments;
+        const char* reason;
+    } rows[] = {
+        {{}, "no --plugin given"},
+        {{"--style", "a.style"}, "no --plugin given"},
+        {{"--bogus"}, "unknown argument --bogus"},
+        {{"--plugin", "a.dll", "extra"}, "unknown argument extra"},
+        {{"--plugin"}, "--plugin needs a value"},
+        {{"--plugin", "a.dll", "--command"}, "--command needs a value"},
+        {{"--plugin", "a.dll", "--plugin", "b.dll"}, "--plugin given twice"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        HostRun run = runHost(folder, rows[i].arguments);
+        EXPECT_EQ(2u, run.exitCode) << "case " << i;
+        EXPECT_TRUE(contains(run.err, rows[i].reason)) << "case " << i << ": " << run.err;
+        EXPECT_TRUE(contains(run.err, "usage: Blackbox.exe --plugin DLL")) << "case " << i;
+        EXPECT_EQ("", run.out) << "case " << i;
+    }
+}
+
+TEST_F(HostCommandLine, PluginsThatCannotRunEndWith1)
+{
+    struct Row {
+        std::vector<std::string> arguments;
+        const char* message;
+    } rows[] = {
+        {{"--plugin", folder + "missing.dll"}, "cannot load"},
+        {{"--plugin", "kernel32.dll"}, "does not export beginPlugin and endPlugin"},
+        {{"--plugin", PLUGIN_DLL_PATH, "--script", folder + "missing.txt"}, "cannot read the script"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        HostRun run = runHost(folder, rows[i].arguments);
+        EXPECT_EQ(1u, run.exitCode) << "case " << i;
+        EXPECT_TRUE(contains(run.err, rows[i].message)) << "case " << i << ": " << run.err;
+        EXPECT_FALSE(contains(run.err, "usage:")) << "case " << i;
+    }
+}
+
+struct PngSize {
+    bool valid;
+    unsigned width, height;
+};
+
+unsigned bigEndian(const std::string& bytes, size_t at)
+{
+    return (unsigned)(unsigned char)bytes[at] << 24 | (unsigned)(unsigned char)bytes[at + 1] << 16 |
+           (unsigned)(unsigned char)bytes[at + 2] << 8 | (unsigned)(unsigned char)bytes[at + 3];
+}
+
+PngSize pngSize(const std::string& bytes)
+{
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 33 || bytes.compare(0, 8, signature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return {false, 0, 0};
+    return {true, bigEndian(bytes, 16), bigEndian(bytes, 20)};
+}
+
+TEST_F(HostCommandLine, RunWithStyleCommandsAndScriptSavesTheWindowAsPng)
+{
+    std::string plugin = copyPlugin();
+    std::string style = copyStyle("dusk_classic.style");
+    writeFile(folder + "script.txt", "# a comment\r\n\r\n@Vantiglaze ToggleShaded\r\n   \n@Vantiglaze ToggleShaded");
+    HostRun run = runHost(folder, {"--plugin", plugin, "--style", style, "--command", "@Vantiglaze Unknown word",
+                                   "--script", folder + "script.txt", "--screenshot", folder + "shot.png"});
+    EXPECT_EQ(0u, run.exitCode) << run.err;
+    std::string png;
+    ASSERT_TRUE(readFile(folder + "shot.png", &png));
+    PngSize size = pngSize(png);
+    ASSERT_TRUE(size.valid);
+    EXPECT_GT(size.width, 0u);
+    EXPECT_GT(size.height, 0u);
+    EXPECT_LT(size.width, 4096u);
+    EXPECT_LT(size.height, 4096u);
+    for (size_t start = 0; start < run.out.size();) {
+        size_t end = run.out.find('\n', start);
+        EXPECT_EQ(0u, run.out.compare(start, 8, "status: ")) << "stdout holds only status texts: " << run.out;
+        start = end == std::string::npos ? run.out.size() : end + 1;
+    }
+}
+
+TEST_F(HostCommandLine, TheStyleFileGivenIsTheOneThePluginShows)
+{
+    std::string plugin = copyPlugin();
+    std::string pictures[2];
+    const char* styles[] = {"dusk_classic.style", "dusk_appearance.style"};
+    for (int i = 0; i < 2; i++) {
+        std::string png = folder + "shot" + std::to_string(i) + ".png";
+        HostRun run = runHost(folder, {"--plugin", plugin, "--style", copyStyle(styles[i]), "--screenshot", png});
+        EXPECT_EQ(0u, run.exitCode) << "case " << i << ": " << run.err;
+        EXPECT_TRUE(readFile(png, &pictures[i])) << "case " << i;
+        EXPECT_TRUE(pngSize(pictures[i]).valid) << "case " << i;
+    }
+    EXPECT_NE(pictures[0], pictures[1]) << "two styles, one picture: the style path did not reach the plugin";
+}
+
+} // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdint.h>
-#include <string.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <string>
 
 #include "host/host_api.h"
 

@@ -2,6 +2,9 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 

@@ -1,0 +1,523 @@
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <vector>
+
+#include "render/preview_geometry.h"
+#include "unit/gdi_accounting.h"
+#include "unit/render_fixture.h"
+
+using namespace render_test;
+
+namespace {
+
+::testing::AssertionResult sameRect(const RECT& expected, const RECT& actual)
+{
+    if (EqualRect(&expected, &actual))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected (" << expected.left << ", " << expected.top << ", "
+                                         << expected.right << ", " << expected.bottom << ") but got ("
+                                         << actual.left << ", " << actual.top << ", " << actual.right << ", "
+                                         << actual.bottom << ")";
+}
+
+RECT rectOf(int left, int top, int right, int bottom)
+{
+    RECT rect = {left, top, right, bottom};
+    return rect;
+}
+
+class PreviewLayout : public ::testing::Test {
+protected:
+    void SetUp() override { resetRenderState(); }
+};
+
+/* The second worked style: every element bordered through the style-wide
+ * width 1, and margins 2 on the three elements whose margins count. */
+void borderedWithMargins(void)
+{
+    for (int id = 0; id < ELEMENT_COUNT; id++) {
+        elementStyles[id].border = true;
+        elementStyles[id].borderWidth = 0;
+    }
+    styleGlobals.defaultBorderWidth = 1;
+    elementStyles[WindowTitleFocus].marginWidth = 2;
+    elementStyles[WindowLabelFocus].marginWidth = 2;
+    elementStyles[WindowButtonFocus].marginWidth = 2;
+}
+
+void plainStyle(void) {}
+
+void borderedShadedGapMaximizedSmallGlyphs(void)
+{
+    borderedWithMargins();
+    pluginSettings.shaded = true;
+    pluginSettings.gapMaximized = true;
+    glyphSize = 7;
+}
+
+struct WorkedLayout {
+    const char* name;
+    void (*prepare)(void);
+    int buttonSize, halfButton, barInset;
+    int buttonX[BUTTON_COUNT];
+    int labelX, windowWidth, titleHeight, infoPanelHeight;
+    RECT infoPanelRect;
+    int gripWidth, handleSpan, handleBlockHeight, handleTop, previewHeight, gapHeight, windowHeight;
+    int unfocusedOffset, unfocusedHandleOffset;
+    int buttonTop, unfocusedButtonTop;
+    RECT titleFocus, labelFocus, handleFocus, titleUnfocus, labelUnfocus, handleUnfocus;
+    RECT grips[4];
+    RECT upperShape, lowerShape;
+};
+
+const WorkedLayout workedLayouts[] = {
+    {"plain", plainStyle, 13, 6, 0, {0, 13, 26, 389, 402, 415}, 39, 428, 13, 200, {0, 13, 428, 213},
+     25, 378, 5, 213, 18, 3, 239, 221, 21, 0, 221,
+     {0, 0, 428, 13}, {39, 0, 389, 13}, {25, 213, 403, 218},
+     {0, 221, 428, 234}, {39, 221, 389, 234}, {25, 234, 403, 239},
+     {{0, 213, 25, 218}, {403, 213, 428, 218}, {0, 234, 25, 239}, {403, 234, 428, 239}},
+     {0, 0, 428, 218}, {0, 221, 428, 239}},
+    {"bordered with margins", borderedWithMargins, 19, 9, 3, {3, 24, 45, 418, 439, 460}, 66, 482, 25, 200,
+     {0, 25, 482, 225}, 27, 428, 7, 225, 32, 3, 267, 235, 35, 3, 238,
+     {0, 0, 482, 25}, {66, 3, 416, 22}, {27, 225, 455, 232},
+     {0, 235, 482, 260}, {66, 238, 416, 257}, {27, 260, 455, 267},
+     {{0, 225, 27, 232}, {455, 225, 482, 232}, {0, 260, 27, 267}, {455, 260, 482, 267}},
+     {0, 0, 482, 232}, {0, 235, 482, 267}},
+    {"bordered, shaded, gap maximized, 7-pixel glyphs", borderedShadedGapMaximizedSmallGlyphs, 19, 9, 3,
+     {3, 24, 45, 418, 439, 460}, 66, 482, 25, 0, {0, 25, 482, 25}, 27, 428, 7, 25, 32, 32, 96, 64, 64, 3, 67,
+     {0, 0, 482, 25}, {66, 3, 416, 22}, {27, 25, 455, 32},
+     {0, 64, 482, 89}, {66, 67, 416, 86}, {27, 89, 455, 96},
+     {{0, 25, 27, 32}, {455, 25, 482, 32}, {0, 89, 27, 96}, {455, 89, 482, 96}},
+     {0, 0, 482, 32}, {0, 64, 482, 96}},
+};
+
+void checkWorkedLayout(const WorkedLayout& c)
+{
+    const PreviewGeometry& g = previewGeometry;
+    EXPECT_EQ(c.buttonSize, g.buttonSize);
+    EXPECT_EQ(c.buttonSize, g.labelHeight);
+    EXPECT_EQ(c.halfButton, g.halfButton);
+    EXPECT_EQ(c.barInset, g.barInset);
+    for (int n = 0; n < BUTTON_COUNT; n++)
+        EXPECT_EQ(c.buttonX[n], g.buttonX[n]) << "button " << n + 1;
+    EXPECT_EQ(c.labelX, g.labelX);
+    EXPECT_EQ(350, g.labelWidth);
+    EXPECT_EQ(c.windowWidth, g.windowWidth);
+    EXPECT_EQ(c.titleHeight, g.titleHeight);
+    EXPECT_EQ(c.infoPanelHeight, g.infoPanelHeight);
+    EXPECT_TRUE(sameRect(c.infoPanelRect, g.infoPanelRect)) << "infoPanelRect";
+    EXPECT_EQ(c.gripWidth, g.gripWidth);
+    EXPECT_EQ(c.handleSpan, g.handleSpan);
+    EXPECT_EQ(c.handleBlockHeight, g.handleBlockHeight);
+    EXPECT_EQ(c.handleTop, g.handleTop);
+    EXPECT_EQ(c.previewHeight, g.previewHeight);
+    EXPECT_EQ(c.gapHeight, g.gapHeight);
+    EXPECT_EQ(c.windowHeight, g.windowHeight);
+    EXPECT_EQ(c.unfocusedOffset, g.unfocusedOffset);
+    EXPECT_EQ(c.unfocusedHandleOffset, g.unfocusedHandleOffset);
+    for (int n = 0; n < BUTTON_COUNT; n++) {
+        int x = c.buttonX[n];
+        EXPECT_TRUE(sameRect(rectOf(x, c.buttonTop, x + c.buttonSize, c.buttonTop + c.buttonSize), g.buttonRect[n]))
+            << "focused button " << n + 1;
+        EXPECT_TRUE(sameRect(rectOf(x, c.unfocusedButtonTop, x + c.buttonSize, c.unfocusedButtonTop + c.buttonSize),
+                             g.buttonRect[BUTTON_COUNT + n]))
+            << "unfocused button " << n + 1;
+    }
+    EXPECT_TRUE(sameRect(c.titleFocus, elementStyles[WindowTitleFocus].rect)) << "window.title.focus";
+    EXPECT_TRUE(sameRect(c.labelFocus, elementStyles[WindowLabelFocus].rect)) << "window.label.focus";
+    EXPECT_TRUE(sameRect(c.handleFocus, elementStyles[WindowHandleFocus].rect)) << "window.handle.focus";
+    EXPECT_TRUE(sameRect(c.titleUnfocus, elementStyles[WindowTitleUnfocus].rect)) << "window.title.unfocus";
+    EXPECT_TRUE(sameRect(c.labelUnfocus, elementStyles[WindowLabelUnfocus].rect)) << "window.label.unfocus";
+    EXPECT_TRUE(sameRect(c.handleUnfocus, elementStyles[WindowHandleUnfocus].rect)) << "window.handle.unfocus";
+    for (int i = 0; i < 4; i++)
+        EXPECT_TRUE(sameRect(c.grips[i], g.gripRect[i])) << "grip " << i;
+}
+
+} // namespace
+
+TEST_F(PreviewLayout, WorkedExamplesGiveEveryFieldAndRectangle)
+{
+    for (size_t i = 0; i < dimof(workedLayouts); i++) {
+        SCOPED_TRACE(workedLayouts[i].name);
+        resetRenderState();
+        workedLayouts[i].prepare();
+        memset(&previewGeometry, 0xb0, sizeof previewGeometry);
+        for (int id = 0; id < ELEMENT_COUNT; id++)
+            memset(&elementStyles[id].rect, 0xb0, sizeof(RECT));
+        computeLayout();
+        checkWorkedLayout(workedLayouts[i]);
+    }
+}
+
+TEST_F(PreviewLayout, ApplyGivesTheWindowItsPlaceSizeAndTwoPartShape)
+{
+    HWND window = createTestWindow();
+    ASSERT_TRUE(window != NULL);
+    ShowWindow(window, SW_SHOWNOACTIVATE); /* hidden windows take no invalidation */
+    shell.previewWindow = window;
+    for (size_t i = 0; i < dimof(workedLayouts); i++) {
+        const WorkedLayout& c = workedLayouts[i];
+        SCOPED_TRACE(c.name);
+        resetRenderState();
+        shell.previewWindow = window;
+        c.prepare();
+        pluginSettings.x = 30 + (int)i;
+        pluginSettings.y = 40;
+        applyLayout();
+
+        RECT windowRect;
+        GetWindowRect(window, &windowRect);
+        EXPECT_TRUE(sameRect(rectOf(30 + (int)i, 40, 30 + (int)i + c.windowWidth, 40 + c.windowHeight), windowRect));
+
+        HRGN actual = CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(ERROR, GetWindowRgn(window, actual));
+        HRGN expected = CreateRectRgnIndirect(&c.upperShape);
+        HRGN lower = CreateRectRgnIndirect(&c.lowerShape);
+        CombineRgn(expected, expected, lower, RGN_OR);
+        EXPECT_TRUE(EqualRgn(expected, actual));
+        EXPECT_FALSE(PtInRegion(actual, 0, c.upperShape.bottom)) << "first gap row belongs to the window";
+        EXPECT_FALSE(PtInRegion(actual, c.windowWidth - 1, c.lowerShape.top - 1)) << "last gap row";
+        EXPECT_TRUE(PtInRegion(actual, c.windowWidth - 1, c.windowHeight - 1));
+        RECT box;
+        GetRgnBox(actual, &box);
+        EXPECT_TRUE(sameRect(rectOf(0, 0, c.windowWidth, c.windowHeight), box));
+        DeleteObject(lower);
+        DeleteObject(expected);
+        DeleteObject(actual);
+
+        RECT invalid;
+        EXPECT_TRUE(GetUpdateRect(window, &invalid, FALSE)) << "not invalidated";
+        EXPECT_TRUE(sameRect(rectOf(0, 0, c.windowWidth, c.windowHeight), invalid));
+        ValidateRect(window, NULL);
+    }
+    DestroyWindow(window);
+}
+
+namespace {
+
+/* The window calls of one applyLayout, in order, with the arguments that
+ * say how: repaint, erase, stacking flags. */
+struct WindowCall {
+    char name;         /* 'M' MoveWindow, 'R' SetWindowRgn, 'I' InvalidateRect, 'Z' SetWindowPos */
+    bool wholeWindow;  /* InvalidateRect: no rectangle given */
+    BOOL flag;         /* repaint, redraw or erase */
+    HWND insertAfter;  /* SetWindowPos */
+    UINT flags;        /* SetWindowPos */
+};
+
+std::vector<WindowCall> windowCalls;
+decltype(&MoveWindow) realMoveWindow;
+decltype(&SetWindowRgn) realSetWindowRgn;
+decltype(&InvalidateRect) realInvalidateRect;
+decltype(&SetWindowPos) realSetWindowPos;
+
+BOOL WINAPI recordMoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
+{
+    windowCalls.push_back({'M', false, repaint, NULL, 0});
+    return realMoveWindow(window, x, y, width, height, repaint);
+}
+
+int WINAPI recordSetWindowRgn(HWND window, HRGN region, BOOL redraw)
+{
+    windowCalls.push_back({'R', false, redraw, NULL, 0});
+    return realSetWindowRgn(window, region, redraw);
+}
+
+BOOL WINAPI recordInvalidateRect(HWND window, const RECT* rect, BOOL erase)
+{
+    windowCalls.push_back({'I', rect == NULL, erase, NULL, 0});
+    return realInvalidateRect(window, rect, erase);
+}
+
+BOOL WINAPI recordSetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags)
+{
+    windowCalls.push_back({'Z', false, FALSE, insertAfter, flags});
+    return realSetWindowPos(window, insertAfter, x, y, width, height, flags);
+}
+
+template <typename Function> void swapImport(const char* name, Function* real, Function recorder)
+{
+    *real = (Function)replaceImport("user32.dll", name, (void*)recorder);
+}
+
+struct ScopedWindowCallRecording {
+    ScopedWindowCallRecording()
+    {
+        windowCalls.clear();
+        swapImport("MoveWindow", &realMoveWindow, recordMoveWindow);
+        swapImport("SetWindowRgn", &realSetWindowRgn, recordSetWindowRgn);
+        swapImport("InvalidateRect", &realInvalidateRect, recordInvalidateRect);
+        swapImport("SetWindowPos", &realSetWindowPos, recordSetWindowPos);
+    }
+    ~ScopedWindowCallRecording()
+    {
+        replaceImport("user32.dll", "MoveWindow", (void*)realMoveWindow);
+        replaceImport("user32.dll", "SetWindowRgn", (void*)realSetWindowRgn);
+        replaceImport("user32.dll", "InvalidateRect", (void*)realInvalidateRect);
+        replaceImport("user32.dll", "SetWindowPos", (void*)realSetWindowPos);
+    }
+};
+
+} // namespace
+
+TEST_F(PreviewLayout, ApplyMovesShapesInvalidatesWithoutEraseAndRestacks)
+{
+    HWND window = createTestWindow();
+    ASSERT_TRUE(window != NULL);
+    shell.previewWindow = window;
+    const bool onTop[] = {true, false};
+    for (size_t i = 0; i < dimof(onTop); i++) {
+        pluginSettings.alwaysOnTop = onTop[i];
+        {
+            ScopedWindowCallRecording recording;
+            ASSERT_TRUE(realMoveWindow && realSetWindowRgn && realInvalidateRect && realSetWindowPos);
+            applyLayout();
+        }
+        ASSERT_EQ(4u, windowCalls.size()) << "case " << i;
+        EXPECT_EQ('M', windowCalls[0].name) << "case " << i;
+        EXPECT_TRUE(windowCalls[0].flag) << "case " << i << ": move without repaint";
+        EXPECT_EQ('R', windowCalls[1].name) << "case " << i;
+        EXPECT_TRUE(windowCalls[1].flag) << "case " << i << ": region without redraw";
+        EXPECT_EQ('I', windowCalls[2].name) << "case " << i;
+        EXPECT_TRUE(windowCalls[2].wholeWindow) << "case " << i;
+        EXPECT_FALSE(windowCalls[2].flag) << "case " << i << ": invalidated with erase";
+        EXPECT_EQ('Z', windowCalls[3].name) << "case " << i;
+        EXPECT_EQ(onTop[i] ? HWND_TOPMOST : HWND_NOTOPMOST, windowCalls[3].insertAfter) << "case " << i;
+        EXPECT_EQ(0x13u, windowCalls[3].flags) << "case " << i;
+    }
+    DestroyWindow(window);
+}
+
+TEST_F(PreviewLayout, ApplyKeepsOnlyTheRegionTheWindowOwns)
+{
+    HWND window = createTestWindow();
+    ASSERT_TRUE(window != NULL);
+    shell.previewWindow = window;
+    GdiCounts counts;
+    {
+        ScopedGdiAccounting accounting;
+        applyLayout();
+        applyLayout();
+        counts = gdiCounts();
+    }
+    EXPECT_EQ(4, gdiCallCount("CreateRectRgn"));
+    EXPECT_EQ(2, counts.live) << "one region per layout passes to the window, the other is deleted";
+    DestroyWindow(window);
+
+    shell.previewWindow = NULL;
+    {
+        ScopedGdiAccounting accounting;
+        applyLayout();
+        counts = gdiCounts();
+    }
+    EXPECT_EQ(0, counts.live) << "a region no window took is deleted";
+}
+
+TEST_F(PreviewLayout, ApplySetsTheStackingOrderWithoutActivating)
+{
+    HWND window = createTestWindow();
+    ASSERT_TRUE(window != NULL);
+    shell.previewWindow = window;
+    const bool onTop[] = {true, false, true};
+    for (size_t i = 0; i < dimof(onTop); i++) {
+        pluginSettings.alwaysOnTop = onTop[i];
+        applyLayout();
+        bool topmost = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        EXPECT_EQ(onTop[i], topmost) << "case " << i;
+        EXPECT_NE(window, GetActiveWindow()) << "case " << i;
+    }
+    DestroyWindow(window);
+}
+
+struct BorderCase {
+    bool border;
+    int borderWidth;
+    bool parentRelative;
+    int defaultBorderWidth;
+    int expected;
+};
+
+TEST_F(PreviewLayout, EffectiveBorderWidthFallsBackAndIgnoresParentRelative)
+{
+    const BorderCase cases[] = {
+        {false, 3, false, 1, 0}, {true, 3, false, 1, 3},  {true, 0, false, 1, 1},
+        {true, -2, false, 4, 4}, {true, 3, true, 1, 0},   {true, 0, true, 4, 0},
+        {false, 0, false, 4, 0},
+    };
+    for (size_t i = 0; i < dimof(cases); i++) {
+        ElementStyle record;
+        memset(&record, 0, sizeof record);
+        record.border = cases[i].border;
+        record.borderWidth = cases[i].borderWidth;
+        record.parentRelative = cases[i].parentRelative;
+        styleGlobals.defaultBorderWidth = cases[i].defaultBorderWidth;
+        EXPECT_EQ(cases[i].expected, effectiveBorderWidth(&record)) << "case " << i;
+    }
+}
+
+struct SizeCase {
+    int glyphSize, buttonMargin, fontHeight, labelMargin;
+    int expectedButtonSize;
+};
+
+TEST_F(PreviewLayout, ButtonAndLabelShareTheLargerOddSide)
+{
+    const SizeCase cases[] = {
+        {9, 0, 0, 0, 9},   /* 9 stays */
+        {7, 0, 12, 0, 13}, /* even label 12 raised to 13, larger than the buttons */
+        {7, 0, 14, 0, 15},
+        {7, 0, 13, 0, 13},
+        {9, 1, 0, 0, 11},
+        {7, 0, 8, 1, 11},  /* 8 + 2 = 10 raised */
+        {9, 5, 12, 0, 19}, /* buttons larger than the label */
+        {7, 0, 0, 0, 7},
+    };
+    for (size_t i = 0; i < dimof(cases); i++) {
+        resetRenderState();
+        glyphSize = cases[i].glyphSize;
+        elementStyles[WindowButtonFocus].marginWidth = cases[i].buttonMargin;
+        elementStyles[WindowLabelFocus].fontHeight = cases[i].fontHeight;
+        elementStyles[WindowLabelFocus].marginWidth = cases[i].labelMargin;
+        computeLayout();
+        EXPECT_EQ(cases[i].expectedButtonSize, previewGeometry.buttonSize) << "case " << i;
+        EXPECT_EQ(cases[i].expectedButtonSize, previewGeometry.labelHeight) << "case " << i;
+        EXPECT_EQ(cases[i].expectedButtonSize / 2, previewGeometry.halfButton) << "case " << i;
+    }
+}
+
+/* Which borders widen what: one element bordered (width 3, style default 1)
+ * at a time, font height 0 so that the buttons decide unless the label grows. */
+struct BorderInfluenceCase {
+    ElementId element;
+    bool parentRelative;
+    int buttonSize, barInset, windowWidth, gripWidth, handleBlockHeight;
+};
+
+TEST_F(PreviewLayout, EachBorderWidensItsOwnPart)
+{
+    /* Unbordered: buttons 9, window 3*9*2 + 350 = 404. */
+    const BorderInfluenceCase cases[] = {
+        {WindowButtonFocus, false, 15, 0, 440, 25, 5},
+        {WindowButtonUnfocus, false, 15, 0, 440, 25, 5},
+        {WindowButtonPressed, false, 15, 0, 440, 25, 5},
+        {WindowButtonUnfocus, true, 9, 0, 404, 25, 5}, /* parentRelative counts 0 */
+        {WindowLabelUnfocus, false, 9, 0, 404, 25, 5}, /* label 0 + 6 = 6 -> 7, below the buttons */
+        {WindowTitleUnfocus, false, 9, 3, 410, 25, 5},
+        {WindowTitleFocus, true, 9, 0, 404, 25, 5},
+        {WindowGripUnfocus, false, 9, 0, 404, 31, 11},
+        {WindowHandleFocus, false, 9, 0, 404, 25, 11},
+        {WindowHandleUnfocus, true, 9, 0, 404, 25, 5},
+    };
+    for (size_t i = 0; i < dimof(cases); i++) {
+        resetRenderState();
+        elementStyles[WindowLabelFocus].fontHeight = 0;
+        ElementStyle* record = &elementStyles[cases[i].element];
+        record->border = true;
+        record->borderWidth = 3;
+        if (cases[i].parentRelative)
+            makeParentRelative(record);
+        computeLayout();
+        EXPECT_EQ(cases[i].buttonSize, previewGeometry.buttonSize) << "case " << i;
+        EXPECT_EQ(cases[i].barInset, previewGeometry.barInset) << "case " << i;
+        EXPECT_EQ(cases[i].windowWidth, previewGeometry.windowWidth) << "case " << i;
+        EXPECT_EQ(cases[i].gripWidth, previewGeometry.gripWidth) << "case " << i;
+        EXPECT_EQ(cases[i].handleBlockHeight, previewGeometry.handleBlockHeight) << "case " << i;
+    }
+}
+
+TEST_F(PreviewLayout, TallerUnfocusedLabelBorderMakesTheLabelTaller)
+{
+    elementStyles[WindowLabelUnfocus].border = true;
+    elementStyles[WindowLabelUnfocus].borderWidth = 4;
+    computeLayout();
+    EXPECT_EQ(21, previewGeometry.buttonSize); /* 12 + 2 * 4 = 20, raised */
+}
+
+struct ClampCase {
+    int x, y, width, height, screenWidth, screenHeight;
+    int expectedX, expectedY;
+};
+
+TEST_F(PreviewLayout, ClampPullsTheWindowOntoTheScreen)
+{
+    const ClampCase cases[] = {
+        {-50, -20, 428, 239, 800, 600, 0, 0},
+        {500, 500, 428, 239, 800, 600, 372, 361},
+        {372, 361, 428, 239, 800, 600, 372, 361}, /* exactly fitting */
+        {100, 100, 428, 239, 800, 600, 100, 100},
+        {-10, 50, 900, 239, 800, 600, -100, 50},  /* wider than the screen */
+        {300, -5, 428, 700, 800, 600, 300, -100}, /* taller than the screen */
+    };
+    for (size_t i = 0; i < dimof(cases); i++) {
+        const ClampCase& c = cases[i];
+        int x = c.x, y = c.y;
+        clampToScreen(&x, &y, c.width, c.height, c.screenWidth, c.screenHeight);
+        EXPECT_EQ(c.expectedX, x) << "case " << i;
+        EXPECT_EQ(c.expectedY, y) << "case " << i;
+    }
+}
+
+TEST_F(PreviewLayout, ComputeMeasuresTheScreenTheFlagSelectsAndClamps)
+{
+    const bool virtualScreen[] = {false, true};
+    for (size_t i = 0; i < dimof(virtualScreen); i++) {
+        resetRenderState();
+        pluginSettings.useVirtualScreen = virtualScreen[i];
+        int width = GetSystemMetrics(virtualScreen[i] ? SM_CXVIRTUALSCREEN : SM_CXSCREEN);
+        int height = GetSystemMetrics(virtualScreen[i] ? SM_CYVIRTUALSCREEN : SM_CYSCREEN);
+        pluginSettings.x = 100000;
+        pluginSettings.y = 100000;
+        computeLayout();
+        EXPECT_EQ(width, previewGeometry.screenWidth) << "case " << i;
+        EXPECT_EQ(height, previewGeometry.screenHeight) << "case " << i;
+        EXPECT_EQ(width - 428, pluginSettings.x) << "case " << i;
+        EXPECT_EQ(height - 239, pluginSettings.y) << "case " << i;
+        pluginSettings.x = -50;
+        pluginSettings.y = -20;
+        computeLayout();
+        EXPECT_EQ(0, pluginSettings.x) << "case " << i;
+        EXPECT_EQ(0, pluginSettings.y) << "case " << i;
+    }
+}
+
+struct FarEdgeCase {
+    int position, oldSize, newSize, expected;
+};
+
+TEST_F(PreviewLayout, DisplayChangeKeepsTheDistanceFromTheNearerEdge)
+{
+    const FarEdgeCase cases[] = {
+        {500, 640, 800, 660}, {300, 640, 800, 300}, {320, 640, 800, 320}, {321, 640, 800, 481},
+        {350, 800, 640, 350}, /* left half: stays, though now past the right edge */
+        {500, 800, 640, 340}, {-5, 800, 640, -5},
+    };
+    for (size_t i = 0; i < dimof(cases); i++)
+        EXPECT_EQ(cases[i].expected, followFarEdge(cases[i].position, cases[i].oldSize, cases[i].newSize))
+            << "case " << i;
+}
+
+TEST_F(PreviewLayout, DisplayChangeMovesTheWindowWithoutRelayout)
+{
+    HWND window = createTestWindow();
+    ASSERT_TRUE(window != NULL);
+    shell.previewWindow = window;
+    applyLayout();
+    int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    /* As if the screen had been 640 x (screen height) before the change. */
+    previewGeometry.screenWidth = 640;
+    previewGeometry.screenHeight = screenHeight;
+    pluginSettings.x = 500;
+    pluginSettings.y = 600;
+    int widthBefore = previewGeometry.windowWidth;
+    EXPECT_EQ(0, onDisplayChange());
+    EXPECT_EQ(500 + screenWidth - 640, pluginSettings.x);
+    EXPECT_EQ(600, pluginSettings.y);
+    EXPECT_EQ(screenWidth, previewGeometry.screenWidth);
+    EXPECT_EQ(widthBefore, previewGeometry.windowWidth);
+    RECT windowRect;
+    GetWindowRect(window, &windowRect);
+    EXPECT_TRUE(sameRect(rectOf(pluginSettings.x, 600, pluginSettings.x + 428, 600 + 239), windowRect));
+    DestroyWindow(window);
+}

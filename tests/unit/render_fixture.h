@@ -1,0 +1,204 @@
+/* Shared ground for the rendering tests: a known style in the records and a
+ * 32-bpp bitmap to paint into and read back pixel by pixel. */
+#ifndef VANTIGLAZE_TESTS_RENDER_FIXTURE_H
+#define VANTIGLAZE_TESTS_RENDER_FIXTURE_H
+
+#include <gtest/gtest.h>
+#include <string.h>
+#include <windows.h>
+
+#include "edit/editor_state.h"
+#include "render/preview_geometry.h"
+#include "render/preview_paint.h"
+#include "shell/plugin_settings.h"
+#include "shell/plugin_shell.h"
+#include "style/element_style.h"
+#include "style/style_globals.h"
+
+namespace render_test {
+
+/* Every record zeroed, solid, flat, without border or margin, and in its
+ * own colour, so a pixel tells which record painted it. */
+inline COLORREF recordColor(int id)
+{
+    return RGB(20 + 20 * id, 200 - 15 * id, 60 + 10 * id);
+}
+
+inline void plainElement(ElementStyle* record, COLORREF color)
+{
+    RECT rect = record->rect;
+    memset(record, 0, sizeof *record);
+    record->rect = rect;
+    record->texture = TEXTURE_SOLID;
+    record->bevelStyle = BEVEL_FLAT;
+    record->bevelPosition = BEVEL_POSITION_1;
+    record->color = color;
+    record->colorTo = color;
+}
+
+inline void makeParentRelative(ElementStyle* record)
+{
+    record->parentRelative = true;
+    record->texture = TEXTURE_PARENT_RELATIVE;
+}
+
+/* The style of the first worked layout: margins 0, no borders, label font
+ * height 12, handle height 5, glyph baseline 9, panel shown, gap restored. */
+inline void resetRenderState(void)
+{
+    memset(elementStyles, 0, sizeof elementStyles);
+    elementStylesExist = true;
+    for (int id = 0; id < ELEMENT_COUNT; id++)
+        plainElement(&elementStyles[id], recordColor(id));
+    ElementStyle* label = &elementStyles[WindowLabelFocus];
+    label->fontHeight = 12;
+    label->fontWeight = FONT_WEIGHT_NORMAL;
+    copyText(label->font, sizeof label->font, "Tahoma");
+    memset(&styleGlobals, 0, sizeof styleGlobals);
+    copyText(styleGlobals.styleName, sizeof styleGlobals.styleName, "MyStyle");
+    styleGlobals.handleHeight = 5;
+    styleGlobals.defaultBorderWidth = 1;
+    styleGlobals.defaultBorderColor = RGB(1, 2, 3);
+    memset(&pluginSettings, 0, sizeof pluginSettings);
+    pluginSettings.x = 10;
+    pluginSettings.y = 10;
+    memset(&editorState, 0, sizeof editorState);
+    memset(&previewGeometry, 0, sizeof previewGeometry);
+    glyphSize = 9;
+    shell.previewWindow = NULL;
+}
+
+/* A top-down 32-bpp bitmap selected into a memory DC. */
+struct Canvas {
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ previousBitmap;
+    DWORD* bits;
+    int width;
+    int height;
+};
+
+inline bool createCanvas(Canvas* canvas, int width, int height)
+{
+    memset(canvas, 0, sizeof *canvas);
+    BITMAPINFO info;
+    memset(&info, 0, sizeof info);
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    canvas->dc = CreateCompatibleDC(NULL);
+    canvas->bitmap = CreateDIBSection(canvas->dc, &info, DIB_RGB_COLORS, (void**)&canvas->bits, NULL, 0);
+    if (!canvas->dc || !canvas->bitmap)
+        return false;
+    canvas->previousBitmap = SelectObject(canvas->dc, canvas->bitmap);
+    canvas->width = width;
+    canvas->height = height;
+    return true;
+}
+
+inline void destroyCanvas(Canvas* canvas)
+{
+    if (canvas->dc) {
+        SelectObject(canvas->dc, canvas->previousBitmap);
+        DeleteDC(canvas->dc);
+    }
+    if (canvas->bitmap)
+        DeleteObject(canvas->bitmap);
+    memset(canvas, 0, sizeof *canvas);
+}
+
+/* DIB pixels are 0x00RRGGBB; colours are 0x00BBGGRR. */
+inline COLORREF pixelToColor(DWORD pixel)
+{
+    return RGB((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+}
+
+inline DWORD colorToPixel(COLORREF color)
+{
+    return ((DWORD)GetRValue(color) << 16) | ((DWORD)GetGValue(color) << 8) | GetBValue(color);
+}
+
+inline COLORREF canvasPixel(const Canvas* canvas, int x, int y)
+{
+    GdiFlush();
+    return pixelToColor(canvas->bits[y * canvas->width + x]);
+}
+
+inline void fillCanvas(Canvas* canvas, COLORREF color)
+{
+    GdiFlush();
+    DWORD pixel = colorToPixel(color);
+    for (int i = 0; i < canvas->width * canvas->height; i++)
+        canvas->bits[i] = pixel;
+}
+
+/* Every pixel of the rectangle has the colour; reports the first that has not. */
+inline ::testing::AssertionResult rectHasColor(const Canvas* canvas, const RECT& rect, COLORREF color)
+{
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            if (canvasPixel(canvas, x, y) != color)
+                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is 0x" << std::hex
+                                                     << canvasPixel(canvas, x, y) << ", not 0x" << color;
+    return ::testing::AssertionSuccess();
+}
+
+/* What a device context has selected, to check that painting gives it back. */
+struct Selection {
+    HGDIOBJ pen, brush, font, bitmap;
+};
+
+inline Selection currentSelection(HDC dc)
+{
+    Selection s = {GetCurrentObject(dc, OBJ_PEN), GetCurrentObject(dc, OBJ_BRUSH), GetCurrentObject(dc, OBJ_FONT),
+                   GetCurrentObject(dc, OBJ_BITMAP)};
+    return s;
+}
+
+inline bool sameSelection(const Selection& a, const Selection& b)
+{
+    return a.pen == b.pen && a.brush == b.brush && a.font == b.font && a.bitmap == b.bitmap;
+}
+
+/* A frameless window whose WM_PAINT runs the plugin's paint cycle, standing
+ * in for the preview window. */
+inline LRESULT CALLBACK testWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT)
+        return onPaint(window);
+    if (message == WM_ERASEBKGND)
+        return 1; /* the paint covers everything; keep the screen as it was */
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+inline HWND createTestWindow(void)
+{
+    static const char className[] = "VantiglazeRenderTestWindow";
+    WNDCLASSA windowClass;
+    if (!GetClassInfoA(GetModuleHandleA(NULL), className, &windowClass)) {
+        memset(&windowClass, 0, sizeof windowClass);
+        windowClass.lpfnWndProc = testWindowProc;
+        windowClass.hInstance = GetModuleHandleA(NULL);
+        windowClass.lpszClassName = className;
+        RegisterClassA(&windowClass);
+    }
+    return CreateWindowExA(WS_EX_TOOLWINDOW, className, "render test", WS_POPUP, 0, 0, 10, 10, NULL, NULL,
+                           GetModuleHandleA(NULL), NULL);
+}
+
+/* Lets the window handle what is queued for it, paints included. */
+inline void pumpMessages(void)
+{
+    MSG message;
+    while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+} // namespace render_test
+
+#endif

@@ -65,13 +65,13 @@ static SIZE proposedSize(const WINDOWPOS& proposed)
 }
 
 /* Moves *start (an edge pair low..low+length) onto the nearer of two screen
- * edges within distance; true when it lies on one afterwards. */
+ * edges closer than distance; true when it lies on one afterwards. */
 static bool snapAxis(int* start, int length, int low, int high, LPARAM distance)
 {
     long toLow = labs((long)*start - low);
     long toHigh = labs((long)*start + length - high);
-    bool nearLow = toLow <= (long)distance;
-    bool nearHigh = toHigh <= (long)distance;
+    bool nearLow = toLow < (long)distance;
+    bool nearHigh = toHigh < (long)distance;
     if (nearLow && (!nearHigh || toLow <= toHigh))
         *start = low;
     else if (nearHigh)

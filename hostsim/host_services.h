@@ -6,9 +6,9 @@
  *   work area of the monitor the proposed rectangle lies on (the primary
  *   work area when no monitor is found). Without that bit nothing snaps.
  *   A proposed position carrying SWP_NOMOVE has no position and is left alone.
- *   Each axis snaps on its own: an edge of the window that is distance pixels
- *   or less from the matching screen edge (on either side of it) is moved
- *   onto it; when both edges of an axis are that close, the nearer wins, the
+ *   Each axis snaps on its own: an edge of the window that is fewer than
+ *   distance pixels from the matching screen edge (on either side of it) is
+ *   moved onto it, so a window placed exactly distance pixels in stays put; when both edges of an axis are that close, the nearer wins, the
  *   left or top on a tie. The window's size is the proposed cx, cy, or its
  *   current rectangle when SWP_NOSIZE is set or cx/cy are 0.
  *   Returns true when the proposed position lies on an edge afterwards.

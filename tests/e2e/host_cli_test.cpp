@@ -1,6 +1,8 @@
 /* The stand-in host's command line, run as its own process. */
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 #include <vector>
 
@@ -26,13 +28,20 @@ HANDLE inheritableFile(const std::string& path)
                        FILE_ATTRIBUTE_NORMAL, NULL);
 }
 
-/* Runs HOST_EXE_PATH with the arguments in folder and waits for it to end. */
-HostRun runHost(const std::string& folder, const std::vector<std::string>& arguments)
+struct HostProcess {
+    PROCESS_INFORMATION process;
+    std::string commandLine;
+    bool started;
+};
+
+/* Starts HOST_EXE_PATH with the arguments in folder, its output going to
+ * files there. */
+HostProcess startHost(const std::string& folder, const std::vector<std::string>& arguments)
 {
-    HostRun run = {0xb0b0b0b0, "", ""};
-    std::string commandLine = quoted(HOST_EXE_PATH);
+    HostProcess host = {};
+    host.commandLine = quoted(HOST_EXE_PATH);
     for (const std::string& argument : arguments)
-        commandLine += " " + quoted(argument);
+        host.commandLine += " " + quoted(argument);
     HANDLE out = inheritableFile(folder + "host.out");
     HANDLE err = inheritableFile(folder + "host.err");
     STARTUPINFOA startup = {};
@@ -41,27 +50,40 @@ HostRun runHost(const std::string& folder, const std::vector<std::string>& argum
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = out;
     startup.hStdError = err;
-    PROCESS_INFORMATION process = {};
-    std::vector<char> line(commandLine.begin(), commandLine.end());
+    std::vector<char> line(host.commandLine.begin(), host.commandLine.end());
     line.push_back('\0');
-    BOOL started = CreateProcessA(NULL, line.data(), NULL, NULL, TRUE, 0, NULL, folder.c_str(), &startup, &process);
+    host.started = CreateProcessA(NULL, line.data(), NULL, NULL, TRUE, 0, NULL, folder.c_str(), &startup,
+                                  &host.process) != 0;
+    if (!host.started)
+        ADD_FAILURE() << "cannot start " << host.commandLine << " error " << GetLastError();
     CloseHandle(out);
     CloseHandle(err);
-    if (!started) {
-        ADD_FAILURE() << "cannot start " << commandLine << " error " << GetLastError();
+    return host;
+}
+
+/* Waits for the host to end and collects what it left. */
+HostRun finishHost(const std::string& folder, HostProcess* host)
+{
+    HostRun run = {0xb0b0b0b0, "", ""};
+    if (!host->started)
         return run;
-    }
     /* Not a timing check: only a guard against a host that never ends. */
-    if (WaitForSingleObject(process.hProcess, 120000) != WAIT_OBJECT_0) {
-        TerminateProcess(process.hProcess, 99);
-        ADD_FAILURE() << "the host did not end: " << commandLine;
+    if (WaitForSingleObject(host->process.hProcess, 120000) != WAIT_OBJECT_0) {
+        TerminateProcess(host->process.hProcess, 99);
+        ADD_FAILURE() << "the host did not end: " << host->commandLine;
     }
-    GetExitCodeProcess(process.hProcess, &run.exitCode);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
+    GetExitCodeProcess(host->process.hProcess, &run.exitCode);
+    CloseHandle(host->process.hProcess);
+    CloseHandle(host->process.hThread);
     readFile(folder + "host.out", &run.out);
     readFile(folder + "host.err", &run.err);
     return run;
+}
+
+HostRun runHost(const std::string& folder, const std::vector<std::string>& arguments)
+{
+    HostProcess host = startHost(folder, arguments);
+    return finishHost(folder, &host);
 }
 
 bool contains(const std::string& text, const std::string& part)
@@ -186,6 +208,58 @@ TEST_F(HostCommandLine, TheStyleFileGivenIsTheOneThePluginShows)
         EXPECT_TRUE(pngSize(pictures[i]).valid) << "case " << i;
     }
     EXPECT_NE(pictures[0], pictures[1]) << "two styles, one picture: the style path did not reach the plugin";
+}
+
+struct WindowSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK findPluginWindow(HWND window, LPARAM parameter)
+{
+    WindowSearch* search = (WindowSearch*)parameter;
+    DWORD processId = 0;
+    char className[64] = "";
+    GetWindowThreadProcessId(window, &processId);
+    GetClassNameA(window, className, sizeof className);
+    if (processId == search->processId && strcmp(className, "Vantiglaze") == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+/* The plugin's window in the host process once it exists; NULL if the host
+ * ends first or the window never comes (a bounded wait, not a timing test). */
+HWND waitForPluginWindow(const HostProcess& host)
+{
+    for (int attempt = 0; attempt < 1200; attempt++) {
+        WindowSearch search = {host.process.dwProcessId, NULL};
+        EnumWindows(findPluginWindow, (LPARAM)&search);
+        if (search.found)
+            return search.found;
+        if (WaitForSingleObject(host.process.hProcess, 50) == WAIT_OBJECT_0)
+            return NULL;
+    }
+    return NULL;
+}
+
+/* WM_QUIT on the host's main thread is what Ctrl+C or closing the console
+ * sends; the session then stops the plugin and the host ends normally. */
+TEST_F(HostCommandLine, LiveSessionRunsUntilItIsToldToQuit)
+{
+    std::string plugin = copyPlugin();
+    HostProcess host = startHost(folder, {"--plugin", plugin, "--style", copyStyle("dusk_classic.style"),
+                                          "--command", "@Vantiglaze Unknown", "--live"});
+    ASSERT_TRUE(host.started);
+    HWND window = waitForPluginWindow(host);
+    EXPECT_NE(nullptr, window) << "the plugin's window did not appear";
+    EXPECT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(host.process.hProcess, 0)) << "the session ended by itself";
+    EXPECT_TRUE(PostThreadMessageA(host.process.dwThreadId, WM_QUIT, 0, 0));
+    HostRun run = finishHost(folder, &host);
+    EXPECT_EQ(0u, run.exitCode) << run.err;
+    EXPECT_TRUE(contains(run.err, "live session")) << run.err;
+    EXPECT_FALSE(IsWindow(window));
 }
 
 } // namespace

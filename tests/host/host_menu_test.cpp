@@ -239,3 +239,138 @@ TEST_F(HostMenu, ResetFreesEveryMenu)
 }
 
 } // namespace
+
+namespace {
+
+/* What the live popup showed, read from the open menu itself. */
+struct PopupLine {
+    std::string title;
+    bool checked, separator, grayed, hasSubmenu;
+};
+
+std::vector<PopupLine> popupLines;
+std::vector<PopupLine> popupSubmenuLines; /* of the first submenu */
+std::vector<UINT> keysToPress;            /* pressed once the popup is open */
+int popupTicks;
+
+std::vector<PopupLine> readPopup(HMENU menu)
+{
+    std::vector<PopupLine> lines;
+    for (int i = 0; i < GetMenuItemCount(menu); i++) {
+        char title[256] = "";
+        GetMenuStringA(menu, i, title, sizeof title, MF_BYPOSITION);
+        UINT state = GetMenuState(menu, i, MF_BYPOSITION);
+        lines.push_back({title, (state & MF_CHECKED) != 0, (state & MF_SEPARATOR) != 0,
+                         (state & MF_GRAYED) != 0, GetSubMenu(menu, i) != NULL});
+    }
+    return lines;
+}
+
+void CALLBACK drivePopup(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND popup = FindWindowA("#32768", NULL);
+    if (popup && IsWindowVisible(popup) && popupLines.empty()) {
+        HMENU menu = (HMENU)SendMessageA(popup, 0x01E1 /* MN_GETHMENU */, 0, 0);
+        popupLines = readPopup(menu);
+        for (int i = 0; i < GetMenuItemCount(menu); i++)
+            if (GetSubMenu(menu, i)) {
+                popupSubmenuLines = readPopup(GetSubMenu(menu, i));
+                break;
+            }
+        for (UINT key : keysToPress) {
+            PostMessageA(popup, WM_KEYDOWN, key, 0);
+            PostMessageA(popup, WM_KEYUP, key, 0xC0000000);
+        }
+        return;
+    }
+    if (++popupTicks > 100)
+        EndMenu(); /* never leave a test waiting on a menu that did not react */
+}
+
+struct LiveMenu : HostMenu {
+    UINT_PTR timer = 0;
+    void SetUp() override
+    {
+        HostMenu::SetUp();
+        popupLines.clear();
+        popupSubmenuLines.clear();
+        keysToPress.clear();
+        popupTicks = 0;
+        hostSetLiveMode(true);
+        timer = SetTimer(NULL, 0, 20, drivePopup);
+    }
+    void TearDown() override
+    {
+        KillTimer(NULL, timer);
+        hostSetLiveMode(false);
+        HostMenu::TearDown();
+    }
+};
+
+TEST_F(LiveMenu, PopupShowsTitlesMarksValuesAndSubmenus)
+{
+    Menu* root = MakeMenu("root");
+    Menu* border = MakeMenu("Border");
+    MakeMenuItem(border, "Draw border", "@Vantiglaze ToggleBorder", true);
+    MakeMenuItemInt(border, "Width:", "@Vantiglaze SetBorderWidth", 3, 0, 30);
+    MakeMenuItemString(border, "Border:", "@Vantiglaze SetColor4", "#102030");
+    MakeSubmenu(root, border, "Border");
+    MakeMenuNOP(root, "-------");
+    MakeMenuItem(root, "Save", "@Vantiglaze Save", false);
+    MakeMenuNOP(root, "a note");
+    keysToPress = {VK_ESCAPE, VK_ESCAPE};
+    ShowMenu(root);
+    EXPECT_TRUE(popupLines.empty()) << "ShowMenu returns before the popup opens";
+    hostPumpMessages();
+
+    struct Row { const char* title; bool checked, separator, grayed, hasSubmenu; } top[] = {
+        {"Border", false, false, false, true},
+        {"", false, true, true, false}, /* separators report themselves grayed */
+        {"Save", false, false, false, false},
+        {"a note", false, false, true, false},
+    }, sub[] = {
+        {"Draw border", true, false, false, false},
+        {"Width: 3", false, false, false, false},
+        {"Border: #102030", false, false, false, false},
+    };
+    ASSERT_EQ(4u, popupLines.size());
+    for (size_t i = 0; i < 4; i++) {
+        EXPECT_EQ(top[i].title, popupLines[i].title) << "case " << i;
+        EXPECT_EQ(top[i].checked, popupLines[i].checked) << "case " << i;
+        EXPECT_EQ(top[i].separator, popupLines[i].separator) << "case " << i;
+        EXPECT_EQ(top[i].grayed, popupLines[i].grayed) << "case " << i;
+        EXPECT_EQ(top[i].hasSubmenu, popupLines[i].hasSubmenu) << "case " << i;
+    }
+    ASSERT_EQ(3u, popupSubmenuLines.size());
+    for (size_t i = 0; i < 3; i++) {
+        EXPECT_EQ(sub[i].title, popupSubmenuLines[i].title) << "case " << i;
+        EXPECT_EQ(sub[i].checked, popupSubmenuLines[i].checked) << "case " << i;
+    }
+    EXPECT_TRUE(broadcasts.empty()) << "closed without a choice";
+}
+
+TEST_F(LiveMenu, ChosenPopupItemIsBroadcastAfterThePopupCloses)
+{
+    Menu* root = MakeMenu("root");
+    MakeMenuItem(root, "Save", "@Vantiglaze Save", false);
+    MakeMenuItemInt(root, "Width:", "@Vantiglaze SetBorderWidth", 7, 0, 30);
+    keysToPress = {VK_DOWN, VK_DOWN, VK_RETURN};
+    ShowMenu(root);
+    hostPumpMessages();
+    ASSERT_EQ(2u, popupLines.size());
+    ASSERT_EQ(1u, broadcasts.size());
+    EXPECT_EQ("@Vantiglaze SetBorderWidth 7", broadcasts[0]);
+}
+
+TEST_F(LiveMenu, MenuDeletedBeforeThePopupOpensShowsNothing)
+{
+    Menu* root = MakeMenu("root");
+    MakeMenuItem(root, "Save", "@Vantiglaze Save", false);
+    ShowMenu(root);
+    DelMenu(root);
+    hostPumpMessages();
+    EXPECT_TRUE(popupLines.empty());
+    EXPECT_TRUE(broadcasts.empty());
+}
+
+} // namespace

@@ -84,9 +84,11 @@ TEST_F(HostServices, SnappingMovesOnlyNearEdges)
         {area.right - w - 9, area.top + 50, true, area.right - w, area.top + 50},         /* near right */
         {area.left + 50, area.bottom - h + 5, true, area.left + 50, area.bottom - h},     /* past bottom */
         {area.right - w + 2, area.bottom - h - 2, true, area.right - w, area.bottom - h}, /* corner */
-        {area.left + d, area.top + 50, true, area.left, area.top + 50},                   /* exactly at distance */
-        {area.left + d + 1, area.top + 50, false, area.left + d + 1, area.top + 50},      /* one beyond */
-        {area.left + 50, area.bottom - h - d, true, area.left + 50, area.bottom - h},     /* exactly, bottom */
+        {area.left + d - 1, area.top + 50, true, area.left, area.top + 50},               /* one inside distance */
+        {area.left + d, area.top + 50, false, area.left + d, area.top + 50},              /* exactly at distance */
+        {area.left - d, area.top + 50, false, area.left - d, area.top + 50},              /* exactly, outside */
+        {area.left + 50, area.bottom - h - d + 1, true, area.left + 50, area.bottom - h}, /* one inside, bottom */
+        {area.left + 50, area.bottom - h - d, false, area.left + 50, area.bottom - h - d}, /* exactly, bottom */
         {area.left, area.top, true, area.left, area.top},                                 /* already on it */
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {

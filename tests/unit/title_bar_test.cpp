@@ -252,21 +252,20 @@ TEST_F(TitleBar, TextIsDrawnWithItsShadowOnePixelDownRight)
 
 TEST_F(TitleBar, BackgroundsLieInOrderAndParentRelativePaintsNothing)
 {
-    computeLayout();
     const COLORREF title = recordColor(WindowTitleFocus);
     const COLORREF label = recordColor(WindowLabelFocus);
     struct Case {
         bool titleParentRelative, labelParentRelative;
-        COLORREF titleArea, labelCorner;
+        COLORREF titleArea, labelStart;
     } cases[] = {
         {false, false, title, label},
-        {false, true, title, title},
+        {false, true, title, title}, /* the title shows under the text */
         {true, false, background, label},
         {true, true, background, background},
     };
-    const RECT& labelRect = elementStyles[WindowLabelFocus].rect;
     for (size_t i = 0; i < dimof(cases); i++) {
         resetRenderState();
+        elementStyles[WindowTitleFocus].marginWidth = 2; /* title shows between the buttons */
         computeLayout();
         if (cases[i].titleParentRelative)
             makeParentRelative(&elementStyles[WindowTitleFocus]);
@@ -274,27 +273,15 @@ TEST_F(TitleBar, BackgroundsLieInOrderAndParentRelativePaintsNothing)
             makeParentRelative(&elementStyles[WindowLabelFocus]);
         fillCanvas(&canvas, background);
         paintTitleBar(canvas.dc, true);
-        RECT labelCorners = {labelRect.left, labelRect.top, labelRect.left + 2, labelRect.bottom};
-        EXPECT_TRUE(rectHasColor(&canvas, labelCorners, cases[i].labelCorner)) << "case " << i;
-        RECT belowTitle = {0, previewGeometry.titleHeight, previewGeometry.windowWidth, previewGeometry.titleHeight + 1};
+        const PreviewGeometry& g = previewGeometry;
+        const RECT& labelRect = elementStyles[WindowLabelFocus].rect;
+        RECT betweenButtons = {g.buttonX[0] + g.buttonSize, 0, g.buttonX[1], g.titleHeight};
+        RECT labelStart = {labelRect.left, labelRect.top, labelRect.left + 2, labelRect.bottom};
+        RECT belowTitle = {0, g.titleHeight, g.windowWidth, g.titleHeight + 1};
+        ASSERT_EQ(2, betweenButtons.right - betweenButtons.left);
+        EXPECT_TRUE(rectHasColor(&canvas, betweenButtons, cases[i].titleArea)) << "case " << i;
+        EXPECT_TRUE(rectHasColor(&canvas, labelStart, cases[i].labelStart)) << "case " << i;
         EXPECT_TRUE(rectHasColor(&canvas, belowTitle, background)) << "case " << i;
-    }
-}
-
-TEST_F(TitleBar, TitleShowsBetweenInsetButtons)
-{
-    elementStyles[WindowTitleFocus].marginWidth = 2;
-    computeLayout();
-    const RECT gap = {previewGeometry.buttonX[0] + previewGeometry.buttonSize, 0, previewGeometry.buttonX[1],
-                      previewGeometry.titleHeight};
-    ASSERT_EQ(2, gap.right - gap.left);
-    const bool parentRelative[] = {false, true};
-    for (size_t i = 0; i < dimof(parentRelative); i++) {
-        elementStyles[WindowTitleFocus].parentRelative = parentRelative[i];
-        fillCanvas(&canvas, background);
-        paintTitleBar(canvas.dc, true);
-        EXPECT_TRUE(rectHasColor(&canvas, gap, parentRelative[i] ? background : recordColor(WindowTitleFocus)))
-            << "case " << i;
     }
 }
 

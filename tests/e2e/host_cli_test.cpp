@@ -75,8 +75,8 @@ HostRun finishHost(const std::string& folder, HostProcess* host)
     GetExitCodeProcess(host->process.hProcess, &run.exitCode);
     CloseHandle(host->process.hProcess);
     CloseHandle(host->process.hThread);
-    readFile(folder + "host.out", &run.out);
-    readFile(folder + "host.err", &run.err);
+    readFileBytes(folder + "host.out", &run.out);
+    readFileBytes(folder + "host.err", &run.err);
     return run;
 }
 
@@ -106,8 +106,8 @@ struct HostCommandLine : ::testing::Test {
     std::string copyStyle(const char* name)
     {
         std::string style;
-        EXPECT_TRUE(readFile(std::string(SOURCE_DIR "/styles/") + name, &style)) << name;
-        writeFile(folder + name, style);
+        EXPECT_TRUE(readFileBytes(std::string(SOURCE_DIR "/styles/") + name, &style)) << name;
+        writeFileBytes(folder + name, style);
         return folder + name;
     }
 };
@@ -176,12 +176,12 @@ TEST_F(HostCommandLine, RunWithStyleCommandsAndScriptSavesTheWindowAsPng)
 {
     std::string plugin = copyPlugin();
     std::string style = copyStyle("dusk_classic.style");
-    writeFile(folder + "script.txt", "# a comment\r\n\r\n@Vantiglaze ToggleShaded\r\n   \n@Vantiglaze ToggleShaded");
+    writeFileBytes(folder + "script.txt", "# a comment\r\n\r\n@Vantiglaze ToggleShaded\r\n   \n@Vantiglaze ToggleShaded");
     HostRun run = runHost(folder, {"--plugin", plugin, "--style", style, "--command", "@Vantiglaze Unknown word",
                                    "--script", folder + "script.txt", "--screenshot", folder + "shot.png"});
     EXPECT_EQ(0u, run.exitCode) << run.err;
     std::string png;
-    ASSERT_TRUE(readFile(folder + "shot.png", &png));
+    ASSERT_TRUE(readFileBytes(folder + "shot.png", &png));
     PngSize size = pngSize(png);
     ASSERT_TRUE(size.valid);
     EXPECT_GT(size.width, 0u);
@@ -204,7 +204,7 @@ TEST_F(HostCommandLine, TheStyleFileGivenIsTheOneThePluginShows)
         std::string png = folder + "shot" + std::to_string(i) + ".png";
         HostRun run = runHost(folder, {"--plugin", plugin, "--style", copyStyle(styles[i]), "--screenshot", png});
         EXPECT_EQ(0u, run.exitCode) << "case " << i << ": " << run.err;
-        EXPECT_TRUE(readFile(png, &pictures[i])) << "case " << i;
+        EXPECT_TRUE(readFileBytes(png, &pictures[i])) << "case " << i;
         EXPECT_TRUE(pngSize(pictures[i]).valid) << "case " << i;
     }
     EXPECT_NE(pictures[0], pictures[1]) << "two styles, one picture: the style path did not reach the plugin";

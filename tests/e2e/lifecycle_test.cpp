@@ -23,7 +23,7 @@ protected:
     {
         ASSERT_TRUE(loadPlugin(&plugin));
         stylePath = plugin.folder + "worked.style";
-        writeFile(stylePath, workedExampleStyle);
+        writeFileBytes(stylePath, workedExampleStyle);
         hostSetStylePath(stylePath.c_str());
     }
     void TearDown() override
@@ -32,7 +32,7 @@ protected:
         unloadPlugin(&plugin);
     }
     std::string settingsPath() const { return plugin.folder + "vantiglaze.rc"; }
-    void writeSettings(const char* text) { writeFile(settingsPath(), text); }
+    void writeSettings(const char* text) { writeFileBytes(settingsPath(), text); }
     int start()
     {
         hostLogClear();
@@ -68,7 +68,7 @@ TEST_F(Lifecycle, FirstStartCreatesTheDefaultSettingsAndShowsTheWindow)
 {
     ASSERT_EQ(0, start());
     std::string settings;
-    ASSERT_TRUE(readFile(settingsPath(), &settings));
+    ASSERT_TRUE(readFileBytes(settingsPath(), &settings));
     EXPECT_EQ(std::string("vantiglaze.x: 10\r\nvantiglaze.y: 10\r\nvantiglaze.shaded: true\r\n"
                           "vantiglaze.sticky: false\r\nvantiglaze.alwaysontop: false\r\n"
                           "vantiglaze.snapwindow: true\r\nvantiglaze.hidewindow: false\r\n"),

@@ -6,58 +6,6 @@
 #include "host_core.h"
 #include "host_log.h"
 
-std::string makeTempFolder(const char* tag)
-{
-    char base[MAX_PATH];
-    GetTempPathA(sizeof base, base);
-    static int counter;
-    char folder[MAX_PATH];
-    snprintf(folder, sizeof folder, "%svg_%s_%lu_%d\\", base, tag, GetCurrentProcessId(), ++counter);
-    CreateDirectoryA(folder, NULL);
-    return folder;
-}
-
-void removeFolder(const std::string& folder)
-{
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = found.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                removeFolder(folder + name + "\\");
-            else
-                DeleteFileA((folder + name).c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
-
-void writeFile(const std::string& path, const std::string& bytes)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), (DWORD)bytes.size(), &written, NULL);
-    CloseHandle(file);
-}
-
-bool readFile(const std::string& path, std::string* bytes)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    bytes->clear();
-    char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(file, chunk, sizeof chunk, &got, NULL) && got > 0)
-        bytes->append(chunk, got);
-    CloseHandle(file);
-    return true;
-}
-
 bool loadPlugin(PluginHarness* harness)
 {
     hostInit();

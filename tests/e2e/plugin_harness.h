@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 typedef int(__cdecl* BeginPluginFn)(HINSTANCE);
 typedef int(__cdecl* BeginPluginExFn)(HINSTANCE, HWND);
 typedef void(__cdecl* EndPluginFn)(HINSTANCE);
@@ -23,13 +25,6 @@ struct PluginHarness {
     EndPluginFn endPlugin;
     PluginInfoFn pluginInfo;
 };
-
-/* A fresh temporary folder (with a trailing backslash). */
-std::string makeTempFolder(const char* tag);
-void removeFolder(const std::string& folder);
-
-void writeFile(const std::string& path, const std::string& bytes);
-bool readFile(const std::string& path, std::string* bytes);
 
 /* Copies the DLL into a new folder and loads it; resets the host. */
 bool loadPlugin(PluginHarness* harness);

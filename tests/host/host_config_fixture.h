@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host_config.h"
+#include "test_files.h"
 
 class ConfigFileTest : public ::testing::Test {
 protected:
@@ -17,14 +18,8 @@ protected:
 
     void SetUp() override
     {
-        char temp[MAX_PATH];
-        GetTempPathA(sizeof temp, temp);
-        static unsigned counter;
-        char name[MAX_PATH];
-        snprintf(name, sizeof name, "%scfgtest_%lu_%lu_%u\\", temp, GetCurrentProcessId(),
-                 GetTickCount(), ++counter);
-        folder = name;
-        ASSERT_TRUE(CreateDirectoryA(folder.c_str(), NULL)) << folder;
+        folder = makeTempFolder("cfg");
+        ASSERT_EQ(FILE_ATTRIBUTE_DIRECTORY, GetFileAttributesA(folder.c_str()) & FILE_ATTRIBUTE_DIRECTORY) << folder;
         hostForgetConfigCache();
         hostSetConfigFolder(NULL);
     }
@@ -33,26 +28,7 @@ protected:
     {
         hostForgetConfigCache();
         hostSetConfigFolder(NULL);
-        removeTree(folder);
-    }
-
-    static void removeTree(const std::string& dir)
-    {
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((dir + "*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                std::string name = found.cFileName;
-                if (name == "." || name == "..")
-                    continue;
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    removeTree(dir + name + "\\");
-                else
-                    DeleteFileA((dir + name).c_str());
-            } while (FindNextFileA(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryA(dir.c_str());
+        removeFolder(folder);
     }
 
     std::string pathOf(const std::string& name) const { return folder + name; }
@@ -67,29 +43,15 @@ protected:
     std::string writeFile(const std::string& name, const std::string& bytes) const
     {
         std::string path = pathOf(name);
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, NULL);
-        EXPECT_NE(INVALID_HANDLE_VALUE, file) << path;
-        DWORD wrote = 0;
-        if (!bytes.empty())
-            WriteFile(file, bytes.data(), (DWORD)bytes.size(), &wrote, NULL);
-        CloseHandle(file);
-        EXPECT_EQ(bytes.size(), (size_t)wrote) << path;
+        EXPECT_TRUE(writeFileBytes(path, bytes)) << path;
         return path;
     }
 
     static std::string fileBytes(const std::string& path)
     {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, NULL);
-        if (file == INVALID_HANDLE_VALUE)
-            return "(no file)";
         std::string bytes;
-        char chunk[4096];
-        DWORD got = 0;
-        while (ReadFile(file, chunk, sizeof chunk, &got, NULL) && got > 0)
-            bytes.append(chunk, got);
-        CloseHandle(file);
+        if (!readFileBytes(path, &bytes))
+            return "(no file)";
         return bytes;
     }
 

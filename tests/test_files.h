@@ -1,0 +1,72 @@
+/* Temporary folders and plain Win32 file I/O for tests of every program: set
+ * files up and read them back behind the host's back. */
+#ifndef TESTS_TEST_FILES_H
+#define TESTS_TEST_FILES_H
+
+#include <windows.h>
+#include <stdio.h>
+
+#include <string>
+
+/* A new, empty folder under the temporary folder; the path ends in a backslash. */
+inline std::string makeTempFolder(const char* tag)
+{
+    char base[MAX_PATH];
+    GetTempPathA(sizeof base, base);
+    static unsigned counter;
+    char folder[MAX_PATH];
+    snprintf(folder, sizeof folder, "%svg_%s_%lu_%lu_%u\\", base, tag, GetCurrentProcessId(),
+             GetTickCount(), ++counter);
+    CreateDirectoryA(folder, NULL);
+    return folder;
+}
+
+/* Removes a folder (path ending in a backslash) with everything in it. */
+inline void removeFolder(const std::string& folder)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = found.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                removeFolder(folder + name + "\\");
+            else
+                DeleteFileA((folder + name).c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+/* Replaces the file with exactly these bytes; false when it could not. */
+inline bool writeFileBytes(const std::string& path, const std::string& bytes)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD wrote = 0;
+    if (!bytes.empty())
+        WriteFile(file, bytes.data(), (DWORD)bytes.size(), &wrote, NULL);
+    CloseHandle(file);
+    return wrote == bytes.size();
+}
+
+/* The file's bytes; false when there is no file to read. */
+inline bool readFileBytes(const std::string& path, std::string* bytes)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    bytes->clear();
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &got, NULL) && got > 0)
+        bytes->append(chunk, got);
+    CloseHandle(file);
+    return true;
+}
+
+#endif

@@ -11,16 +11,6 @@ using namespace render_test;
 
 namespace {
 
-::testing::AssertionResult sameRect(const RECT& expected, const RECT& actual)
-{
-    if (EqualRect(&expected, &actual))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected (" << expected.left << ", " << expected.top << ", "
-                                         << expected.right << ", " << expected.bottom << ") but got ("
-                                         << actual.left << ", " << actual.top << ", " << actual.right << ", "
-                                         << actual.bottom << ")";
-}
-
 RECT rectOf(int left, int top, int right, int bottom)
 {
     RECT rect = {left, top, right, bottom};

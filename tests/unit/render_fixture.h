@@ -17,6 +17,17 @@
 
 namespace render_test {
 
+/* Compares rectangles and names both in the failure. */
+inline ::testing::AssertionResult sameRect(const RECT& expected, const RECT& actual)
+{
+    if (EqualRect(&expected, &actual))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected (" << expected.left << ", " << expected.top << ", "
+                                         << expected.right << ", " << expected.bottom << ") but got ("
+                                         << actual.left << ", " << actual.top << ", " << actual.right << ", "
+                                         << actual.bottom << ")";
+}
+
 /* Every record zeroed, solid, flat, without border or margin, and in its
  * own colour, so a pixel tells which record painted it. */
 inline COLORREF recordColor(int id)

@@ -60,16 +60,6 @@ RECT rectOf(int left, int top, int right, int bottom)
     return rect;
 }
 
-::testing::AssertionResult sameRect(const RECT& expected, const RECT& actual)
-{
-    if (EqualRect(&expected, &actual))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected (" << expected.left << ", " << expected.top << ", "
-                                         << expected.right << ", " << expected.bottom << ") but got ("
-                                         << actual.left << ", " << actual.top << ", " << actual.right << ", "
-                                         << actual.bottom << ")";
-}
-
 const COLORREF focusText = RGB(1, 101, 201);
 const COLORREF focusShadow = RGB(2, 102, 202);
 const COLORREF unfocusText = RGB(3, 103, 203);

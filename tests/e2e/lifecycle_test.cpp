@@ -61,7 +61,11 @@ TEST_F(Lifecycle, PluginInfoGivesTheProductTexts)
         EXPECT_STREQ(cases[i].expected, plugin.pluginInfo(cases[i].field)) << "field " << cases[i].field;
     EXPECT_NE(nullptr, strstr(plugin.pluginInfo(5), "://"));
     EXPECT_NE(nullptr, strchr(plugin.pluginInfo(6), '@'));
-    EXPECT_EQ(plugin.pluginInfo(1), plugin.pluginInfo(1)) << "texts are static";
+    /* Static texts: one that the host keeps stays readable after later calls. */
+    const char* kept = plugin.pluginInfo(2);
+    for (int field = -1; field <= 8; field++)
+        plugin.pluginInfo(field);
+    EXPECT_STREQ("4.0.1", kept);
 }
 
 TEST_F(Lifecycle, FirstStartCreatesTheDefaultSettingsAndShowsTheWindow)

@@ -146,9 +146,11 @@ TEST_F(StyleReaderTest, ParentRelativeIsMarkedAfterTheLoadAndKeepsTheSolidRule)
     EXPECT_EQ(TEXTURE_SOLID, title.texture);
     EXPECT_EQ(hex(RGB(0x80, 0x80, 0x80)), hex(title.colorTo)) << "a Solid element ignores .colorTo:";
     EXPECT_EQ(hex(RGB(0x70, 0x70, 0x70)), hex(label.shadowColor)) << "shadow from the solid title";
-    for (int id = 0; id < ELEMENT_COUNT; id++)
-        if (id != WindowLabelFocus)
+    for (int id = 0; id < ELEMENT_COUNT; id++) {
+        if (id != WindowLabelFocus) {
             EXPECT_FALSE(elementStyles[id].parentRelative) << elementTable[id].idName;
+        }
+    }
 }
 
 /* ---- key chains: weakest first, the strongest present wins ---- */
@@ -332,6 +334,15 @@ const FontCase fontCases[] = {
     {"Tahoma", "Tahoma", 20, 700, false},
 };
 
+TEST_F(StyleReaderTest, FrameBorderWidthFallsBackToTheStylesBorderWidth)
+{
+    load(writeStyle("borderWidth: 4\n"));
+    EXPECT_EQ(4, styleGlobals.defaultBorderWidth);
+    EXPECT_EQ(4, styleGlobals.frameBorderWidth);
+    load(writeStyle("borderWidth: 4\nframeWidth: 0\n"));
+    EXPECT_EQ(0, styleGlobals.frameBorderWidth) << "a present key wins over the fallback";
+}
+
 TEST_F(StyleReaderTest, CompactFontFormAndItsFlagWords)
 {
     for (size_t i = 0; i < dimof(fontCases); i++) {
@@ -486,9 +497,11 @@ TEST_F(StyleReaderTest, FontReaderFillsOnlyTheFocusedLabelsFontFields)
 {
     memset(elementStyles, 0xb0, sizeof elementStyles);
     readLabelFont(fixturePath("appearance.style").c_str());
-    for (int id = 0; id < ELEMENT_COUNT; id++)
-        if (id != WindowLabelFocus)
+    for (int id = 0; id < ELEMENT_COUNT; id++) {
+        if (id != WindowLabelFocus) {
             EXPECT_TRUE(untouched(&elementStyles[id], sizeof elementStyles[id])) << elementTable[id].idName;
+        }
+    }
     const ElementStyle& label = record(WindowLabelFocus);
     EXPECT_STREQ("Arial", label.font);
     EXPECT_EQ(JUSTIFY_LEFT, label.justify);

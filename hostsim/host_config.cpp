@@ -40,6 +40,7 @@ struct ConfigFile {
     bool present;         /* the file was there and read when last checked */
     bool stampKnown;      /* stamp holds what content was read with */
     DiskStamp stamp;
+    FILETIME readAt;      /* when content was taken from the disk (or written) */
     std::string content;  /* the file's bytes, as on disk */
     std::vector<KeyLine> lines;
     std::unordered_map<std::string, size_t> firstLineOfKey; /* lower-case key -> index in lines */
@@ -131,12 +132,16 @@ static void parseLine(ConfigFile& file, size_t start, size_t contentEnd)
     file.firstLineOfKey.emplace(key, file.lines.size() - 1); /* the first occurrence wins */
 }
 
+static const char utf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
 static void parseContent(ConfigFile& file)
 {
     file.lines.clear();
     file.firstLineOfKey.clear();
     const std::string& text = file.content;
-    size_t start = 0;
+    /* Editors may put a byte order mark first; it belongs to no key, and a
+     * rewrite of the first line keeps it where it is. */
+    size_t start = text.compare(0, 3, utf8ByteOrderMark) == 0 ? 3 : 0;
     while (start < text.size()) {
         size_t newline = text.find('\n', start);
         size_t end = (newline == std::string::npos) ? text.size() : newline;
@@ -168,6 +173,21 @@ static bool sameStamp(const DiskStamp& one, const DiskStamp& other)
 {
     return one.sizeHigh == other.sizeHigh && one.sizeLow == other.sizeLow &&
            CompareFileTime(&one.lastWrite, &other.lastWrite) == 0;
+}
+
+static ULONGLONG ticksOf(const FILETIME& time)
+{
+    return ((ULONGLONG)time.dwHighDateTime << 32) | time.dwLowDateTime;
+}
+
+/* File times tick coarsely on some file systems (milliseconds apart on
+ * ext4), so a file rewritten with the same size shortly after it was read
+ * can keep its stamp. A stamp is trusted only once the content was taken
+ * well after the last write; until then every read looks at the bytes. */
+static bool stampSettled(const ConfigFile& file)
+{
+    const ULONGLONG settleTicks = 2ULL * 10000000ULL; /* two seconds in 100 ns */
+    return ticksOf(file.readAt) > ticksOf(file.stamp.lastWrite) + settleTicks;
 }
 
 static bool readWholeFile(const char* path, std::string* content)
@@ -248,16 +268,24 @@ static ConfigFile* currentFile(const char* path)
         file->stampKnown = false;
         return file;
     }
-    if (file->stampKnown && sameStamp(stamp, file->stamp))
+    if (file->stampKnown && sameStamp(stamp, file->stamp) && stampSettled(*file))
         return file;
-    forgetContent(*file);
-    file->stampKnown = readWholeFile(path, &file->content);
-    file->present = file->stampKnown;
-    if (file->present) {
-        file->stamp = stamp;
+    std::string content;
+    FILETIME readAt;
+    GetSystemTimeAsFileTime(&readAt);
+    if (!readWholeFile(path, &content)) {
+        forgetContent(*file); /* unreadable now (locked?): tried again at the next call */
+        file->stampKnown = false;
+        return file;
+    }
+    bool unchanged = file->present && content == file->content;
+    file->stamp = stamp;
+    file->readAt = readAt;
+    file->stampKnown = true;
+    if (!unchanged) {
+        file->content.swap(content);
+        file->present = true;
         parseContent(*file);
-    } else {
-        file->content.clear(); /* unreadable now (locked?): tried again at the next call */
     }
     return file;
 }
@@ -336,6 +364,7 @@ static void writeKeyValue(const char* path, const char* key, const char* value)
     file->stampKnown = false;
     if (!writeWholeFile(path, content) || !readDiskStamp(path, &file->stamp))
         return; /* the next read asks the disk */
+    GetSystemTimeAsFileTime(&file->readAt);
     file->content.swap(content);
     file->present = true;
     file->stampKnown = true;

@@ -5,6 +5,8 @@
 
 #include "host_config.h"
 #include "host_config_fixture.h"
+#include "host/host_messages.h"
+#include "host_core.h"
 #include "host_log.h"
 
 static FILETIME lastWriteTime(const std::string& path)
@@ -34,16 +36,66 @@ static FILETIME secondsLater(FILETIME time, int seconds)
     return later;
 }
 
+/* A file last written well before it was read keeps its stamp trusted. */
 TEST_F(ConfigFileTest, AnUnchangedFileIsNotReadAgain)
 {
     std::string path = writeFile("stamped.rc", "a: 1\n");
-    FILETIME written = lastWriteTime(path);
+    FILETIME anHourAgo = secondsLater(lastWriteTime(path), -3600);
+    setLastWriteTime(path, anHourAgo);
     EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
     writeFile("stamped.rc", "a: 2\n"); /* same size, and the old time put back */
-    setLastWriteTime(path, written);
+    setLastWriteTime(path, anHourAgo);
     EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0)) << "the cached parse should have answered";
     hostForgetConfigCache();
     EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
+}
+
+/* File times may tick too coarsely to show a quick rewrite of the same
+ * size; a file written just before it was read is looked at again. */
+TEST_F(ConfigFileTest, AFreshlyWrittenFileIsCheckedAgainDespiteItsStamp)
+{
+    std::string path = writeFile("fresh.rc", "a: 1\nb: x\n");
+    FILETIME written = lastWriteTime(path);
+    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
+    writeFile("fresh.rc", "a: 2\nb: x\n");
+    setLastWriteTime(path, written);
+    EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
+    WriteString(path.c_str(), "b:", "y");
+    EXPECT_EQ(std::string("a: 2\nb: y\n"), fileBytes(path)) << "a write must start from the bytes on disk";
+}
+
+/* The shell re-reads its configuration when it reconfigures, whatever the
+ * file stamps say. */
+TEST_F(ConfigFileTest, AReconfigureOfTheHostReadsEveryFileAgain)
+{
+    std::string path = writeFile("reconfigured.rc", "a: 1\n");
+    FILETIME anHourAgo = secondsLater(lastWriteTime(path), -3600);
+    setLastWriteTime(path, anHourAgo);
+    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
+    writeFile("reconfigured.rc", "a: 2\n");
+    setLastWriteTime(path, anHourAgo);
+    PostMessageA(GetBBWnd(), MSG_HOST_REQUEST_RECONFIGURE, 0, 0);
+    hostPumpMessages();
+    EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
+}
+
+TEST_F(ConfigFileTest, ASizeChangeAloneMakesARead)
+{
+    std::string path = writeFile("resized.rc", "a: 1\n");
+    FILETIME anHourAgo = secondsLater(lastWriteTime(path), -3600);
+    setLastWriteTime(path, anHourAgo);
+    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
+    writeFile("resized.rc", "a: 22\n");
+    setLastWriteTime(path, anHourAgo);
+    EXPECT_EQ(22, ReadInt(path.c_str(), "a:", 0));
+}
+
+TEST_F(ConfigFileTest, AByteOrderMarkBelongsToNoKey)
+{
+    std::string path = writeFile("marked.rc", "\xEF\xBB\xBFstyle.name: Marked\r\nb: 1\r\n");
+    EXPECT_STREQ("Marked", ReadString(path.c_str(), "style.name:", "none"));
+    WriteString(path.c_str(), "style.name:", "Renamed");
+    EXPECT_EQ(std::string("\xEF\xBB\xBFstyle.name: Renamed\r\nb: 1\r\n"), fileBytes(path));
 }
 
 TEST_F(ConfigFileTest, ANewerTimeAloneMakesARead)

@@ -67,3 +67,22 @@ TEST(HostText, BBTokenizeNeverWritesPastFourKilobytes)
     EXPECT_EQ((char)0xb0, one[4096]);
     EXPECT_EQ((char)0xb0, rest[4096]);
 }
+
+TEST(HostText, TokenizeSkipsLeadingDelimitersAndTakesAnyOfThem)
+{
+    struct { const char* text; const char* delimiters; const char* first; const char* rest; } cases[] = {
+        {"//Tahoma/8", "/", "Tahoma", "8"},
+        {"a b,c", " ,", "a", "b,c"},
+        {",b", " ,", "b", ""},
+        {"", "/", "", ""},
+        {"///", "/", "", ""},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        char first[4096];
+        memset(first, 0xb0, sizeof first);
+        const char* rest = Tokenize(cases[i].text, first, cases[i].delimiters);
+        EXPECT_STREQ(cases[i].first, first) << "case " << i;
+        EXPECT_STREQ(cases[i].rest, rest) << "case " << i;
+    }
+    EXPECT_STREQ("8", Tokenize("Tahoma/8", NULL, "/")) << "no buffer for the first token";
+}

@@ -448,27 +448,151 @@ TEST_F(PreviewLayout, ClampPullsTheWindowOntoTheScreen)
     }
 }
 
+namespace {
+
+/* One Xvfb screen makes the primary and the virtual screen the same size, so
+ * the executable's GetSystemMetrics import answers the four screen metrics
+ * with sizes of its own while a ScopedScreenSizes lives; every other metric
+ * goes to the real function. */
+struct ScreenSizes {
+    int primaryWidth, primaryHeight, virtualWidth, virtualHeight;
+};
+
+ScreenSizes fakeScreen;
+decltype(&GetSystemMetrics) realGetSystemMetrics;
+
+int WINAPI fakeGetSystemMetrics(int index)
+{
+    if (index == SM_CXSCREEN)
+        return fakeScreen.primaryWidth;
+    if (index == SM_CYSCREEN)
+        return fakeScreen.primaryHeight;
+    if (index == SM_CXVIRTUALSCREEN)
+        return fakeScreen.virtualWidth;
+    if (index == SM_CYVIRTUALSCREEN)
+        return fakeScreen.virtualHeight;
+    return realGetSystemMetrics(index);
+}
+
+struct ScopedScreenSizes {
+    explicit ScopedScreenSizes(const ScreenSizes& sizes)
+    {
+        fakeScreen = sizes;
+        realGetSystemMetrics = (decltype(&GetSystemMetrics))replaceImport("user32.dll", "GetSystemMetrics",
+                                                                          (void*)fakeGetSystemMetrics);
+    }
+    ~ScopedScreenSizes()
+    {
+        if (realGetSystemMetrics)
+            replaceImport("user32.dll", "GetSystemMetrics", (void*)realGetSystemMetrics);
+    }
+};
+
+const ScreenSizes primarySmallVirtualLarge = {800, 600, 1600, 900};
+
+/* The plain worked layout is 428 x 239. */
+struct ScreenClampCase {
+    bool useVirtualScreen;
+    int x, y;
+    int expectedX, expectedY, expectedScreenWidth, expectedScreenHeight;
+};
+
+} // namespace
+
 TEST_F(PreviewLayout, ComputeMeasuresTheScreenTheFlagSelectsAndClamps)
 {
-    const bool virtualScreen[] = {false, true};
-    for (size_t i = 0; i < dimof(virtualScreen); i++) {
+    const ScreenClampCase cases[] = {
+        {false, 500, 500, 372, 361, 800, 600},
+        {true, 500, 500, 500, 500, 1600, 900},
+        {false, 1000, 650, 372, 361, 800, 600},
+        {true, 1000, 650, 1000, 650, 1600, 900},
+        {false, 100000, 100000, 372, 361, 800, 600},
+        {true, 100000, 100000, 1172, 661, 1600, 900},
+        {false, -50, -20, 0, 0, 800, 600},
+        {true, -50, -20, 0, 0, 1600, 900},
+    };
+    ScopedScreenSizes screens(primarySmallVirtualLarge);
+    ASSERT_TRUE(realGetSystemMetrics != NULL) << "the executable does not import GetSystemMetrics";
+    for (size_t i = 0; i < dimof(cases); i++) {
+        const ScreenClampCase& c = cases[i];
         resetRenderState();
-        pluginSettings.useVirtualScreen = virtualScreen[i];
-        int width = GetSystemMetrics(virtualScreen[i] ? SM_CXVIRTUALSCREEN : SM_CXSCREEN);
-        int height = GetSystemMetrics(virtualScreen[i] ? SM_CYVIRTUALSCREEN : SM_CYSCREEN);
-        pluginSettings.x = 100000;
-        pluginSettings.y = 100000;
+        pluginSettings.useVirtualScreen = c.useVirtualScreen;
+        pluginSettings.x = c.x;
+        pluginSettings.y = c.y;
+        memset(&previewGeometry, 0xb0, sizeof previewGeometry);
         computeLayout();
-        EXPECT_EQ(width, previewGeometry.screenWidth) << "case " << i;
-        EXPECT_EQ(height, previewGeometry.screenHeight) << "case " << i;
-        EXPECT_EQ(width - 428, pluginSettings.x) << "case " << i;
-        EXPECT_EQ(height - 239, pluginSettings.y) << "case " << i;
-        pluginSettings.x = -50;
-        pluginSettings.y = -20;
-        computeLayout();
-        EXPECT_EQ(0, pluginSettings.x) << "case " << i;
-        EXPECT_EQ(0, pluginSettings.y) << "case " << i;
+        EXPECT_EQ(c.expectedScreenWidth, previewGeometry.screenWidth) << "case " << i;
+        EXPECT_EQ(c.expectedScreenHeight, previewGeometry.screenHeight) << "case " << i;
+        EXPECT_EQ(c.expectedX, pluginSettings.x) << "case " << i;
+        EXPECT_EQ(c.expectedY, pluginSettings.y) << "case " << i;
     }
+}
+
+TEST_F(PreviewLayout, ScreenMetricsAreThoseOfTheRealFunctionAgainAfterwards)
+{
+    int before = GetSystemMetrics(SM_CXSCREEN);
+    {
+        ScopedScreenSizes screens(primarySmallVirtualLarge);
+        pluginSettings.useVirtualScreen = false;
+        computeLayout();
+        ASSERT_EQ(800, previewGeometry.screenWidth);
+    }
+    pluginSettings.useVirtualScreen = false;
+    computeLayout();
+    EXPECT_EQ(before, previewGeometry.screenWidth);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), previewGeometry.screenHeight);
+}
+
+namespace {
+
+/* The screens before and after the change; the window at (x, y) in the
+ * right and bottom halves of whichever old screen the flag selects. */
+struct DisplayChangeCase {
+    bool useVirtualScreen;
+    int x, y;
+    int expectedX, expectedY, expectedScreenWidth, expectedScreenHeight;
+};
+
+} // namespace
+
+TEST_F(PreviewLayout, DisplayChangeMeasuresTheScreenTheFlagSelects)
+{
+    const ScreenSizes before = {640, 480, 1280, 720};
+    const ScreenSizes after = {800, 600, 1600, 900};
+    const DisplayChangeCase cases[] = {
+        {false, 500, 300, 660, 420, 800, 600},   /* primary 640 x 480 to 800 x 600 */
+        {true, 700, 400, 1020, 580, 1600, 900},  /* virtual 1280 x 720 to 1600 x 900 */
+        {true, 500, 300, 500, 300, 1600, 900},   /* left and top half of the old virtual screen */
+        {false, 100, 100, 100, 100, 800, 600},
+    };
+    HWND window = createTestWindow();
+    ASSERT_TRUE(window != NULL);
+    for (size_t i = 0; i < dimof(cases); i++) {
+        const DisplayChangeCase& c = cases[i];
+        resetRenderState();
+        shell.previewWindow = window;
+        pluginSettings.useVirtualScreen = c.useVirtualScreen;
+        {
+            ScopedScreenSizes screens(before);
+            ASSERT_TRUE(realGetSystemMetrics != NULL) << "the executable does not import GetSystemMetrics";
+            applyLayout();
+        }
+        pluginSettings.x = c.x;
+        pluginSettings.y = c.y;
+        {
+            ScopedScreenSizes screens(after);
+            EXPECT_EQ(0, onDisplayChange()) << "case " << i;
+        }
+        EXPECT_EQ(c.expectedScreenWidth, previewGeometry.screenWidth) << "case " << i;
+        EXPECT_EQ(c.expectedScreenHeight, previewGeometry.screenHeight) << "case " << i;
+        EXPECT_EQ(c.expectedX, pluginSettings.x) << "case " << i;
+        EXPECT_EQ(c.expectedY, pluginSettings.y) << "case " << i;
+        RECT windowRect;
+        GetWindowRect(window, &windowRect);
+        EXPECT_TRUE(sameRect(rectOf(c.expectedX, c.expectedY, c.expectedX + 428, c.expectedY + 239), windowRect))
+            << "case " << i;
+    }
+    DestroyWindow(window);
 }
 
 struct FarEdgeCase {

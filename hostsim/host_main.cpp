@@ -2,8 +2,8 @@
  * sends it broadcast commands, and optionally saves a picture of its window
  * or keeps an interactive session running.
  *
- *   Blackbox.exe --plugin DLL [--style FILE] [--command TEXT]... [--script FILE]
- *                [--screenshot PNG] [--live]
+ *   Blackbox.exe --plugin DLL [--style FILE] [--config-folder DIR]
+ *                [--command TEXT]... [--script FILE] [--screenshot PNG] [--live]
  *
  * Start reading at main(). Status texts the plugin sends go to stdout as
  * "status: TEXT"; everything else the host has to say goes to stderr.
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "host_config.h"
 #include "host_core.h"
 #include "host_screenshot.h"
 
@@ -29,6 +30,7 @@ enum { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
 struct HostOptions {
     std::string plugin;                /* --plugin: the DLL to load */
     std::string style;                 /* --style: the current style file */
+    std::string configFolder;          /* --config-folder: the host's own configuration folder */
     std::vector<std::string> commands; /* --command, in order given */
     std::string script;                /* --script: a file of broadcasts, one a line */
     std::string screenshot;            /* --screenshot: PNG of the plugin's window */
@@ -36,10 +38,12 @@ struct HostOptions {
 };
 
 static const char USAGE[] =
-    "usage: Blackbox.exe --plugin DLL [--style FILE] [--command TEXT]... [--script FILE]\n"
-    "                    [--screenshot PNG] [--live]\n"
+    "usage: Blackbox.exe --plugin DLL [--style FILE] [--config-folder DIR]\n"
+    "                    [--command TEXT]... [--script FILE] [--screenshot PNG] [--live]\n"
     "  --plugin DLL      the plugin to load and start\n"
     "  --style FILE      the current style file (stylePath)\n"
+    "  --config-folder DIR  where the host finds configuration files that are not in\n"
+    "                    the folder asked for (default: the folder of Blackbox.exe)\n"
     "  --command TEXT    a broadcast sent after the start; may be repeated\n"
     "  --script FILE     broadcasts, one a line, sent after the --command ones;\n"
     "                    blank lines and lines beginning with # are skipped\n"
@@ -60,6 +64,7 @@ static const FlagRow flags[] = {
     /* name           text                       list                    switch */
     {"--plugin",      &HostOptions::plugin,      NULL,                   NULL},
     {"--style",       &HostOptions::style,       NULL,                   NULL},
+    {"--config-folder", &HostOptions::configFolder, NULL,                NULL},
     {"--command",     NULL,                      &HostOptions::commands, NULL},
     {"--script",      &HostOptions::script,      NULL,                   NULL},
     {"--screenshot",  &HostOptions::screenshot,  NULL,                   NULL},
@@ -233,6 +238,8 @@ int main(int argc, char** argv)
     hostSetLiveMode(options.live);
     if (!options.style.empty())
         hostSetStylePath(fullPath(options.style).c_str());
+    if (!options.configFolder.empty())
+        hostSetConfigFolder(fullPath(options.configFolder).c_str());
 
     HMODULE module = LoadLibraryA(options.plugin.c_str());
     if (module == NULL) {

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$1; shift
 tools/build.sh "$root"
-export WINEPREFIX="$PWD/$root/wineprefix"
+wine_prefix="$PWD/$root/wineprefix"
 . tools/wine_session.sh
 start_wine_session
 status=0

@@ -1,8 +1,11 @@
 # Sourced by ./test and ./run: a virtual display and a Wine server with a
-# private prefix under build/, both stopped by PID when the caller exits.
+# private prefix under build/ (or the folder in wine_prefix), both stopped
+# by PID when the caller exits. A WINEPREFIX of the caller's own is never
+# used: booting it, changing its settings or killing its server would touch
+# what this script did not start.
 WINE=/usr/lib/wine/wine
 WINESERVER=/usr/lib/wine/wineserver
-export WINEPREFIX="${WINEPREFIX:-$PWD/build/wineprefix}"
+export WINEPREFIX="${wine_prefix:-$PWD/build/wineprefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 

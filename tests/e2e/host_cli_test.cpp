@@ -16,9 +16,14 @@ struct HostRun {
     std::string err; /* and to stderr */
 };
 
+/* Backslashes before the closing quote are doubled, or the last one would
+ * escape the quote (folders end in one). */
 std::string quoted(const std::string& argument)
 {
-    return "\"" + argument + "\"";
+    size_t trailing = argument.size() - argument.find_last_not_of('\\') - 1;
+    if (argument.find_last_not_of('\\') == std::string::npos)
+        trailing = argument.size();
+    return "\"" + argument + std::string(trailing, '\\') + "\"";
 }
 
 HANDLE inheritableFile(const std::string& path)
@@ -177,7 +182,8 @@ TEST_F(HostCommandLine, RunWithStyleCommandsAndScriptSavesTheWindowAsPng)
     std::string plugin = copyPlugin();
     std::string style = copyStyle("dusk_classic.style");
     writeFileBytes(folder + "script.txt", "# a comment\r\n\r\n@Vantiglaze ToggleShaded\r\n   \n@Vantiglaze ToggleShaded");
-    HostRun run = runHost(folder, {"--plugin", plugin, "--style", style, "--command", "@Vantiglaze Unknown word",
+    HostRun run = runHost(folder, {"--plugin", plugin, "--style", style, "--config-folder", folder,
+                                   "--command", "@Vantiglaze Unknown word",
                                    "--script", folder + "script.txt", "--screenshot", folder + "shot.png"});
     EXPECT_EQ(0u, run.exitCode) << run.err;
     std::string png;
@@ -195,6 +201,21 @@ TEST_F(HostCommandLine, RunWithStyleCommandsAndScriptSavesTheWindowAsPng)
     }
 }
 
+TEST_F(HostCommandLine, TheConfigFolderGivenHoldsTheSettingsTheHostFinds)
+{
+    std::string plugin = copyPlugin();
+    std::string config = folder + "config\\";
+    CreateDirectoryA(config.c_str(), NULL);
+    writeFileBytes(config + "vantiglaze.rc", "vantiglaze.x: 123\r\nvantiglaze.y: 45\r\n");
+    HostRun run = runHost(folder, {"--plugin", plugin, "--style", copyStyle("dusk_classic.style"),
+                                   "--config-folder", config});
+    EXPECT_EQ(0u, run.exitCode) << run.err;
+    std::string settings;
+    EXPECT_FALSE(readFileBytes(folder + "vantiglaze.rc", &settings)) << "a default file was made instead";
+    ASSERT_TRUE(readFileBytes(config + "vantiglaze.rc", &settings));
+    EXPECT_EQ("vantiglaze.x: 123\r\nvantiglaze.y: 45\r\n", settings) << "found, used and written back there";
+}
+
 TEST_F(HostCommandLine, TheStyleFileGivenIsTheOneThePluginShows)
 {
     std::string plugin = copyPlugin();
@@ -202,7 +223,8 @@ TEST_F(HostCommandLine, TheStyleFileGivenIsTheOneThePluginShows)
     const char* styles[] = {"dusk_classic.style", "dusk_appearance.style"};
     for (int i = 0; i < 2; i++) {
         std::string png = folder + "shot" + std::to_string(i) + ".png";
-        HostRun run = runHost(folder, {"--plugin", plugin, "--style", copyStyle(styles[i]), "--screenshot", png});
+        HostRun run = runHost(folder, {"--plugin", plugin, "--style", copyStyle(styles[i]), "--config-folder",
+                                       folder, "--screenshot", png});
         EXPECT_EQ(0u, run.exitCode) << "case " << i << ": " << run.err;
         EXPECT_TRUE(readFileBytes(png, &pictures[i])) << "case " << i;
         EXPECT_TRUE(pngSize(pictures[i]).valid) << "case " << i;
@@ -249,8 +271,9 @@ HWND waitForPluginWindow(const HostProcess& host)
 TEST_F(HostCommandLine, LiveSessionRunsUntilItIsToldToQuit)
 {
     std::string plugin = copyPlugin();
-    HostProcess host = startHost(folder, {"--plugin", plugin, "--style", copyStyle("dusk_classic.style"),
-                                          "--command", "@Vantiglaze Unknown", "--live"});
+    HostProcess host = startHost(folder, {"--plugin", plugin, "--config-folder", folder, "--style",
+                                          copyStyle("dusk_classic.style"), "--command", "@Vantiglaze Unknown",
+                                          "--live"});
     ASSERT_TRUE(host.started);
     HWND window = waitForPluginWindow(host);
     EXPECT_NE(nullptr, window) << "the plugin's window did not appear";

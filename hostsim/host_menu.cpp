@@ -1,12 +1,15 @@
 /* The host's menu records, the last shown menu, choices, and live popups. */
 #include "host_menu.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <set>
 
 #include "host_core.h"
+#include "host_input.h"
 #include "host_log.h"
+#include "util/bounded_text.h"
 
 enum {
     MSG_OPEN_POPUP = WM_APP + 1 /* posted to the popup owner: open the last shown menu */
@@ -184,18 +187,21 @@ static std::string choiceText(const MenuItem& item, const char* input)
     return item.command;
 }
 
-bool hostChooseMenuItem(const char* titlePath, const char* input)
+/* Takes a copy of text: the receiver may delete the menu it came from while
+ * it handles the broadcast. False for an empty text (nothing to send). */
+static bool broadcastChoice(const std::string& text)
 {
-    const MenuItem* item = hostFindMenuItem(titlePath);
-    if (item == NULL)
-        return false;
-    /* A copy: the receiver may delete the menu while it handles the broadcast. */
-    std::string text = choiceText(*item, input);
     if (text.empty())
         return false;
     hostLog("choose %s", text.c_str());
     hostBroadcast(text.c_str());
     return true;
+}
+
+bool hostChooseMenuItem(const char* titlePath, const char* input)
+{
+    const MenuItem* item = hostFindMenuItem(titlePath);
+    return item != NULL && broadcastChoice(choiceText(*item, input));
 }
 
 int hostLiveMenuCount(void)
@@ -228,44 +234,60 @@ static std::string popupTitle(const MenuItem& item)
     return item.title;
 }
 
-static HMENU buildPopup(const Menu* menu, std::vector<const MenuItem*>* chosen)
+/* The chosen items are copied (submenu links dropped) as the popup is
+ * built: TrackPopupMenu runs a message loop of its own, in which the plugin
+ * may delete the menu, and the choice is sent from the copies. */
+static HMENU buildPopup(const Menu* menu, std::vector<MenuItem>* choices)
 {
     HMENU popup = CreatePopupMenu();
     for (const std::unique_ptr<MenuItem>& item : menu->items) {
         std::string title = popupTitle(*item);
         if (item->kind == MENU_ITEM_SUBMENU) {
-            AppendMenuA(popup, MF_POPUP | MF_STRING, (UINT_PTR)buildPopup(item->submenu, chosen), title.c_str());
+            AppendMenuA(popup, MF_POPUP | MF_STRING, (UINT_PTR)buildPopup(item->submenu, choices), title.c_str());
         } else if (item->kind == MENU_ITEM_NOP) {
             bool separator = title.empty() || title.find_first_not_of('-') == std::string::npos;
             AppendMenuA(popup, separator ? MF_SEPARATOR : (MF_STRING | MF_GRAYED), 0, title.c_str());
         } else {
-            chosen->push_back(item.get());
+            choices->push_back(*item);
+            choices->back().submenu = NULL;
             UINT flags = MF_STRING | (item->marked ? MF_CHECKED : 0);
-            AppendMenuA(popup, flags, chosen->size(), title.c_str());
+            AppendMenuA(popup, flags, choices->size(), title.c_str());
         }
     }
     return popup;
+}
+
+/* After the popup: integer and text items ask the user for the value to
+ * send; Cancel sends nothing. */
+static void sendPopupChoice(const MenuItem& choice)
+{
+    if (choice.kind != MENU_ITEM_INTEGER && choice.kind != MENU_ITEM_TEXT) {
+        broadcastChoice(choiceText(choice, NULL));
+        return;
+    }
+    bool integer = choice.kind == MENU_ITEM_INTEGER;
+    char current[TEXT_SIZE];
+    snprintf(current, sizeof current, "%s", integer ? std::to_string(choice.value).c_str() : choice.text.c_str());
+    char answer[TEXT_SIZE];
+    if (hostAskMenuInput(choice.title.c_str(), current, integer, choice.minimum, choice.maximum, answer, sizeof answer))
+        broadcastChoice(choiceText(choice, answer));
 }
 
 static void openPopupNow(void)
 {
     if (lastShown == NULL)
         return;
-    std::vector<const MenuItem*> items; /* command id - 1 -> item */
-    HMENU popup = buildPopup(lastShown, &items);
+    std::vector<MenuItem> choices; /* command id - 1 -> copy of the item */
+    HMENU popup = buildPopup(lastShown, &choices);
+    hostLog("popup %s", lastShown->title.c_str());
     POINT cursor = {};
     GetCursorPos(&cursor);
     SetForegroundWindow(popupOwner);
     UINT id = (UINT)TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, popupOwner, NULL);
     PostMessageA(popupOwner, WM_NULL, 0, 0);
-    std::string text;
-    if (id >= 1 && id <= items.size())
-        text = choiceText(*items[id - 1], NULL);
     DestroyMenu(popup);
-    if (!text.empty()) {
-        hostLog("choose %s", text.c_str());
-        hostBroadcast(text.c_str());
-    }
+    if (id >= 1 && id <= choices.size())
+        sendPopupChoice(choices[id - 1]);
 }
 
 static LRESULT CALLBACK popupOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -275,6 +297,10 @@ static LRESULT CALLBACK popupOwnerProc(HWND window, UINT message, WPARAM wParam,
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+/* The request always opens the menu shown last, so a request still waiting
+ * in the queue is taken back first: two ShowMenu calls before the loop comes
+ * round make one popup, and no second attempt that would find the first
+ * still open. */
 static void openPopupLater(void)
 {
     static const char className[] = "StandInHostMenuOwner";
@@ -287,5 +313,8 @@ static void openPopupLater(void)
         popupOwner = CreateWindowExA(WS_EX_TOOLWINDOW, className, "", WS_POPUP, 0, 0, 0, 0,
                                      NULL, NULL, windowClass.hInstance, NULL);
     }
+    MSG waiting;
+    while (PeekMessageA(&waiting, popupOwner, MSG_OPEN_POPUP, MSG_OPEN_POPUP, PM_REMOVE))
+        ;
     PostMessageA(popupOwner, MSG_OPEN_POPUP, 0, 0);
 }

@@ -11,10 +11,15 @@
  * ShowMenu remembers the menu as the last shown (hostLastShownMenu); in live
  * mode (hostSetLiveMode) it also opens a real popup at the cursor, once the
  * caller is back in its message loop, and the chosen item's command arrives
- * later as a broadcast, like a choice in hostChooseMenuItem.
+ * later as a broadcast, like a choice in hostChooseMenuItem. Several
+ * ShowMenu calls before the loop comes round open one popup, of the menu
+ * shown last. Choosing an integer or text item opens the input box
+ * (host_input.h) first: OK sends the command, a blank and the entered value;
+ * Cancel sends nothing. The popup works on copies of the items, so a menu
+ * deleted while it is open still sends the command the user chose.
  *
- * Log lines: "ShowMenu TITLE", "DelMenu TITLE", "choose COMMAND" (the text
- * broadcast for a chosen item).
+ * Log lines: "ShowMenu TITLE", "DelMenu TITLE", "popup TITLE" (a live popup
+ * is opened), "choose COMMAND" (the text broadcast for a chosen item).
  */
 #ifndef HOSTSIM_HOST_MENU_H
 #define HOSTSIM_HOST_MENU_H

@@ -9,6 +9,7 @@
 #include "host_core.h"
 #include "host_log.h"
 #include "host_menu.h"
+#include "input_box_answerer.h"
 
 namespace {
 
@@ -248,10 +249,12 @@ struct PopupLine {
     bool checked, separator, grayed, hasSubmenu;
 };
 
-std::vector<PopupLine> popupLines;
-std::vector<PopupLine> popupSubmenuLines; /* of the first submenu */
-std::vector<UINT> keysToPress;            /* pressed once the popup is open */
-int popupTicks;
+std::vector<std::vector<PopupLine>> openings; /* the top lines of every popup opened, in order */
+std::vector<PopupLine> popupSubmenuLines;     /* of the first popup's first submenu */
+std::vector<UINT> keysToPress;                /* pressed in every popup once it is open */
+void (*whilePopupOpen)(void);                 /* runs in every popup before the keys */
+bool popupCreated;                            /* a popup window was made and is not read yet */
+int ticksSinceKeys;
 
 std::vector<PopupLine> readPopup(HMENU menu)
 {
@@ -266,42 +269,65 @@ std::vector<PopupLine> readPopup(HMENU menu)
     return lines;
 }
 
+void handleNewPopup(HWND popup, HMENU menu)
+{
+    popupCreated = false;
+    ticksSinceKeys = 0;
+    openings.push_back(readPopup(menu));
+    for (int i = 0; i < GetMenuItemCount(menu) && openings.size() == 1; i++)
+        if (GetSubMenu(menu, i)) {
+            popupSubmenuLines = readPopup(GetSubMenu(menu, i));
+            break;
+        }
+    if (whilePopupOpen)
+        whilePopupOpen();
+    for (UINT key : keysToPress) {
+        PostMessageA(popup, WM_KEYDOWN, key, 0);
+        PostMessageA(popup, WM_KEYUP, key, 0xC0000000);
+    }
+}
+
 void CALLBACK drivePopup(HWND, UINT, UINT_PTR timer, DWORD)
 {
     HWND popup = FindWindowA("#32768", NULL);
-    if (popup && IsWindowVisible(popup) && popupLines.empty()) {
-        HMENU menu = (HMENU)SendMessageA(popup, 0x01E1 /* MN_GETHMENU */, 0, 0);
-        popupLines = readPopup(menu);
-        for (int i = 0; i < GetMenuItemCount(menu); i++)
-            if (GetSubMenu(menu, i)) {
-                popupSubmenuLines = readPopup(GetSubMenu(menu, i));
-                break;
-            }
-        for (UINT key : keysToPress) {
-            PostMessageA(popup, WM_KEYDOWN, key, 0);
-            PostMessageA(popup, WM_KEYUP, key, 0xC0000000);
-        }
-        return;
-    }
-    if (++popupTicks > 100)
+    HMENU menu = popup && IsWindowVisible(popup) ? (HMENU)SendMessageA(popup, 0x01E1 /* MN_GETHMENU */, 0, 0) : NULL;
+    if (menu && popupCreated)
+        handleNewPopup(popup, menu);
+    else if (menu && ++ticksSinceKeys > 100)
         EndMenu(); /* never leave a test waiting on a menu that did not react */
+}
+
+/* Every popup is a fresh window: seeing it made tells one opening from the
+ * next, even when the next opens before the timer comes round. */
+LRESULT CALLBACK watchPopupWindows(int code, WPARAM wParam, LPARAM lParam)
+{
+    char className[16] = "";
+    if (code == HCBT_CREATEWND && GetClassNameA((HWND)wParam, className, sizeof className) &&
+        strcmp(className, "#32768") == 0)
+        popupCreated = true;
+    return CallNextHookEx(NULL, code, wParam, lParam);
 }
 
 struct LiveMenu : HostMenu {
     UINT_PTR timer = 0;
+    HHOOK hook = NULL;
     void SetUp() override
     {
         HostMenu::SetUp();
-        popupLines.clear();
+        openings.clear();
         popupSubmenuLines.clear();
-        keysToPress.clear();
-        popupTicks = 0;
+        keysToPress = {VK_ESCAPE};
+        whilePopupOpen = NULL;
+        popupCreated = false;
         hostSetLiveMode(true);
+        hook = SetWindowsHookExA(WH_CBT, watchPopupWindows, NULL, GetCurrentThreadId());
         timer = SetTimer(NULL, 0, 20, drivePopup);
     }
     void TearDown() override
     {
         KillTimer(NULL, timer);
+        UnhookWindowsHookEx(hook);
+        stopAnsweringInputBoxes();
         hostSetLiveMode(false);
         HostMenu::TearDown();
     }
@@ -320,7 +346,7 @@ TEST_F(LiveMenu, PopupShowsTitlesMarksValuesAndSubmenus)
     MakeMenuNOP(root, "a note");
     keysToPress = {VK_ESCAPE, VK_ESCAPE};
     ShowMenu(root);
-    EXPECT_TRUE(popupLines.empty()) << "ShowMenu returns before the popup opens";
+    EXPECT_TRUE(openings.empty()) << "ShowMenu returns before the popup opens";
     hostPumpMessages();
 
     struct Row { const char* title; bool checked, separator, grayed, hasSubmenu; } top[] = {
@@ -333,6 +359,8 @@ TEST_F(LiveMenu, PopupShowsTitlesMarksValuesAndSubmenus)
         {"Width: 3", false, false, false, false},
         {"Border: #102030", false, false, false, false},
     };
+    ASSERT_EQ(1u, openings.size());
+    const std::vector<PopupLine>& popupLines = openings[0];
     ASSERT_EQ(4u, popupLines.size());
     for (size_t i = 0; i < 4; i++) {
         EXPECT_EQ(top[i].title, popupLines[i].title) << "case " << i;
@@ -349,17 +377,106 @@ TEST_F(LiveMenu, PopupShowsTitlesMarksValuesAndSubmenus)
     EXPECT_TRUE(broadcasts.empty()) << "closed without a choice";
 }
 
-TEST_F(LiveMenu, ChosenPopupItemIsBroadcastAfterThePopupCloses)
+/* Save, then an integer and a text item: the n-th is chosen with n downs. */
+Menu* buildValueMenu(const char* saveCommand, const char* widthCommand, const char* colorCommand)
 {
     Menu* root = MakeMenu("root");
-    MakeMenuItem(root, "Save", "@Vantiglaze Save", false);
-    MakeMenuItemInt(root, "Width:", "@Vantiglaze SetBorderWidth", 7, 0, 30);
-    keysToPress = {VK_DOWN, VK_DOWN, VK_RETURN};
-    ShowMenu(root);
-    hostPumpMessages();
-    ASSERT_EQ(2u, popupLines.size());
-    ASSERT_EQ(1u, broadcasts.size());
-    EXPECT_EQ("@Vantiglaze SetBorderWidth 7", broadcasts[0]);
+    MakeMenuItem(root, "Save", saveCommand, false);
+    MakeMenuItemInt(root, "Width:", widthCommand, 7, 0, 30);
+    MakeMenuItemString(root, "Color:", colorCommand, "#102030");
+    return root;
+}
+
+std::vector<UINT> keysChoosing(int position)
+{
+    std::vector<UINT> keys(position, VK_DOWN);
+    keys.push_back(VK_RETURN);
+    return keys;
+}
+
+struct ChoiceRow {
+    int position;          /* 1 Save, 2 Width:, 3 Color: */
+    const char* typed;     /* into the input box; NULL leaves it as prefilled */
+    InputBoxAction action;
+    const char* expected;  /* the broadcast; NULL: none */
+    const char* expectedPrompt; /* NULL: no box opens */
+    const char* expectedInitial;
+};
+
+void expectChoice(const ChoiceRow& row, size_t i, const InputBoxSeen& seen)
+{
+    if (row.expected) {
+        ASSERT_EQ(1u, broadcasts.size()) << "case " << i;
+        EXPECT_EQ(row.expected, broadcasts[0]) << "case " << i;
+    } else {
+        EXPECT_TRUE(broadcasts.empty()) << "case " << i;
+    }
+    EXPECT_FALSE(seen.rescued) << "case " << i;
+    EXPECT_EQ(row.expectedPrompt ? 1 : 0, seen.boxes) << "case " << i;
+    if (row.expectedPrompt) {
+        EXPECT_EQ(row.expectedPrompt, seen.prompt) << "case " << i;
+        EXPECT_EQ(row.expectedInitial, seen.initial) << "case " << i;
+    }
+}
+
+TEST_F(LiveMenu, ChoiceSendsTheCommandWithTheValueTheUserEntered)
+{
+    ChoiceRow rows[] = {
+        {1, "ignored", CLICK_OK, "@Vantiglaze Save", NULL, NULL},
+        {2, "12", CLICK_OK, "@Vantiglaze SetBorderWidth 12", "Width: (0 to 30)", "7"},
+        {2, "45", PRESS_ENTER, "@Vantiglaze SetBorderWidth 30", "Width: (0 to 30)", "7"},
+        {2, "-1", CLICK_OK, "@Vantiglaze SetBorderWidth 0", "Width: (0 to 30)", "7"},
+        {2, "wide", CLICK_OK, "@Vantiglaze SetBorderWidth 7", "Width: (0 to 30)", "7"},
+        {2, NULL, PRESS_ENTER, "@Vantiglaze SetBorderWidth 7", "Width: (0 to 30)", "7"},
+        {2, "12", CLICK_CANCEL, NULL, "Width: (0 to 30)", "7"},
+        {3, "#00ff00", CLICK_OK, "@Vantiglaze SetColor1 #00ff00", "Color:", "#102030"},
+        {3, "", PRESS_ENTER, "@Vantiglaze SetColor1 ", "Color:", "#102030"},
+        {3, "#00ff00", PRESS_ESCAPE, NULL, "Color:", "#102030"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        hostReset();
+        SendMessageA(GetBBWnd(), MSG_HOST_REGISTER, (WPARAM)listener, (LPARAM)listenList);
+        broadcasts.clear();
+        keysToPress = keysChoosing(rows[i].position);
+        answerInputBoxes(rows[i].typed, rows[i].action);
+        ShowMenu(buildValueMenu("@Vantiglaze Save", "@Vantiglaze SetBorderWidth", "@Vantiglaze SetColor1"));
+        hostPumpMessages();
+        expectChoice(rows[i], i, stopAnsweringInputBoxes());
+        EXPECT_EQ(i + 1, openings.size()) << "case " << i;
+    }
+}
+
+/* The plugin deleting its menu while the popup is open, and building another
+ * whose records may well land where the old ones were. */
+Menu* shownMenu;
+void replaceShownMenu(void)
+{
+    DelMenu(shownMenu);
+    buildValueMenu("@Vantiglaze XXXX", "@Vantiglaze XXXXXXXXXXXXXX", "@Vantiglaze XXXXXXXXX");
+}
+
+TEST_F(LiveMenu, MenuDeletedWhileThePopupIsOpenStillSendsTheChosenCommand)
+{
+    ChoiceRow rows[] = {
+        {1, NULL, CLICK_OK, "@Vantiglaze Save", NULL, NULL},
+        {2, "12", CLICK_OK, "@Vantiglaze SetBorderWidth 12", "Width: (0 to 30)", "7"},
+        {2, "x", PRESS_ENTER, "@Vantiglaze SetBorderWidth 7", "Width: (0 to 30)", "7"},
+        {3, NULL, CLICK_OK, "@Vantiglaze SetColor1 #102030", "Color:", "#102030"},
+    };
+    whilePopupOpen = replaceShownMenu;
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        hostReset();
+        SendMessageA(GetBBWnd(), MSG_HOST_REGISTER, (WPARAM)listener, (LPARAM)listenList);
+        broadcasts.clear();
+        keysToPress = keysChoosing(rows[i].position);
+        answerInputBoxes(rows[i].typed, rows[i].action);
+        shownMenu = buildValueMenu("@Vantiglaze Save", "@Vantiglaze SetBorderWidth", "@Vantiglaze SetColor1");
+        ShowMenu(shownMenu);
+        hostPumpMessages();
+        expectChoice(rows[i], i, stopAnsweringInputBoxes());
+        EXPECT_EQ(nullptr, hostLastShownMenu()) << "case " << i;
+        EXPECT_EQ(1, hostLiveMenuCount()) << "case " << i << ": only the replacement";
+    }
 }
 
 TEST_F(LiveMenu, MenuDeletedBeforeThePopupOpensShowsNothing)
@@ -369,8 +486,49 @@ TEST_F(LiveMenu, MenuDeletedBeforeThePopupOpensShowsNothing)
     ShowMenu(root);
     DelMenu(root);
     hostPumpMessages();
-    EXPECT_TRUE(popupLines.empty());
+    EXPECT_TRUE(openings.empty());
     EXPECT_TRUE(broadcasts.empty());
+}
+
+TEST_F(LiveMenu, OnlyTheMenuShownLastOpensAndOnce)
+{
+    enum Step { SHOW_A, SHOW_B, DELETE_B, PUMP };
+    struct Row { std::vector<Step> steps; std::vector<std::string> expectedOpenings; } rows[] = {
+        {{SHOW_A, SHOW_B, PUMP}, {"b"}},
+        {{SHOW_A, SHOW_A, SHOW_A, PUMP}, {"a"}},
+        {{SHOW_B, SHOW_A, PUMP}, {"a"}},
+        {{SHOW_A, PUMP, SHOW_B, PUMP}, {"a", "b"}},
+        {{SHOW_A, PUMP, SHOW_A, SHOW_B, PUMP, PUMP}, {"a", "b"}},
+        {{SHOW_A, SHOW_B, DELETE_B, PUMP}, {}},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        hostReset();
+        openings.clear();
+        Menu* a = MakeMenu("A");
+        MakeMenuItem(a, "a", "@Vantiglaze A", false);
+        Menu* b = MakeMenu("B");
+        MakeMenuItem(b, "b", "@Vantiglaze B", false);
+        for (Step step : rows[i].steps) {
+            if (step == SHOW_A || step == SHOW_B)
+                ShowMenu(step == SHOW_A ? a : b);
+            else if (step == DELETE_B)
+                DelMenu(b);
+            else
+                hostPumpMessages();
+        }
+        std::vector<std::string> opened, logged, expectedLogged;
+        for (const std::vector<PopupLine>& lines : openings)
+            opened.push_back(lines.empty() ? "" : lines[0].title);
+        EXPECT_EQ(rows[i].expectedOpenings, opened) << "case " << i;
+        /* A second request would meet the first popup still open, where
+         * TrackPopupMenu fails without a window: the log shows the attempt. */
+        for (const std::string& entry : hostLogEntries())
+            if (entry.compare(0, 6, "popup ") == 0)
+                logged.push_back(entry);
+        for (const std::string& item : rows[i].expectedOpenings)
+            expectedLogged.push_back(item == "a" ? "popup A" : "popup B");
+        EXPECT_EQ(expectedLogged, logged) << "case " << i;
+    }
 }
 
 } // namespace

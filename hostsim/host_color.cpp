@@ -1,6 +1,7 @@
 /* The host's colour reader. Styles written for X11 shells carry rgb: texts
  * and colour names next to the "#rrggbb" form, so all of them are read. */
 #include "host_color.h"
+#include "host_strings.h"
 
 #include <string.h>
 
@@ -15,11 +16,6 @@ static const NamedColor namedColors[] = {
 
 enum { COLOR_NAME_SIZE = 64 }; /* longer than any X11 name */
 
-static char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
-}
-
 static bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -29,7 +25,7 @@ static int hexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
-    c = lowerAscii(c);
+    c = hostLowerAscii(c);
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return -1;
@@ -119,7 +115,7 @@ static bool parseColorName(const char* text, size_t length, COLORREF* color)
             continue;
         if (used + 1 >= sizeof name)
             return false;
-        name[used++] = lowerAscii(text[i]);
+        name[used++] = hostLowerAscii(text[i]);
     }
     name[used] = '\0';
     for (size_t i = 0; i < sizeof namedColors / sizeof namedColors[0]; i++) {
@@ -138,7 +134,7 @@ static bool startsWithIgnoringCase(const char* text, size_t length, const char* 
     if (length < prefixLength)
         return false;
     for (size_t i = 0; i < prefixLength; i++)
-        if (lowerAscii(text[i]) != lowerAscii(prefix[i]))
+        if (hostLowerAscii(text[i]) != hostLowerAscii(prefix[i]))
             return false;
     return true;
 }

@@ -2,13 +2,15 @@
  *
  * Start reading at findValue and rewriteKeyLine. A style load makes a few
  * hundred reads of one file, so each file is parsed once into a cache and
- * re-read only when its last-write time or size on disk changes; every read
- * costs one attribute query. A writer rebuilds the file's bytes with one line
+ * re-read only when its last-write time or size on disk changes (or while it
+ * was written too recently for its time to be trusted, see stampSettled);
+ * every read costs one attribute query. A writer rebuilds the file's bytes with one line
  * replaced or appended, writes them whole, and keeps the cache in step. */
 #include "host_config.h"
 
 #include "host_color.h"
 #include "host_log.h"
+#include "host_strings.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -53,11 +55,6 @@ static char configFolder[CONFIG_TEXT_SIZE];     /* "" = the executable's folder 
 
 /* ---------------------------------------------------------------- texts */
 
-static char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
-}
-
 static bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -66,17 +63,6 @@ static bool isBlank(char c)
 static const char* textOrEmpty(const char* text)
 {
     return text ? text : "";
-}
-
-/* Copies length bytes of source (which may overlap destination), cut to fit. */
-static void copyBounded(char* destination, size_t size, const char* source, size_t length)
-{
-    if (size == 0)
-        return;
-    if (length > size - 1)
-        length = size - 1;
-    memmove(destination, source, length);
-    destination[length] = '\0';
 }
 
 static std::string lowerKeyOf(const char* text, size_t length)
@@ -89,7 +75,7 @@ static std::string lowerKeyOf(const char* text, size_t length)
         length--;
     std::string key(text, length);
     for (char& c : key)
-        c = lowerAscii(c);
+        c = hostLowerAscii(c);
     return key;
 }
 
@@ -100,7 +86,7 @@ static bool pathKeyOf(const char* path, std::string* pathKey)
         return false;
     pathKey->assign(path);
     for (char& c : *pathKey)
-        c = (c == '/') ? '\\' : lowerAscii(c);
+        c = (c == '/') ? '\\' : hostLowerAscii(c);
     return true;
 }
 
@@ -310,7 +296,7 @@ static bool findValue(const char* path, const char* key, char* value, size_t siz
     const KeyLine* line = findKeyLine(*file, key);
     if (line == NULL)
         return false;
-    copyBounded(value, size, file->content.data() + line->valueStart, line->valueLength);
+    hostCopyBounded(value, size, file->content.data() + line->valueStart, line->valueLength);
     return true;
 }
 
@@ -377,7 +363,7 @@ const char* ReadString(const char* path, const char* key, const char* defaultTex
 {
     if (!findValue(path, key, readStringResult, sizeof readStringResult)) {
         const char* text = textOrEmpty(defaultText);
-        copyBounded(readStringResult, sizeof readStringResult, text, strlen(text));
+        hostCopyBounded(readStringResult, sizeof readStringResult, text, strlen(text));
     }
     return readStringResult;
 }
@@ -507,7 +493,7 @@ const char* ConfigFileExists(const char* fileName, const char* folder)
 void hostSetConfigFolder(const char* folder)
 {
     const char* text = textOrEmpty(folder);
-    copyBounded(configFolder, sizeof configFolder, text, strlen(text));
+    hostCopyBounded(configFolder, sizeof configFolder, text, strlen(text));
 }
 
 void hostForgetConfigCache(void)

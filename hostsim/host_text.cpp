@@ -1,14 +1,10 @@
 /* The host's text helpers: substring test and the two tokenizers. */
 #include "host/host_api.h"
+#include "host_strings.h"
 
 #include <string.h>
 
-enum { TOKEN_LIMIT = 4095 }; /* characters a token or the rest may hold */
-
-static char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
-}
+enum { TOKEN_SIZE = 4096 }; /* a token or the rest, terminator included */
 
 bool IsInString(const char* text, const char* part)
 {
@@ -19,7 +15,7 @@ bool IsInString(const char* text, const char* part)
         return true;
     for (const char* start = text; *start; start++) {
         size_t i = 0;
-        while (i < partLength && start[i] && lowerAscii(start[i]) == lowerAscii(part[i]))
+        while (i < partLength && start[i] && hostLowerAscii(start[i]) == hostLowerAscii(part[i]))
             i++;
         if (i == partLength)
             return true;
@@ -30,14 +26,6 @@ bool IsInString(const char* text, const char* part)
 static bool isDelimiter(char c, const char* delimiters)
 {
     return c != '\0' && strchr(delimiters, c) != NULL;
-}
-
-static void copyBounded(char* destination, const char* source, size_t length)
-{
-    if (length > TOKEN_LIMIT)
-        length = TOKEN_LIMIT;
-    memcpy(destination, source, length);
-    destination[length] = '\0';
 }
 
 char* Tokenize(const char* text, char* first, const char* delimiters)
@@ -55,7 +43,7 @@ char* Tokenize(const char* text, char* first, const char* delimiters)
     while (*end && !isDelimiter(*end, delimiters))
         end++;
     if (first)
-        copyBounded(first, start, (size_t)(end - start));
+        hostCopyBounded(first, TOKEN_SIZE, start, (size_t)(end - start));
     if (*end)
         end++;
     return (char*)end;
@@ -81,7 +69,7 @@ int BBTokenize(const char* text, char** buffers, DWORD count, char* rest)
         while (*end && !isBlank(*end))
             end++;
         if (buffers && buffers[i])
-            copyBounded(buffers[i], cursor, (size_t)(end - cursor));
+            hostCopyBounded(buffers[i], TOKEN_SIZE, cursor, (size_t)(end - cursor));
         if (end > cursor)
             found++;
         cursor = end;
@@ -89,6 +77,6 @@ int BBTokenize(const char* text, char** buffers, DWORD count, char* rest)
     while (isBlank(*cursor))
         cursor++;
     if (rest)
-        copyBounded(rest, cursor, strlen(cursor));
+        hostCopyBounded(rest, TOKEN_SIZE, cursor, strlen(cursor));
     return found;
 }

@@ -6,6 +6,7 @@
 #include "host/host_messages.h"
 #include "host_core.h"
 #include "host_log.h"
+#include "test_windows.h"
 
 namespace {
 
@@ -31,16 +32,7 @@ LRESULT CALLBACK recordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 HWND makeRecordingWindow(void)
 {
-    static bool registered;
-    if (!registered) {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = recordingProc;
-        windowClass.hInstance = GetModuleHandleA(NULL);
-        windowClass.lpszClassName = "HostCoreTestRecorder";
-        registered = RegisterClassA(&windowClass) != 0;
-    }
-    return CreateWindowExA(WS_EX_TOOLWINDOW, "HostCoreTestRecorder", "", WS_POPUP, 0, 0, 10, 10,
-                           NULL, NULL, GetModuleHandleA(NULL), NULL);
+    return createMessageWindow("HostCoreTestRecorder", recordingProc, WS_EX_TOOLWINDOW);
 }
 
 const UINT bothMessages[] = {MSG_HOST_RECONFIGURE, MSG_HOST_BROADCAST, 0};
@@ -203,13 +195,7 @@ LRESULT CALLBACK unregisteringProc(HWND window, UINT message, WPARAM wParam, LPA
 
 TEST_F(HostCore, ReceiverMayUnregisterDuringABroadcast)
 {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = unregisteringProc;
-    windowClass.hInstance = GetModuleHandleA(NULL);
-    windowClass.lpszClassName = "HostCoreTestSelfRemover";
-    RegisterClassA(&windowClass);
-    selfRemover = CreateWindowExA(0, "HostCoreTestSelfRemover", "", WS_POPUP, 0, 0, 1, 1, NULL, NULL,
-                                  windowClass.hInstance, NULL);
+    selfRemover = createMessageWindow("HostCoreTestSelfRemover", unregisteringProc);
     send(MSG_HOST_REGISTER, selfRemover, bothMessages);
     send(MSG_HOST_REGISTER, plugin, bothMessages);
     hostBroadcast("first");

@@ -10,6 +10,7 @@
 #include "host_log.h"
 #include "host_menu.h"
 #include "input_box_answerer.h"
+#include "test_windows.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ struct HostMenu : ::testing::Test {
         hostInit();
         hostReset();
         broadcasts.clear();
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = listenerProc;
-        windowClass.hInstance = GetModuleHandleA(NULL);
-        windowClass.lpszClassName = "HostMenuTestListener";
-        RegisterClassA(&windowClass);
-        listener = CreateWindowExA(0, "HostMenuTestListener", "", WS_POPUP, 0, 0, 1, 1, NULL, NULL,
-                                   windowClass.hInstance, NULL);
+        listener = createMessageWindow("HostMenuTestListener", listenerProc);
         ASSERT_TRUE(listener);
         SendMessageA(GetBBWnd(), MSG_HOST_REGISTER, (WPARAM)listener, (LPARAM)listenList);
     }

@@ -10,7 +10,9 @@ bool copyText(char* destination, size_t size, const char* source)
         return false;
     if (source == NULL)
         source = "";
-    size_t length = strlen(source);
+    /* Never reads more of the source than could be kept: a text that comes
+     * from outside need not end within that. */
+    size_t length = strnlen(source, size);
     bool fits = length < size;
     if (!fits)
         length = size - 1;

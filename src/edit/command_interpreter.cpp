@@ -2,4 +2,4 @@
  * always will be. */
 #include "edit/command_interpreter.h"
 
-LRESULT onBroadcast(HWND window, WPARAM wParam, LPARAM lParam) { return 0; }
+FollowUp interpretCommand(char* text) { return followUp(AFTER_NOTHING); }

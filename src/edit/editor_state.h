@@ -1,6 +1,14 @@
 /* The editor's single global state: what is selected and what was pressed.
  *
- * Start reading the interactive editing here. */
+ * Start reading the interactive editing here; then mouse_actions.h (hit
+ * test and mouse), key_editing.h (single keys), command_interpreter.h
+ * (broadcast commands) and menus.h (the right-click menus).
+ *
+ * Dependencies: edit changes the style records (style/), reads the
+ * geometry (render/) for the hit test and calls the host's menus and text
+ * helpers (host/). It never repaints or relayouts by itself and knows
+ * nothing of the shell: every handler returns a FollowUp (util/follow_up.h)
+ * that the shell carries out, and asks the shell for its toggles there. */
 #ifndef VANTIGLAZE_EDITOR_STATE_H
 #define VANTIGLAZE_EDITOR_STATE_H
 
@@ -37,5 +45,9 @@ struct EditorState {
 };
 
 extern EditorState editorState;
+
+/* The state at plugin start: nothing selected or pressed, no slot or
+ * channel chosen, the first of four panel pages. */
+void resetEditorState(void);
 
 #endif

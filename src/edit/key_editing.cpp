@@ -1,4 +1,4 @@
 /* Keys edit nothing until the editor's key table exists. */
 #include "edit/key_editing.h"
 
-LRESULT onCharacter(HWND window, WPARAM wParam, LPARAM lParam) { return 0; }
+FollowUp onCharacter(unsigned char character) { return followUp(AFTER_NOTHING); }

@@ -2,8 +2,9 @@
 #ifndef VANTIGLAZE_KEY_EDITING_H
 #define VANTIGLAZE_KEY_EDITING_H
 
-#include <windows.h>
+#include "util/follow_up.h"
 
-LRESULT onCharacter(HWND window, WPARAM wParam, LPARAM lParam);
+/* WM_CHAR: the character is the low 8 bits of the message's wParam. */
+FollowUp onCharacter(unsigned char character);
 
 #endif

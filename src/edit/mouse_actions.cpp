@@ -2,15 +2,16 @@
  * is all client area and presses select nothing. */
 #include "edit/mouse_actions.h"
 
-LRESULT onCaptionHit(HWND window, WPARAM wParam, LPARAM lParam)
+LRESULT onCaptionHit(POINT cursor)
 {
     return HTCLIENT;
 }
 
-LRESULT onLeftPress(HWND window, WPARAM wParam, LPARAM lParam) { return 0; }
-LRESULT onLeftRelease(HWND window, WPARAM wParam, LPARAM lParam) { return 0; }
-LRESULT onLabelDoubleClick(HWND window, WPARAM wParam, LPARAM lParam) { return 0; }
-LRESULT onRightPress(HWND window, WPARAM wParam, LPARAM lParam) { return 0; }
-LRESULT onRightRelease(HWND window, WPARAM wParam, LPARAM lParam) { return 0; }
-LRESULT onMiddlePress(HWND window, WPARAM wParam, LPARAM lParam) { return 0; }
-LRESULT onMouseLeave(HWND window, WPARAM wParam, LPARAM lParam) { return 0; }
+FollowUp onLeftPress(POINT point) { return followUp(AFTER_NOTHING); }
+FollowUp onLeftRelease(POINT point) { return followUp(AFTER_NOTHING); }
+FollowUp onLabelDoubleClick(POINT point) { return followUp(AFTER_NOTHING); }
+FollowUp onRightPress(POINT point) { return followUp(AFTER_NOTHING); }
+FollowUp onRightRelease(POINT point) { return followUp(AFTER_NOTHING); }
+FollowUp onMiddlePress(POINT point) { return followUp(AFTER_NOTHING); }
+FollowUp onMouseLeave(void) { return followUp(AFTER_NOTHING); }
+FollowUp onMouseWheel(int distance, bool shaded) { return followUp(AFTER_NOTHING); }

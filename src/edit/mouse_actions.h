@@ -1,16 +1,28 @@
-/* Handlers of the mouse messages of the preview window. */
+/* Handlers of the mouse messages of the preview window.
+ *
+ * Points are in window coordinates: the shell converts the non-client
+ * variants, which carry screen coordinates, before it calls these. Key
+ * states (Alt, Ctrl, the left button) are read here, at handling time. */
 #ifndef VANTIGLAZE_MOUSE_ACTIONS_H
 #define VANTIGLAZE_MOUSE_ACTIONS_H
 
 #include <windows.h>
 
-LRESULT onCaptionHit(HWND window, WPARAM wParam, LPARAM lParam);
-LRESULT onLeftPress(HWND window, WPARAM wParam, LPARAM lParam);
-LRESULT onLeftRelease(HWND window, WPARAM wParam, LPARAM lParam);
-LRESULT onLabelDoubleClick(HWND window, WPARAM wParam, LPARAM lParam);
-LRESULT onRightPress(HWND window, WPARAM wParam, LPARAM lParam);
-LRESULT onRightRelease(HWND window, WPARAM wParam, LPARAM lParam);
-LRESULT onMiddlePress(HWND window, WPARAM wParam, LPARAM lParam);
-LRESULT onMouseLeave(HWND window, WPARAM wParam, LPARAM lParam);
+#include "util/follow_up.h"
+
+/* WM_NCHITTEST with the cursor in window coordinates: HTCAPTION to let the
+ * system drag the window by a label, HTCLIENT everywhere else. */
+LRESULT onCaptionHit(POINT cursor);
+
+FollowUp onLeftPress(POINT point);
+FollowUp onLeftRelease(POINT point);
+FollowUp onLabelDoubleClick(POINT point);
+FollowUp onRightPress(POINT point);
+FollowUp onRightRelease(POINT point);
+FollowUp onMiddlePress(POINT point);
+FollowUp onMouseLeave(void);
+
+/* WM_MOUSEWHEEL: distance as the message gives it (negative towards the user). */
+FollowUp onMouseWheel(int distance, bool shaded);
 
 #endif

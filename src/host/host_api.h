@@ -8,6 +8,10 @@
  *
  * The stand-in host compiles the same declarations with HOST_API set to
  * __declspec(dllexport), so both sides are checked against one text.
+ *
+ * Dependencies: host/ is at the bottom with util/; it includes nothing of
+ * the plugin, and every other subsystem may call it. host_messages.h has
+ * the numbers of the messages the plugin and the shell exchange.
  */
 #ifndef VANTIGLAZE_HOST_API_H
 #define VANTIGLAZE_HOST_API_H

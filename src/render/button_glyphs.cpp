@@ -4,10 +4,9 @@
  *
  * A stroke is one move to its first point and lines through the rest; a
  * line colours every pixel up to, not including, its end point. */
-#include "edit/editor_state.h"
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
-#include "shell/plugin_settings.h"
+#include "style/style_globals.h"
 
 enum { MAX_STROKE_POINTS = 5, MAX_GLYPH_STROKES = 8 };
 
@@ -73,13 +72,13 @@ static const Glyph glyphs[] = {
 };
 
 /* The window state a button shows; buttons 4 and 6 show none. */
-static int buttonState(int button)
+static int buttonState(const PaintState* state, int button)
 {
     switch (button) {
-    case 1: return pluginSettings.shaded ? STATE_ON : STATE_OFF;
-    case 2: return pluginSettings.sticky ? STATE_ON : STATE_OFF;
-    case 3: return pluginSettings.alwaysOnTop ? STATE_ON : STATE_OFF;
-    case 5: return pluginSettings.gapMaximized ? STATE_ON : STATE_OFF;
+    case 1: return state->shaded ? STATE_ON : STATE_OFF;
+    case 2: return state->sticky ? STATE_ON : STATE_OFF;
+    case 3: return state->alwaysOnTop ? STATE_ON : STATE_OFF;
+    case 5: return state->gapMaximized ? STATE_ON : STATE_OFF;
     default: return STATE_ANY;
     }
 }
@@ -105,23 +104,17 @@ static void drawGlyph(HDC dc, const Glyph* glyph, int centreX, int centreY)
     }
 }
 
-void drawButtonGlyphs(HDC dc, bool focused)
+void drawButtonGlyphs(HDC dc, const PaintTools* tools, bool focused)
 {
-    const ElementStyle* glyphSource = elementStyle(focused ? WindowButtonFocus : WindowButtonUnfocus);
-    HPEN glyphPen = CreatePen(PS_SOLID, 1, glyphSource->picColor);
-    HPEN pressedPen = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonPressed)->picColor);
+    HPEN glyphPen = tools->glyphPens[focused ? PREVIEW_FOCUSED : PREVIEW_UNFOCUSED];
     int baseline = glyphSize == 7 ? BASELINE_7 : BASELINE_9;
-    int firstRect = focused ? 0 : BUTTON_COUNT;
     for (int button = 1; button <= BUTTON_COUNT; button++) {
-        bool pressed = focused && editorState.hitArea == button;
-        HGDIOBJ previousPen = SelectObject(dc, pressed ? pressedPen : glyphPen);
-        const Glyph* glyph = findGlyph(button, buttonState(button), baseline);
-        int centreX = previewGeometry.buttonX[button - 1] + previewGeometry.halfButton;
-        int centreY = previewGeometry.buttonRect[firstRect + button - 1].top + previewGeometry.halfButton;
+        bool pressed = focused && isPressedButton(tools->state, button);
+        HGDIOBJ previousPen = SelectObject(dc, pressed ? tools->pressedPen : glyphPen);
+        const Glyph* glyph = findGlyph(button, buttonState(tools->state, button), baseline);
+        const RECT* rect = buttonRectOf(button, focused);
         if (glyph)
-            drawGlyph(dc, glyph, centreX, centreY);
+            drawGlyph(dc, glyph, rect->left + previewGeometry.halfButton, rect->top + previewGeometry.halfButton);
         SelectObject(dc, previousPen);
     }
-    DeleteObject(glyphPen);
-    DeleteObject(pressedPen);
 }

@@ -2,30 +2,19 @@
  * application to the real window: position, size, the two-part shape that
  * leaves the gap between the previews out, and the stacking order.
  *
- * computeLayout is pure arithmetic on the records apart from measuring the
- * screen, so it runs before the window exists. */
+ * computeLayout is arithmetic on the records and its inputs alone, so it
+ * runs before the window exists and the worked examples are plain table
+ * tests; where the window goes on the screen is the caller's. */
 #include "render/preview_geometry.h"
 
-#include "shell/plugin_settings.h"
-#include "shell/plugin_shell.h"
 #include "style/style_globals.h"
 
 PreviewGeometry previewGeometry;
-int glyphSize = 9;
 
 enum {
     GRIP_BASE_WIDTH = 25,
     STACKING_FLAGS = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE
 };
-
-int effectiveBorderWidth(const ElementStyle* element)
-{
-    if (element->parentRelative || !element->border)
-        return 0;
-    if (element->borderWidth > 0)
-        return element->borderWidth;
-    return styleGlobals.defaultBorderWidth;
-}
 
 static int larger(int a, int b)
 {
@@ -92,18 +81,18 @@ static void placeAlongTitleBar(PreviewGeometry* g)
     g->titleHeight = g->buttonSize + 2 * g->barInset;
 }
 
-static void placeVertically(PreviewGeometry* g)
+static void placeVertically(PreviewGeometry* g, const LayoutInputs* inputs)
 {
     int gripBorder = pairBorder(WindowGripFocus, WindowGripUnfocus);
     int handleBorder = pairBorder(WindowHandleFocus, WindowHandleUnfocus);
-    g->infoPanelHeight = pluginSettings.shaded ? 0 : INFO_PANEL_HEIGHT;
+    g->infoPanelHeight = inputs->shaded ? 0 : INFO_PANEL_HEIGHT;
     g->gripWidth = 2 * gripBorder + GRIP_BASE_WIDTH;
     g->handleSpan = g->windowWidth - 2 * g->gripWidth;
     g->handleTop = g->titleHeight + g->infoPanelHeight;
     g->handleBlockHeight = larger(styleGlobals.handleHeight + 2 * gripBorder,
                                   styleGlobals.handleHeight + 2 * handleBorder);
     g->previewHeight = g->titleHeight + g->handleBlockHeight;
-    g->gapHeight = pluginSettings.gapMaximized ? g->previewHeight : RESTORED_GAP_HEIGHT;
+    g->gapHeight = inputs->gapMaximized ? g->previewHeight : RESTORED_GAP_HEIGHT;
     g->windowHeight = 2 * g->previewHeight + g->gapHeight + g->infoPanelHeight;
     g->unfocusedOffset = g->previewHeight + g->gapHeight + g->infoPanelHeight;
     g->unfocusedHandleOffset = g->previewHeight + g->gapHeight;
@@ -128,20 +117,33 @@ static void placeRectangles(PreviewGeometry* g)
     g->gripRect[GRIP_UNFOCUSED_RIGHT] = movedDown(g->gripRect[GRIP_FOCUSED_RIGHT], g->unfocusedHandleOffset);
     g->infoPanelRect = makeRect(0, g->titleHeight, g->windowWidth, g->titleHeight + g->infoPanelHeight);
 
-    elementStyle(WindowTitleFocus)->rect = title;
-    elementStyle(WindowLabelFocus)->rect = label;
-    elementStyle(WindowHandleFocus)->rect = handle;
-    elementStyle(WindowTitleUnfocus)->rect = movedDown(title, g->unfocusedOffset);
-    elementStyle(WindowLabelUnfocus)->rect = movedDown(label, g->unfocusedOffset);
-    elementStyle(WindowHandleUnfocus)->rect = movedDown(handle, g->unfocusedHandleOffset);
+    g->titleRect[PREVIEW_FOCUSED] = title;
+    g->labelRect[PREVIEW_FOCUSED] = label;
+    g->handleRect[PREVIEW_FOCUSED] = handle;
+    g->titleRect[PREVIEW_UNFOCUSED] = movedDown(title, g->unfocusedOffset);
+    g->labelRect[PREVIEW_UNFOCUSED] = movedDown(label, g->unfocusedOffset);
+    g->handleRect[PREVIEW_UNFOCUSED] = movedDown(handle, g->unfocusedHandleOffset);
 }
 
-/* Only the size of the virtual screen counts, not its origin. */
-static void measureScreen(PreviewGeometry* g)
+const RECT* buttonRectOf(int button, bool focused)
 {
-    bool wholeDesktop = pluginSettings.useVirtualScreen;
-    g->screenWidth = GetSystemMetrics(wholeDesktop ? SM_CXVIRTUALSCREEN : SM_CXSCREEN);
-    g->screenHeight = GetSystemMetrics(wholeDesktop ? SM_CYVIRTUALSCREEN : SM_CYSCREEN);
+    return &previewGeometry.buttonRect[(focused ? 0 : BUTTON_COUNT) + button - 1];
+}
+
+void storeElementRects(const PreviewGeometry* g)
+{
+    elementStyle(WindowTitleFocus)->rect = g->titleRect[PREVIEW_FOCUSED];
+    elementStyle(WindowLabelFocus)->rect = g->labelRect[PREVIEW_FOCUSED];
+    elementStyle(WindowHandleFocus)->rect = g->handleRect[PREVIEW_FOCUSED];
+    elementStyle(WindowTitleUnfocus)->rect = g->titleRect[PREVIEW_UNFOCUSED];
+    elementStyle(WindowLabelUnfocus)->rect = g->labelRect[PREVIEW_UNFOCUSED];
+    elementStyle(WindowHandleUnfocus)->rect = g->handleRect[PREVIEW_UNFOCUSED];
+}
+
+void measureScreen(bool virtualScreen, int* width, int* height)
+{
+    *width = GetSystemMetrics(virtualScreen ? SM_CXVIRTUALSCREEN : SM_CXSCREEN);
+    *height = GetSystemMetrics(virtualScreen ? SM_CYVIRTUALSCREEN : SM_CYSCREEN);
 }
 
 void clampToScreen(int* x, int* y, int width, int height, int screenWidth, int screenHeight)
@@ -156,16 +158,14 @@ void clampToScreen(int* x, int* y, int width, int height, int screenWidth, int s
         *y = screenHeight - height;
 }
 
-void computeLayout(void)
+void computeLayout(const LayoutInputs* inputs, PreviewGeometry* g)
 {
-    PreviewGeometry* g = &previewGeometry;
     sizeButtons(g);
     placeAlongTitleBar(g);
-    placeVertically(g);
+    placeVertically(g, inputs);
     placeRectangles(g);
-    measureScreen(g);
-    clampToScreen(&pluginSettings.x, &pluginSettings.y, g->windowWidth, g->windowHeight, g->screenWidth,
-                  g->screenHeight);
+    g->screenWidth = inputs->screenWidth;
+    g->screenHeight = inputs->screenHeight;
 }
 
 /* The window's shape: the focused preview with the panel, and the unfocused
@@ -181,16 +181,17 @@ static void shapeWindow(HWND window, const PreviewGeometry* g)
         DeleteObject(region); /* not taken over by a window */
 }
 
-void applyLayout(void)
+void setStackingOrder(HWND window, bool alwaysOnTop)
 {
-    computeLayout();
-    const PreviewGeometry* g = &previewGeometry;
-    HWND window = shell.previewWindow;
-    MoveWindow(window, pluginSettings.x, pluginSettings.y, g->windowWidth, g->windowHeight, TRUE);
+    SetWindowPos(window, alwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, STACKING_FLAGS);
+}
+
+void placeWindow(HWND window, const PreviewGeometry* g, int x, int y, bool alwaysOnTop)
+{
+    MoveWindow(window, x, y, g->windowWidth, g->windowHeight, TRUE);
     shapeWindow(window, g);
     InvalidateRect(window, NULL, FALSE);
-    SetWindowPos(window, pluginSettings.alwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 STACKING_FLAGS);
+    setStackingOrder(window, alwaysOnTop);
 }
 
 int followFarEdge(int position, int oldScreenSize, int newScreenSize)
@@ -198,17 +199,4 @@ int followFarEdge(int position, int oldScreenSize, int newScreenSize)
     if (position > oldScreenSize / 2)
         return position + newScreenSize - oldScreenSize;
     return position;
-}
-
-/* Nothing is recomputed or clamped: the next relayout pulls the window in. */
-LRESULT onDisplayChange(void)
-{
-    PreviewGeometry* g = &previewGeometry;
-    int oldWidth = g->screenWidth;
-    int oldHeight = g->screenHeight;
-    measureScreen(g);
-    pluginSettings.x = followFarEdge(pluginSettings.x, oldWidth, g->screenWidth);
-    pluginSettings.y = followFarEdge(pluginSettings.y, oldHeight, g->screenHeight);
-    MoveWindow(shell.previewWindow, pluginSettings.x, pluginSettings.y, g->windowWidth, g->windowHeight, TRUE);
-    return 0;
 }

@@ -3,15 +3,38 @@
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 
-void paintPreview(HDC dc)
+void createPaintTools(PaintTools* tools, const PaintState* state)
 {
-    paintTitleBar(dc, true);
-    paintHandle(dc, true);
-    paintTitleBar(dc, false);
-    paintHandle(dc, false);
+    const ElementStyle* fontSource = elementStyle(WindowLabelFocus);
+    tools->state = state;
+    tools->labelFont = CreateFontA(fontSource->fontHeight, 0, 0, 0, fontSource->fontWeight, FALSE, FALSE,
+                                   FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, fontSource->font);
+    tools->glyphPens[PREVIEW_FOCUSED] = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonFocus)->picColor);
+    tools->glyphPens[PREVIEW_UNFOCUSED] = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonUnfocus)->picColor);
+    tools->pressedPen = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonPressed)->picColor);
 }
 
-LRESULT onPaint(HWND window)
+void deletePaintTools(PaintTools* tools)
+{
+    DeleteObject(tools->labelFont);
+    DeleteObject(tools->glyphPens[PREVIEW_FOCUSED]);
+    DeleteObject(tools->glyphPens[PREVIEW_UNFOCUSED]);
+    DeleteObject(tools->pressedPen);
+}
+
+void paintPreview(HDC dc, const PaintState* state)
+{
+    PaintTools tools;
+    createPaintTools(&tools, state);
+    paintTitleBar(dc, &tools, true);
+    paintHandle(dc, true);
+    paintTitleBar(dc, &tools, false);
+    paintHandle(dc, false);
+    deletePaintTools(&tools);
+}
+
+void paintWindow(HWND window, const PaintState* state)
 {
     int width = previewGeometry.windowWidth;
     int height = previewGeometry.windowHeight;
@@ -22,7 +45,7 @@ LRESULT onPaint(HWND window)
     /* Without either, the copy would put an undrawn bitmap on the screen. */
     if (memoryDc && bitmap) {
         HGDIOBJ previousBitmap = SelectObject(memoryDc, bitmap);
-        paintPreview(memoryDc);
+        paintPreview(memoryDc, state);
         BitBlt(windowDc, 0, 0, width, height, memoryDc, 0, 0, SRCCOPY);
         SelectObject(memoryDc, previousBitmap);
     }
@@ -31,5 +54,4 @@ LRESULT onPaint(HWND window)
     if (bitmap)
         DeleteObject(bitmap);
     EndPaint(window, &paint);
-    return 0;
 }

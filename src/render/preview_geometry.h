@@ -1,8 +1,15 @@
 /* Every computed size and rectangle of the preview window.
  *
- * Start reading the rendering here: layout.cpp computes and applies the
- * geometry, title_bar.cpp, button_glyphs.cpp and handle.cpp paint from it,
- * paint_cycle.cpp puts a whole paint together. */
+ * Start reading the rendering here: layout.cpp works the geometry out and
+ * gives the window its place, size, shape and stacking; preview_paint.h
+ * lists the painters (title_bar.cpp, button_glyphs.cpp, handle.cpp) and the
+ * paint cycle (paint_cycle.cpp) that puts one paint together.
+ *
+ * Dependencies: render reads the style records and globals (style/) and
+ * calls the host's painter (host/); it knows nothing of the editor or the
+ * shell. What a paint shows of their state (the window flags, the pressed
+ * button, the panel's page) comes in a PaintState, and what the layout
+ * depends on beyond the style in LayoutInputs, both filled by the shell. */
 #ifndef VANTIGLAZE_PREVIEW_GEOMETRY_H
 #define VANTIGLAZE_PREVIEW_GEOMETRY_H
 
@@ -19,6 +26,9 @@ enum {
 
 /* Indexes into gripRect. */
 enum GripIndex { GRIP_FOCUSED_LEFT, GRIP_FOCUSED_RIGHT, GRIP_UNFOCUSED_LEFT, GRIP_UNFOCUSED_RIGHT };
+
+/* Index of the focused and the unfocused preview in the per-preview arrays. */
+enum PreviewIndex { PREVIEW_FOCUSED = 0, PREVIEW_UNFOCUSED = 1 };
 
 struct PreviewGeometry {
     int buttonSize;            /* side of every button; odd; equals labelHeight */
@@ -43,29 +53,48 @@ struct PreviewGeometry {
     int unfocusedHandleOffset; /* unfocused handle below the focused one */
     RECT buttonRect[2 * BUTTON_COUNT]; /* focused buttons 1-6, then unfocused 1-6 */
     RECT gripRect[4];          /* by GripIndex */
+    RECT titleRect[2];         /* title bars, by PreviewIndex */
+    RECT labelRect[2];         /* labels, by PreviewIndex */
+    RECT handleRect[2];        /* handles between the grips, by PreviewIndex */
     int screenWidth;           /* screen measured by the last layout or display change */
     int screenHeight;
 };
 
 extern PreviewGeometry previewGeometry;
 
-/* Baseline of the button glyphs in pixels: 7 or 9. */
-extern int glyphSize;
+/* What the geometry depends on besides the style records, the style-wide
+ * values and the glyph baseline. */
+struct LayoutInputs {
+    bool shaded;       /* the information panel is folded away */
+    bool gapMaximized; /* the gap between the previews is as tall as a preview */
+    int screenWidth;   /* the screen the window is kept on */
+    int screenHeight;
+};
 
-/* The border width an element really draws. */
-int effectiveBorderWidth(const ElementStyle* element);
+/* Works the whole geometry out; plain arithmetic, no window needed. */
+void computeLayout(const LayoutInputs* inputs, PreviewGeometry* geometry);
 
-/* Works out the whole geometry from the records; may pull x and y onto the screen. */
-void computeLayout(void);
+/* The rectangle of button 1 to 6 of the focused or the unfocused title bar. */
+const RECT* buttonRectOf(int button, bool focused);
 
-/* computeLayout, then move, size, shape, repaint and restack the window. */
-void applyLayout(void);
+/* Gives the six records that have a rectangle of their own (titles, labels,
+ * handles) their rect from the geometry. */
+void storeElementRects(const PreviewGeometry* geometry);
 
-/* WM_DISPLAYCHANGE: keeps the window's distance from the nearer screen edges. */
-LRESULT onDisplayChange(void);
+/* The size of the primary screen, or of the virtual screen spanning all
+ * monitors (its size only, not its origin). */
+void measureScreen(bool virtualScreen, int* width, int* height);
 
-/* The arithmetic of the two steps above that depend on the screen, apart
- * from measuring it, so it can be checked against any screen size. */
+/* Moves and sizes the window to (x, y) and the geometry's size with a
+ * repaint, gives it the two-part shape that leaves the gap out, invalidates
+ * it and restacks it. */
+void placeWindow(HWND window, const PreviewGeometry* geometry, int x, int y, bool alwaysOnTop);
+
+/* Above or among normal windows, without moving, sizing or activating. */
+void setStackingOrder(HWND window, bool alwaysOnTop);
+
+/* The arithmetic that depends on the screen, so it can be checked against
+ * any screen size. */
 
 /* Pulls the position of a width x height window onto a screen of
  * screenWidth x screenHeight; one larger than the screen ends aligned to its

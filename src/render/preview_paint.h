@@ -8,6 +8,35 @@
 
 #include "style/element_style.h"
 
+/* What a paint shows of the window's and the editor's state. */
+struct PaintState {
+    bool shaded;       /* the panel is folded away; button 1's glyph */
+    bool sticky;       /* button 2's glyph */
+    bool alwaysOnTop;  /* button 3's glyph */
+    bool gapMaximized; /* button 5's glyph */
+    int pressedButton; /* focused button 1 to 6 held down, 0 for none */
+    int infoPage;      /* page of the information panel, 1 to pageCount */
+    int pageCount;
+};
+
+/* The fonts and pens of one paint, made once when it begins and deleted
+ * when it ends, so no painter makes the same object twice. */
+struct PaintTools {
+    const PaintState* state;
+    HFONT labelFont;   /* the labels' font, from window.label.focus */
+    HPEN glyphPens[2]; /* by PreviewIndex: the buttons' glyph colour */
+    HPEN pressedPen;   /* glyph colour of the focused button held down */
+};
+
+/* True when button (1 to 6) of the focused title bar is shown held down. */
+inline bool isPressedButton(const PaintState* state, int button)
+{
+    return state->pressedButton == button;
+}
+
+void createPaintTools(PaintTools* tools, const PaintState* state);
+void deletePaintTools(PaintTools* tools);
+
 /* Fills the rectangle with the element's background, bevel and border; a
  * parentRelative element paints nothing. */
 void paintElement(HDC dc, const RECT* rect, const ElementStyle* element);
@@ -18,10 +47,10 @@ void drawShadowedText(HDC dc, const char* text, const RECT* rect, UINT format, C
                       COLORREF shadowColor, bool shadow);
 
 /* The whole title bar of the focused or the unfocused preview, glyphs included. */
-void paintTitleBar(HDC dc, bool focused);
+void paintTitleBar(HDC dc, const PaintTools* tools, bool focused);
 
 /* The six button glyphs of one title bar, over the buttons already painted. */
-void drawButtonGlyphs(HDC dc, bool focused);
+void drawButtonGlyphs(HDC dc, const PaintTools* tools, bool focused);
 
 /* One grip rectangle, in the first record of its chain that has a background. */
 void paintGrip(HDC dc, const RECT* rect, bool focused);
@@ -30,9 +59,10 @@ void paintGrip(HDC dc, const RECT* rect, bool focused);
 void paintHandle(HDC dc, bool focused);
 
 /* Both previews, title bars and handles, into any device context. */
-void paintPreview(HDC dc);
+void paintPreview(HDC dc, const PaintState* state);
 
-/* WM_PAINT: the whole window drawn off screen and copied in one step. */
-LRESULT onPaint(HWND window);
+/* The paint cycle of WM_PAINT: the whole window drawn off screen and copied
+ * in one step. */
+void paintWindow(HWND window, const PaintState* state);
 
 #endif

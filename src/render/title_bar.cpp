@@ -4,7 +4,6 @@
  * the colours and the border are each label's own. */
 #include <string.h>
 
-#include "edit/editor_state.h"
 #include "host/host_api.h"
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
@@ -19,18 +18,10 @@ void paintElement(HDC dc, const RECT* rect, const ElementStyle* element)
 {
     if (element->parentRelative)
         return;
-    int borderWidth = 0;
-    COLORREF borderColor = 0;
-    if (element->border && element->borderWidth > 0) {
-        borderWidth = element->borderWidth;
-        borderColor = element->borderColor;
-    } else if (element->border) {
-        borderWidth = styleGlobals.defaultBorderWidth;
-        borderColor = styleGlobals.defaultBorderColor;
-    }
+    ElementBorder border = drawnBorder(element);
     MakeGradient(dc, *rect, element->texture, element->color, element->colorTo, element->interlaced,
-                 element->bevelStyle, element->bevelPosition, styleGlobals.bevelWidth, borderColor,
-                 borderWidth);
+                 element->bevelStyle, element->bevelPosition, styleGlobals.bevelWidth, border.color,
+                 border.width);
 }
 
 void drawShadowedText(HDC dc, const char* text, const RECT* rect, UINT format, COLORREF textColor,
@@ -73,14 +64,7 @@ static RECT labelTextRect(const ElementStyle* label)
     return rect;
 }
 
-static HFONT createLabelFont(const ElementStyle* fontSource)
-{
-    return CreateFontA(fontSource->fontHeight, 0, 0, 0, fontSource->fontWeight, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, fontSource->font);
-}
-
-static void drawLabelText(HDC dc, bool focused)
+static void drawLabelText(HDC dc, const PaintTools* tools, bool focused)
 {
     const ElementStyle* fontSource = elementStyle(WindowLabelFocus);
     const ElementStyle* label = elementStyle(focused ? WindowLabelFocus : WindowLabelUnfocus);
@@ -88,33 +72,30 @@ static void drawLabelText(HDC dc, bool focused)
     char text[TEXT_SIZE];
     buildLabelText(text, sizeof text, focused);
 
-    HFONT font = createLabelFont(fontSource);
-    HGDIOBJ previousFont = SelectObject(dc, font);
+    HGDIOBJ previousFont = SelectObject(dc, tools->labelFont);
     SetBkMode(dc, TRANSPARENT);
     drawShadowedText(dc, text, &textRect, labelFormat(fontSource->justify), label->textColor,
                      label->shadowColor, fontSource->textShadow);
     SelectObject(dc, previousFont);
-    DeleteObject(font);
 }
 
-static const ElementStyle* buttonRecord(int button, bool focused)
+static const ElementStyle* buttonRecord(const PaintState* state, int button, bool focused)
 {
     if (!focused)
         return elementStyle(WindowButtonUnfocus);
-    if (editorState.hitArea == HIT_FOCUSED_BUTTON_1 + button)
+    if (isPressedButton(state, button))
         return elementStyle(WindowButtonPressed);
     return elementStyle(WindowButtonFocus);
 }
 
-void paintTitleBar(HDC dc, bool focused)
+void paintTitleBar(HDC dc, const PaintTools* tools, bool focused)
 {
     const ElementStyle* title = elementStyle(focused ? WindowTitleFocus : WindowTitleUnfocus);
     const ElementStyle* label = elementStyle(focused ? WindowLabelFocus : WindowLabelUnfocus);
     paintElement(dc, &title->rect, title);
     paintElement(dc, &label->rect, label);
-    drawLabelText(dc, focused);
-    int firstButton = focused ? 0 : BUTTON_COUNT;
-    for (int button = 0; button < BUTTON_COUNT; button++)
-        paintElement(dc, &previewGeometry.buttonRect[firstButton + button], buttonRecord(button, focused));
-    drawButtonGlyphs(dc, focused);
+    drawLabelText(dc, tools, focused);
+    for (int button = 1; button <= BUTTON_COUNT; button++)
+        paintElement(dc, buttonRectOf(button, focused), buttonRecord(tools->state, button, focused));
+    drawButtonGlyphs(dc, tools, focused);
 }

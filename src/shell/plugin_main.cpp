@@ -56,18 +56,13 @@ static bool registerPreviewClass(void)
     return RegisterClassA(&windowClass) != 0;
 }
 
-static void setStartingState(void)
+/* The stored settings take their defaults here and are read from the file
+ * right after; the gap and the screen choice are never stored. */
+void setStartingState(void)
 {
-    PluginSettings* settings = &pluginSettings;
-    settings->hideWindow = false;
-    settings->shaded = true;
-    settings->sticky = false;
-    settings->alwaysOnTop = false;
-    settings->snapWindow = false;
-    settings->gapMaximized = false;
-    memset(&editorState, 0, sizeof editorState);
-    editorState.infoPage = 1;
-    editorState.pageCount = 4;
+    applySettingDefaults();
+    pluginSettings.gapMaximized = false;
+    resetEditorState();
     destroyElementStyles();
     memset(&previewGeometry, 0, sizeof previewGeometry);
     glyphSize = 9;
@@ -95,12 +90,6 @@ static bool systemWantsVirtualScreen(void)
     return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion == 5;
 }
 
-static void setStackingOrder(HWND window)
-{
-    SetWindowPos(window, pluginSettings.alwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
 int beginPlugin(HINSTANCE pluginInstance)
 {
     /* The host has no business starting us twice; the running instance stays. */
@@ -116,7 +105,7 @@ int beginPlugin(HINSTANCE pluginInstance)
     readPluginSettings();
     setCurrentStylePath(stylePath(NULL));
     loadStyle();
-    computeLayout();
+    layoutPreview();
 
     HWND window = createPreviewWindow();
     if (window == NULL) {
@@ -132,7 +121,7 @@ int beginPlugin(HINSTANCE pluginInstance)
     DragAcceptFiles(window, TRUE);
     if (pluginSettings.sticky)
         MakeSticky(window);
-    setStackingOrder(window);
+    setStackingOrder(window, pluginSettings.alwaysOnTop);
     shell.running = true;
 
     if (pluginSettings.hideWindow) {
@@ -154,10 +143,8 @@ void endPlugin(HINSTANCE pluginInstance)
     if (!shell.running)
         return;
     HWND window = shell.previewWindow;
-    if (pluginSettings.settingsPath[0]) {
-        WriteInt(pluginSettings.settingsPath, KEY_X, pluginSettings.x);
-        WriteInt(pluginSettings.settingsPath, KEY_Y, pluginSettings.y);
-    }
+    writeSetting(SETTING_X);
+    writeSetting(SETTING_Y);
     SendMessageA(shell.hostWindow, MSG_HOST_UNREGISTER, (WPARAM)window, (LPARAM)hostMessageList);
     if (pluginSettings.sticky)
         RemoveSticky(window);

@@ -21,30 +21,89 @@
 
 PluginSettings pluginSettings;
 
-/* Written byte for byte: every line ended by CRLF, no terminating zero, no
- * byte order mark. */
-static const char defaultSettingsContent[] =
-    "vantiglaze.x: 10\r\n"
-    "vantiglaze.y: 10\r\n"
-    "vantiglaze.shaded: true\r\n"
-    "vantiglaze.sticky: false\r\n"
-    "vantiglaze.alwaysontop: false\r\n"
-    "vantiglaze.snapwindow: true\r\n"
-    "vantiglaze.hidewindow: false\r\n";
+/* One row a stored setting: its key, its field (a number or a flag) and its
+ * default. The reader, the writers and the default file all go by it. */
+struct SettingRow {
+    const char* key;
+    int PluginSettings::*number; /* an integer setting, or NULL */
+    bool PluginSettings::*flag;  /* a boolean setting, or NULL */
+    int defaultValue;            /* for flags 0 or 1 */
+};
 
-static_assert(sizeof defaultSettingsContent - 1 == 177, "seven CRLF-ended lines, 177 bytes");
+static const SettingRow settingRows[SETTING_COUNT] = {
+    /* key                       number              flag                          default */
+    {"vantiglaze.x:",           &PluginSettings::x, NULL,                         10},
+    {"vantiglaze.y:",           &PluginSettings::y, NULL,                         10},
+    {"vantiglaze.shaded:",      NULL,               &PluginSettings::shaded,      true},
+    {"vantiglaze.sticky:",      NULL,               &PluginSettings::sticky,      false},
+    {"vantiglaze.alwaysontop:", NULL,               &PluginSettings::alwaysOnTop, false},
+    {"vantiglaze.snapwindow:",  NULL,               &PluginSettings::snapWindow,  true},
+    {"vantiglaze.hidewindow:",  NULL,               &PluginSettings::hideWindow,  false},
+};
+
+const char* settingKey(SettingId id)
+{
+    return settingRows[id].key;
+}
+
+void applySettingDefaults(void)
+{
+    for (int i = 0; i < SETTING_COUNT; i++) {
+        const SettingRow* row = &settingRows[i];
+        if (row->number)
+            pluginSettings.*row->number = row->defaultValue;
+        else
+            pluginSettings.*row->flag = row->defaultValue != 0;
+    }
+}
+
+static const char* boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+/* Every line "key value" ended by CRLF, no terminating zero, no byte order
+ * mark: the host's own line format. */
+static size_t formatDefaultContent(char* content, size_t size)
+{
+    size_t length = 0;
+    content[0] = '\0';
+    for (int i = 0; i < SETTING_COUNT; i++) {
+        const SettingRow* row = &settingRows[i];
+        if (row->number)
+            formatText(content + length, size - length, "%s %d\r\n", row->key, row->defaultValue);
+        else
+            formatText(content + length, size - length, "%s %s\r\n", row->key, boolText(row->defaultValue));
+        length += strlen(content + length);
+    }
+    return length;
+}
 
 void writeDefaultSettingsFile(void)
 {
     if (pluginSettings.settingsPath[0] == '\0')
         return;
+    char content[512];
+    size_t length = formatDefaultContent(content, sizeof content);
     HANDLE file = CreateFileA(pluginSettings.settingsPath, GENERIC_WRITE, FILE_SHARE_READ, NULL,
                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE)
         return;
     DWORD written = 0;
-    WriteFile(file, defaultSettingsContent, sizeof defaultSettingsContent - 1, &written, NULL);
+    WriteFile(file, content, (DWORD)length, &written, NULL);
     CloseHandle(file);
+}
+
+void writeSetting(SettingId id)
+{
+    const SettingRow* row = &settingRows[id];
+    const char* path = pluginSettings.settingsPath;
+    if (path[0] == '\0')
+        return;
+    if (row->number)
+        WriteInt(path, row->key, pluginSettings.*row->number);
+    else
+        WriteBool(path, row->key, pluginSettings.*row->flag);
 }
 
 /* The library's folder with its trailing backslash; empty when the file name
@@ -88,29 +147,19 @@ static void locateSettingsFile(void)
     writeDefaultSettingsFile();
 }
 
-static int readSettingInt(const char* key, int defaultValue)
-{
-    if (pluginSettings.settingsPath[0] == '\0')
-        return defaultValue;
-    return ReadInt(pluginSettings.settingsPath, key, defaultValue);
-}
-
-static bool readSettingBool(const char* key, bool defaultValue)
-{
-    if (pluginSettings.settingsPath[0] == '\0')
-        return defaultValue;
-    return ReadBool(pluginSettings.settingsPath, key, defaultValue);
-}
-
+/* Without a path no read is made: every field keeps its default. */
 void readPluginSettings(void)
 {
     locateSettingsFile();
-    PluginSettings* settings = &pluginSettings;
-    settings->x = readSettingInt(KEY_X, 10);
-    settings->y = readSettingInt(KEY_Y, 10);
-    settings->shaded = readSettingBool(KEY_SHADED, true);
-    settings->sticky = readSettingBool(KEY_STICKY, false);
-    settings->alwaysOnTop = readSettingBool(KEY_ALWAYS_ON_TOP, false);
-    settings->snapWindow = readSettingBool(KEY_SNAP_WINDOW, true);
-    settings->hideWindow = readSettingBool(KEY_HIDE_WINDOW, false);
+    applySettingDefaults();
+    const char* path = pluginSettings.settingsPath;
+    if (path[0] == '\0')
+        return;
+    for (int i = 0; i < SETTING_COUNT; i++) {
+        const SettingRow* row = &settingRows[i];
+        if (row->number)
+            pluginSettings.*row->number = ReadInt(path, row->key, row->defaultValue);
+        else
+            pluginSettings.*row->flag = ReadBool(path, row->key, row->defaultValue != 0);
+    }
 }

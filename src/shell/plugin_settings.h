@@ -2,7 +2,15 @@
  *
  * Start reading the plugin shell here: plugin_shell.h has the entry points'
  * state, plugin_main.cpp the start and stop sequences, window_proc.cpp the
- * message dispatch. */
+ * message dispatch, carry_out.cpp what every change is followed by, and
+ * preview_window.cpp the layout and paint of the window.
+ *
+ * Dependencies: the shell sits on top. It calls the editor (edit/) with
+ * the messages it routes, the painters and the geometry (render/), the
+ * style model (style/) and the host (host/); none of them calls back into
+ * the shell. What they need of it (the window flags, the window position)
+ * they get as arguments, and what they want of it they return as a
+ * FollowUp (util/follow_up.h). */
 #ifndef VANTIGLAZE_PLUGIN_SETTINGS_H
 #define VANTIGLAZE_PLUGIN_SETTINGS_H
 
@@ -23,18 +31,31 @@ struct PluginSettings {
 
 extern PluginSettings pluginSettings;
 
-/* Settings keys. */
-#define SETTINGS_FILE_NAME   "vantiglaze.rc"
-#define KEY_X                "vantiglaze.x:"
-#define KEY_Y                "vantiglaze.y:"
-#define KEY_SHADED           "vantiglaze.shaded:"
-#define KEY_STICKY           "vantiglaze.sticky:"
-#define KEY_ALWAYS_ON_TOP    "vantiglaze.alwaysontop:"
-#define KEY_SNAP_WINDOW      "vantiglaze.snapwindow:"
-#define KEY_HIDE_WINDOW      "vantiglaze.hidewindow:"
+#define SETTINGS_FILE_NAME "vantiglaze.rc"
+
+/* The stored settings, in the order of the file. */
+enum SettingId {
+    SETTING_X,
+    SETTING_Y,
+    SETTING_SHADED,
+    SETTING_STICKY,
+    SETTING_ALWAYS_ON_TOP,
+    SETTING_SNAP_WINDOW,
+    SETTING_HIDE_WINDOW,
+    SETTING_COUNT
+};
+
+/* The key of a stored setting, such as "vantiglaze.shaded:". */
+const char* settingKey(SettingId id);
+
+/* Every stored field takes its default. */
+void applySettingDefaults(void);
 
 /* Locates or creates the settings file and reads every stored field. */
 void readPluginSettings(void);
+
+/* Writes the field's current value under its key. */
+void writeSetting(SettingId id);
 
 /* Creates the file at settingsPath with the default content. */
 void writeDefaultSettingsFile(void);

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include "render/preview_paint.h"
+#include "util/follow_up.h"
+
 #define PLUGIN_NAME    "Vantiglaze"
 #define PLUGIN_VERSION "4.0.1"
 #define PLUGIN_CAPTION "Vantiglaze 4.0.1" /* name and version: message box caption */
@@ -25,7 +28,35 @@ extern const UINT hostMessageList[3];
 /* The window procedure of the preview window. */
 LRESULT CALLBACK previewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+/* The state of plugin start: settings at their defaults, gap restored,
+ * nothing selected, no element records, no geometry, 9-pixel glyphs, no
+ * style path. The start sets it before reading the settings file. */
+void setStartingState(void);
+
+/* Works the geometry out for the current style and window flags, gives the
+ * records their rectangles and pulls the position onto the screen. Needs no
+ * window. */
+void layoutPreview(void);
+
+/* The relayout: layoutPreview, then the window's place, size, shape,
+ * repaint and stacking order. */
+void applyLayout(void);
+
 /* Invalidates the whole preview window without erasing: the paint cycle redraws it. */
 void repaintPreview(void);
+
+/* What a paint shows now of the window flags and the editor's state. */
+PaintState currentPaintState(void);
+
+/* WM_PAINT and WM_DISPLAYCHANGE of the preview window. */
+LRESULT paintPreviewWindow(HWND window);
+LRESULT onDisplayChange(void);
+
+/* Sends a status text to the host's toolbar, synchronously. */
+void sendStatusText(const char* text);
+
+/* Carries out what a change asked for: its request, then its redraw, then
+ * its status text. Returns 0, the answer to the message that caused it. */
+LRESULT carryOut(const FollowUp& followUp);
 
 #endif

@@ -1,13 +1,7 @@
 #include "shell/plugin_shell.h"
 
-ShellState shell;
-
 #include "host/host_messages.h"
 
-const UINT hostMessageList[3] = {MSG_HOST_RECONFIGURE, MSG_HOST_BROADCAST, 0};
+ShellState shell;
 
-void repaintPreview(void)
-{
-    if (shell.previewWindow)
-        InvalidateRect(shell.previewWindow, NULL, FALSE);
-}
+const UINT hostMessageList[3] = {MSG_HOST_RECONFIGURE, MSG_HOST_BROADCAST, 0};

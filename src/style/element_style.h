@@ -1,10 +1,18 @@
 /* The style of one preview element, and the fixed set of eleven of them.
  *
- * Start reading the style model here. The reader (style_reader.cpp) fills the
+ * Start reading the style model here, then style_globals.h (style-wide
+ * values, the reader's entry points, the border rule), style_words.h (the
+ * words and keys of style files, both dialects) and style_files.h (the
+ * operations on whole files). The reader (style_reader.cpp) fills the
  * records, the painters draw from them, the editors change them. The set is a
  * fixed array reached by element: a load re-creates the records in place, so
  * a pointer to one (the editor's selection) always names the new record of
  * the same element and can never dangle.
+ *
+ * Dependencies: style/ reads and writes style files only through the host's
+ * configuration functions (host/) and uses util/; it knows nothing of the
+ * painters, the editor or the shell. A file operation returns a FollowUp
+ * (util/follow_up.h) instead of laying the window out itself.
  */
 #ifndef VANTIGLAZE_ELEMENT_STYLE_H
 #define VANTIGLAZE_ELEMENT_STYLE_H

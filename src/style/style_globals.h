@@ -1,5 +1,6 @@
 /* Style-wide values and the path of the previewed style file; the reader's
- * entry points. */
+ * entry points and the border rule. The records themselves are in
+ * element_style.h, where reading the style model starts. */
 #ifndef VANTIGLAZE_STYLE_GLOBALS_H
 #define VANTIGLAZE_STYLE_GLOBALS_H
 
@@ -22,6 +23,25 @@ struct StyleGlobals {
 
 extern StyleGlobals styleGlobals;
 extern char currentStylePath[PATH_SIZE]; /* the file previewed, read and written */
+
+/* The baseline of the button glyphs, 7 or 9 pixels: the glyphs are drawn
+ * to it, and a style without a title margin gets a thinner one for the
+ * small glyphs. It lives here, below the painters, because the reader's
+ * default follows it; the SetGlyphSize command changes it. */
+extern int glyphSize;
+
+/* The border an element draws: none (width 0, black) when its border flag
+ * is off; its own width and colour when it has a width above 0; otherwise
+ * the style's default width and colour. */
+struct ElementBorder {
+    int width;
+    COLORREF color;
+};
+ElementBorder drawnBorder(const ElementStyle* element);
+
+/* The border width an element takes up in the layout: its drawn border, or
+ * 0 when it has no background of its own. */
+int effectiveBorderWidth(const ElementStyle* element);
 
 /* Sets currentStylePath; a path that does not fit is refused (false), never
  * cut, since a cut path names another file that a later save would write. */

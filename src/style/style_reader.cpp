@@ -18,10 +18,11 @@
 #include <stdlib.h>
 
 #include "host/host_api.h"
-#include "render/preview_geometry.h"
+#include "style/style_words.h"
 
 StyleGlobals styleGlobals;
 char currentStylePath[PATH_SIZE];
+int glyphSize = 9;
 
 bool setCurrentStylePath(const char* path)
 {
@@ -35,16 +36,16 @@ bool setCurrentStylePath(const char* path)
 /* ---- key chains ---- */
 
 /* text holds the default on entry and the winning value on return. */
-static void readTextChain(const char* path, const char* const keys[], size_t count, char* text, size_t size)
+static void readTextChain(const char* path, const KeyChain* chain, char* text, size_t size)
 {
-    for (size_t i = 0; i < count; i++)
-        copyText(text, size, ReadString(path, keys[i], text));
+    for (size_t i = 0; i < chain->count; i++)
+        copyText(text, size, ReadString(path, chain->keys[i], text));
 }
 
-static int readIntChain(const char* path, const char* const keys[], size_t count, int value)
+static int readIntChain(const char* path, const KeyChain* chain, int value)
 {
-    for (size_t i = 0; i < count; i++)
-        value = ReadInt(path, keys[i], value);
+    for (size_t i = 0; i < chain->count; i++)
+        value = ReadInt(path, chain->keys[i], value);
     return value;
 }
 
@@ -56,12 +57,13 @@ static bool elementKey(char* key, size_t size, const char* prefix, const char* s
     return formatText(key, size, "%s%s", prefix, suffix);
 }
 
-static void readElementTextChain(const char* path, const char* prefix, const char* const suffixes[],
-                                 size_t count, char* text, size_t size)
+/* Reads the first `count` suffixes of the chain as texts. */
+static void readElementTexts(const char* path, const char* prefix, const KeyChain* chain, size_t count,
+                             char* text, size_t size)
 {
     char key[TEXT_SIZE];
     for (size_t i = 0; i < count; i++)
-        if (elementKey(key, sizeof key, prefix, suffixes[i]))
+        if (elementKey(key, sizeof key, prefix, chain->keys[i]))
             copyText(text, size, ReadString(path, key, text));
 }
 
@@ -75,27 +77,16 @@ static int readElementInt(const char* path, const char* prefix, const char* suff
 
 /* A colour chain: the weaker keys are read as text, the strongest as a
  * colour with the text so far as its default. */
-struct ColorChain {
-    const char* textSuffixes[2]; /* weakest first */
-    size_t textCount;
-    const char* colorSuffix;     /* the strongest key */
-};
-
-static const ColorChain backgroundChain = {{".backgroundColor:", ".color1:"}, 2, ".color:"};
-static const ColorChain gradientEndChain = {{".color2:", NULL}, 1, ".colorTo:"};
-static const ColorChain foregroundChain = {{".foregroundColor:", ".picColor:"}, 2, ".textColor:"};
-static const ColorChain borderColorChain = {{NULL, NULL}, 0, ".borderColor:"};
-
-static COLORREF readElementColor(const char* path, const char* prefix, const ColorChain* chain,
+static COLORREF readElementColor(const char* path, const char* prefix, const KeyChain* chain,
                                  const char* defaultText)
 {
     char text[TEXT_SIZE];
     char key[TEXT_SIZE];
     copyText(text, sizeof text, defaultText);
-    readElementTextChain(path, prefix, chain->textSuffixes, chain->textCount, text, sizeof text);
+    readElementTexts(path, prefix, chain, chain->count - 1, text, sizeof text);
     /* An empty key matches no line (every key ends in its colon), so a
      * colour key that does not fit just turns the default into a colour. */
-    if (!elementKey(key, sizeof key, prefix, chain->colorSuffix))
+    if (!elementKey(key, sizeof key, prefix, chain->keys[chain->count - 1]))
         key[0] = '\0';
     return ReadColor(path, key, text);
 }
@@ -104,54 +95,37 @@ static COLORREF readElementColor(const char* path, const char* prefix, const Col
 
 #define DEFAULT_APPEARANCE "Raised Gradient Vertical Bevel1"
 
-/* The bare key (older dialect) is the weaker one. */
-static const char* const appearanceSuffixes[] = {":", ".appearance:"};
-
-/* Tested in this order, the first found decides: "solid" first, since a
- * solid text may still name a gradient, and "crossdiagonal" before
- * "diagonal", which it contains. */
-struct TextureKeyword {
-    const char* keyword;
-    int texture;
-};
-
-static const TextureKeyword textureKeywords[] = {
-    {"solid",         TEXTURE_SOLID},
-    {"horizontal",    TEXTURE_HORIZONTAL},
-    {"vertical",      TEXTURE_VERTICAL},
-    {"crossdiagonal", TEXTURE_CROSS_DIAGONAL},
-    {"diagonal",      TEXTURE_DIAGONAL},
-    {"pipecross",     TEXTURE_PIPE_CROSS},
-    {"elliptic",      TEXTURE_ELLIPTIC},
-    {"rectangle",     TEXTURE_RECTANGLE},
-    {"pyramid",       TEXTURE_PYRAMID},
-};
-
 static int textureOf(const char* appearance)
 {
-    for (size_t i = 0; i < dimof(textureKeywords); i++)
-        if (IsInString(appearance, textureKeywords[i].keyword))
-            return textureKeywords[i].texture;
+    for (size_t i = 0; i < dimof(textureWords); i++)
+        if (IsInString(appearance, textureWords[i].word))
+            return textureWords[i].value;
     return TEXTURE_SOLID;
 }
 
 static int bevelStyleOf(const char* appearance)
 {
-    if (IsInString(appearance, "flat"))
+    if (IsInString(appearance, wordOf(bevelStyleWords, dimof(bevelStyleWords), BEVEL_FLAT)))
         return BEVEL_FLAT;
-    if (IsInString(appearance, "sunken"))
+    if (IsInString(appearance, wordOf(bevelStyleWords, dimof(bevelStyleWords), BEVEL_SUNKEN)))
         return BEVEL_SUNKEN;
     return BEVEL_RAISED;
+}
+
+static int bevelPositionOf(const char* appearance)
+{
+    const char* bevel2 = wordOf(bevelPositionWords, dimof(bevelPositionWords), BEVEL_POSITION_2);
+    return IsInString(appearance, bevel2) ? BEVEL_POSITION_2 : BEVEL_POSITION_1;
 }
 
 static void applyAppearance(ElementStyle* record, const char* appearance)
 {
     record->texture = textureOf(appearance);
-    record->parentRelative = IsInString(appearance, "parentrelative");
+    record->parentRelative = IsInString(appearance, WORD_PARENT_RELATIVE);
     record->bevelStyle = bevelStyleOf(appearance);
-    record->bevelPosition = IsInString(appearance, "bevel2") ? BEVEL_POSITION_2 : BEVEL_POSITION_1;
-    record->interlaced = IsInString(appearance, "interlaced");
-    record->border = IsInString(appearance, "border");
+    record->bevelPosition = bevelPositionOf(appearance);
+    record->interlaced = IsInString(appearance, WORD_INTERLACED);
+    record->border = IsInString(appearance, WORD_BORDER);
 }
 
 /* Styles write no width to mean "the style's default when bordered"; 255
@@ -160,7 +134,7 @@ enum { MISSING_BORDER_WIDTH = 255 };
 
 static int readBorderWidth(const char* path, const char* prefix, bool border)
 {
-    int width = readElementInt(path, prefix, ".borderWidth:", MISSING_BORDER_WIDTH);
+    int width = readElementInt(path, prefix, SUFFIX_BORDER_WIDTH, MISSING_BORDER_WIDTH);
     if (width != MISSING_BORDER_WIDTH)
         return width;
     return border ? styleGlobals.defaultBorderWidth : 0;
@@ -170,16 +144,15 @@ static int readBorderWidth(const char* path, const char* prefix, bool border)
  * whatever section fills the record (Clone may fill them from another). */
 struct MarginKeys {
     ElementId id;
-    const char* ownKey;    /* the weaker key */
-    const char* sharedKey; /* the stronger, for both states */
+    const KeyChain* chain;
     int defaultWidth;
-    bool byGlyphSize;      /* default follows the glyph baseline instead */
+    bool byGlyphSize; /* default follows the glyph baseline instead */
 };
 
 static const MarginKeys marginKeys[] = {
-    {WindowTitleFocus,  "window.title.focus.marginWidth:",  "window.title.marginWidth:",  0, true},
-    {WindowLabelFocus,  "window.label.focus.marginWidth:",  "window.label.marginWidth:",  2, false},
-    {WindowButtonFocus, "window.button.focus.marginWidth:", "window.button.marginWidth:", 2, false},
+    {WindowTitleFocus,  &titleMarginChain,  0, true},
+    {WindowLabelFocus,  &labelMarginChain,  2, false},
+    {WindowButtonFocus, &buttonMarginChain, 2, false},
 };
 
 enum { OTHER_MARGIN_WIDTH = 1 };
@@ -197,33 +170,33 @@ static int readMarginWidth(const char* path, const ElementStyle* record, const c
         const MarginKeys* keys = &marginKeys[i];
         if (keys->id != id)
             continue;
-        const char* chain[] = {keys->ownKey, keys->sharedKey};
         int fallback = keys->byGlyphSize ? titleMarginDefault() : keys->defaultWidth;
-        return readIntChain(path, chain, dimof(chain), fallback);
+        return readIntChain(path, keys->chain, fallback);
     }
-    return readElementInt(path, prefix, ".marginWidth:", OTHER_MARGIN_WIDTH);
+    return readElementInt(path, prefix, SUFFIX_MARGIN_WIDTH, OTHER_MARGIN_WIDTH);
 }
+
+static const KeyChain borderColorChain = {{SUFFIX_BORDER_COLOR}, 1};
 
 void readElementStyle(const char* path, ElementStyle* record, const char* keyPrefix)
 {
     char appearance[TEXT_SIZE];
     copyText(appearance, sizeof appearance, DEFAULT_APPEARANCE);
-    readElementTextChain(path, keyPrefix, appearanceSuffixes, dimof(appearanceSuffixes), appearance,
-                         sizeof appearance);
+    readElementTexts(path, keyPrefix, &appearanceChain, appearanceChain.count, appearance, sizeof appearance);
     applyAppearance(record, appearance);
 
     record->borderColor = readElementColor(path, keyPrefix, &borderColorChain,
                                            styleGlobals.defaultBorderColorText);
     record->borderWidth = readBorderWidth(path, keyPrefix, record->border);
     record->marginWidth = readMarginWidth(path, record, keyPrefix);
-    record->color = readElementColor(path, keyPrefix, &backgroundChain, "0xffffff");
+    record->color = readElementColor(path, keyPrefix, &backgroundColorChain, "0xffffff");
     if (record->texture == TEXTURE_SOLID)
         record->colorTo = record->color;
     else
         record->colorTo = readElementColor(path, keyPrefix, &gradientEndChain, "0xdddddd");
 
     /* One colour for labels (text) and buttons (glyphs) alike. */
-    COLORREF foreground = readElementColor(path, keyPrefix, &foregroundChain, "0x000000");
+    COLORREF foreground = readElementColor(path, keyPrefix, &foregroundColorChain, "0x000000");
     record->textColor = foreground;
     record->picColor = foreground;
 }
@@ -232,17 +205,10 @@ void readElementStyle(const char* path, ElementStyle* record, const char* keyPre
 
 enum { DEFAULT_FONT_HEIGHT = 12 };
 
-static const char* const fontKeys[] = {"*font:", "window.font:", "window.label.focus.font:"};
-static const char* const fontHeightKeys[] = {"*fontHeight:", "window.fontHeight:",
-                                             "window.label.focus.fontHeight:"};
-static const char* const fontWeightKeys[] = {"window.fontWeight:", "window.label.focus.fontWeight:"};
-static const char* const alignmentKeys[] = {"window.alignment:", "window.justify:",
-                                            "window.label.focus.alignment:",
-                                            "window.label.focus.justify:"};
-
 static int weightOf(const char* text)
 {
-    return IsInString(text, "Bold") ? FONT_WEIGHT_BOLD : FONT_WEIGHT_NORMAL;
+    const char* bold = wordOf(fontWeightWords, dimof(fontWeightWords), FONT_WEIGHT_BOLD);
+    return IsInString(text, bold) ? FONT_WEIGHT_BOLD : FONT_WEIGHT_NORMAL;
 }
 
 /* name/height/flags, where the flags may name Bold and Shadow in any form
@@ -264,15 +230,15 @@ static void readCompactFont(ElementStyle* label, const char* fontText)
     copyText(flags, sizeof flags, Tokenize(rest, height, "/"));
     label->fontHeight = (int)strtol(height, NULL, 10);
     label->fontWeight = weightOf(flags);
-    label->textShadow = IsInString(flags, "Shadow");
+    label->textShadow = IsInString(flags, WORD_SHADOW);
 }
 
 static void readSeparateFontKeys(const char* path, ElementStyle* label)
 {
-    label->fontHeight = readIntChain(path, fontHeightKeys, dimof(fontHeightKeys), DEFAULT_FONT_HEIGHT);
+    label->fontHeight = readIntChain(path, &labelFontHeightChain, DEFAULT_FONT_HEIGHT);
     char weight[TEXT_SIZE];
     copyText(weight, sizeof weight, "Normal");
-    readTextChain(path, fontWeightKeys, dimof(fontWeightKeys), weight, sizeof weight);
+    readTextChain(path, &labelFontWeightChain, weight, sizeof weight);
     label->fontWeight = weightOf(weight);
     label->textShadow = false;
 }
@@ -281,10 +247,10 @@ static int readJustify(const char* path)
 {
     char alignment[TEXT_SIZE];
     copyText(alignment, sizeof alignment, "Center");
-    readTextChain(path, alignmentKeys, dimof(alignmentKeys), alignment, sizeof alignment);
-    if (IsInString(alignment, "Left"))
+    readTextChain(path, &labelAlignmentChain, alignment, sizeof alignment);
+    if (IsInString(alignment, wordOf(justifyWords, dimof(justifyWords), JUSTIFY_LEFT)))
         return JUSTIFY_LEFT;
-    if (IsInString(alignment, "Right"))
+    if (IsInString(alignment, wordOf(justifyWords, dimof(justifyWords), JUSTIFY_RIGHT)))
         return JUSTIFY_RIGHT;
     return JUSTIFY_CENTER;
 }
@@ -296,7 +262,7 @@ void readLabelFont(const char* path)
     ElementStyle* label = elementStyle(WindowLabelFocus);
     char fontText[TEXT_SIZE];
     copyText(fontText, sizeof fontText, "Verdana");
-    readTextChain(path, fontKeys, dimof(fontKeys), fontText, sizeof fontText);
+    readTextChain(path, &labelFontChain, fontText, sizeof fontText);
     copyText(label->font, sizeof label->font, fontText);
     if (IsInString(fontText, "/"))
         readCompactFont(label, fontText);
@@ -306,9 +272,6 @@ void readLabelFont(const char* path)
 }
 
 /* ---- the whole style ---- */
-
-static const char* const handleHeightKeys[] = {"handleWidth:", "window.handleHeight:"};
-static const char* const frameBorderWidthKeys[] = {"frameWidth:", "window.frame.borderWidth:"};
 
 /* The style name and author may be cut to their fields: they are only shown. */
 static void readStyleWideValues(const char* path)
@@ -321,7 +284,7 @@ static void readStyleWideValues(const char* path)
     globals->defaultBorderColor = ReadColor(path, "borderColor:", "#000000");
     copyText(globals->defaultBorderColorText, sizeof globals->defaultBorderColorText,
              ReadString(path, "borderColor:", "0x000000"));
-    globals->handleHeight = readIntChain(path, handleHeightKeys, dimof(handleHeightKeys), 5);
+    globals->handleHeight = readIntChain(path, &handleHeightChain, 5);
     globals->bevelWidth = ReadInt(path, "bevelWidth:", 1);
 }
 
@@ -331,8 +294,7 @@ static void readFrameValues(const char* path)
     char focusColor[TEXT_SIZE];
     copyText(focusColor, sizeof focusColor, ReadString(path, "window.frame.focusColor:", "#000000"));
     globals->frameFocusBorderColor = ReadColor(path, "window.frame.focus.borderColor:", focusColor);
-    globals->frameBorderWidth = readIntChain(path, frameBorderWidthKeys, dimof(frameBorderWidthKeys),
-                                             globals->defaultBorderWidth);
+    globals->frameBorderWidth = readIntChain(path, &frameBorderWidthChain, globals->defaultBorderWidth);
 }
 
 static void markParentRelativeTextures(void)

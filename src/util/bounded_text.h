@@ -1,7 +1,10 @@
 /* The one way texts get into fixed buffers: every copy and every format is
  * bounded by the destination's size and always terminated. Both report
  * whether the whole text fitted, so callers that must not cut (paths) can
- * refuse instead. */
+ * refuse instead.
+ *
+ * util/ is at the bottom with host/: it includes nothing of the plugin.
+ * follow_up.h is the value every change returns to the shell. */
 #ifndef VANTIGLAZE_BOUNDED_TEXT_H
 #define VANTIGLAZE_BOUNDED_TEXT_H
 
@@ -15,7 +18,9 @@ enum {
     PATH_SIZE = 260   /* MAX_PATH, terminator included */
 };
 
-/* Copies as much of source as fits; true when nothing was cut. NULL copies as "". */
+/* Copies as much of source as fits; true when nothing was cut. NULL copies as
+ * "". Reads no more than size bytes of source, so a source without a
+ * terminator within them is cut, not overrun. */
 bool copyText(char* destination, size_t size, const char* source);
 
 /* snprintf into the buffer; true when nothing was cut. */

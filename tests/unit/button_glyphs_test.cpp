@@ -163,7 +163,7 @@ protected:
         elementStyles[WindowButtonFocus].picColor = focusedPic;
         elementStyles[WindowButtonUnfocus].picColor = unfocusedPic;
         elementStyles[WindowButtonPressed].picColor = pressedPic;
-        computeLayout();
+        layOut();
         ASSERT_TRUE(createCanvas(&canvas, previewGeometry.windowWidth, previewGeometry.windowHeight));
     }
     void TearDown() override { destroyCanvas(&canvas); }
@@ -177,7 +177,7 @@ protected:
         glyphSize = baseline;
         editorState.hitArea = hitArea;
         fillCanvas(&canvas, background);
-        drawButtonGlyphs(canvas.dc, focused);
+        drawButtonGlyphsNow(canvas.dc, focused);
         std::set<GlyphPixel> expected = expectedPixels(states, baseline, focused, hitArea);
         std::set<GlyphPixel> actual = paintedPixels(canvas, focused);
         EXPECT_TRUE(expected == actual) << states.name << ", baseline " << baseline
@@ -218,10 +218,10 @@ TEST_F(ButtonGlyphs, OnlyThePressedFocusedButtonUsesThePressedPen)
 TEST_F(ButtonGlyphs, NinePixelCrossTouchesTheCornersOfANinePixelButton)
 {
     elementStyles[WindowLabelFocus].fontHeight = 8;
-    computeLayout();
+    layOut();
     ASSERT_EQ(9, previewGeometry.buttonSize);
     fillCanvas(&canvas, background);
-    drawButtonGlyphs(canvas.dc, false);
+    drawButtonGlyphsNow(canvas.dc, false);
     const RECT& r = previewGeometry.buttonRect[BUTTON_COUNT + 5];
     const POINT corners[] = {{r.left, r.top}, {r.right - 1, r.top}, {r.left, r.bottom - 1}, {r.right - 1, r.bottom - 1}};
     for (size_t i = 0; i < dimof(corners); i++)
@@ -235,11 +235,10 @@ TEST_F(ButtonGlyphs, PensAreFreedAndTheDeviceContextGivenBack)
     GdiCounts counts;
     {
         ScopedGdiAccounting accounting;
-        drawButtonGlyphs(canvas.dc, true);
-        drawButtonGlyphs(canvas.dc, false);
+        drawButtonGlyphsNow(canvas.dc, true);
+        drawButtonGlyphsNow(canvas.dc, false);
         counts = gdiCounts();
     }
-    EXPECT_EQ(4, gdiCallCount("CreatePen"));
     EXPECT_EQ(0, counts.live);
     EXPECT_EQ(0, counts.deletedWhileSelected);
     EXPECT_TRUE(sameSelection(before, currentSelection(canvas.dc)));

@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         resetRenderState();
-        computeLayout();
+        layOut();
         ASSERT_TRUE(createCanvas(&canvas, previewGeometry.windowWidth, previewGeometry.windowHeight));
     }
     void TearDown() override { destroyCanvas(&canvas); }
@@ -71,7 +71,7 @@ TEST_F(HandlePaint, GripsAndHandleFallBackAlongTheirChains)
             const FallbackCase& c = fallbackCases[i];
             SCOPED_TRACE(::testing::Message() << (focused ? "focused" : "unfocused") << " case " << i);
             resetRenderState();
-            computeLayout();
+            layOut();
             if (c.gripParentRelative)
                 makeParentRelative(&elementStyles[own.grip]);
             if (c.handleParentRelative)
@@ -120,7 +120,7 @@ TEST_F(HandlePaint, BorderedHandleUsesItsSourcesBorder)
     handle->borderWidth = 1;
     handle->borderColor = RGB(9, 9, 9);
     makeParentRelative(&elementStyles[WindowGripFocus]);
-    computeLayout();
+    layOut();
     fillCanvas(&canvas, background);
     paintHandle(canvas.dc, true);
     const RECT& grip = previewGeometry.gripRect[GRIP_FOCUSED_LEFT];

@@ -82,9 +82,8 @@ const WorkedLayout workedLayouts[] = {
      {0, 0, 482, 32}, {0, 64, 482, 96}},
 };
 
-void checkWorkedLayout(const WorkedLayout& c)
+void checkWorkedLayout(const WorkedLayout& c, const PreviewGeometry& g)
 {
-    const PreviewGeometry& g = previewGeometry;
     EXPECT_EQ(c.buttonSize, g.buttonSize);
     EXPECT_EQ(c.buttonSize, g.labelHeight);
     EXPECT_EQ(c.halfButton, g.halfButton);
@@ -114,12 +113,12 @@ void checkWorkedLayout(const WorkedLayout& c)
                              g.buttonRect[BUTTON_COUNT + n]))
             << "unfocused button " << n + 1;
     }
-    EXPECT_TRUE(sameRect(c.titleFocus, elementStyles[WindowTitleFocus].rect)) << "window.title.focus";
-    EXPECT_TRUE(sameRect(c.labelFocus, elementStyles[WindowLabelFocus].rect)) << "window.label.focus";
-    EXPECT_TRUE(sameRect(c.handleFocus, elementStyles[WindowHandleFocus].rect)) << "window.handle.focus";
-    EXPECT_TRUE(sameRect(c.titleUnfocus, elementStyles[WindowTitleUnfocus].rect)) << "window.title.unfocus";
-    EXPECT_TRUE(sameRect(c.labelUnfocus, elementStyles[WindowLabelUnfocus].rect)) << "window.label.unfocus";
-    EXPECT_TRUE(sameRect(c.handleUnfocus, elementStyles[WindowHandleUnfocus].rect)) << "window.handle.unfocus";
+    EXPECT_TRUE(sameRect(c.titleFocus, g.titleRect[PREVIEW_FOCUSED])) << "window.title.focus";
+    EXPECT_TRUE(sameRect(c.labelFocus, g.labelRect[PREVIEW_FOCUSED])) << "window.label.focus";
+    EXPECT_TRUE(sameRect(c.handleFocus, g.handleRect[PREVIEW_FOCUSED])) << "window.handle.focus";
+    EXPECT_TRUE(sameRect(c.titleUnfocus, g.titleRect[PREVIEW_UNFOCUSED])) << "window.title.unfocus";
+    EXPECT_TRUE(sameRect(c.labelUnfocus, g.labelRect[PREVIEW_UNFOCUSED])) << "window.label.unfocus";
+    EXPECT_TRUE(sameRect(c.handleUnfocus, g.handleRect[PREVIEW_UNFOCUSED])) << "window.handle.unfocus";
     for (int i = 0; i < 4; i++)
         EXPECT_TRUE(sameRect(c.grips[i], g.gripRect[i])) << "grip " << i;
 }
@@ -129,14 +128,32 @@ void checkWorkedLayout(const WorkedLayout& c)
 TEST_F(PreviewLayout, WorkedExamplesGiveEveryFieldAndRectangle)
 {
     for (size_t i = 0; i < dimof(workedLayouts); i++) {
-        SCOPED_TRACE(workedLayouts[i].name);
+        const WorkedLayout& c = workedLayouts[i];
+        SCOPED_TRACE(c.name);
         resetRenderState();
-        workedLayouts[i].prepare();
-        memset(&previewGeometry, 0xb0, sizeof previewGeometry);
-        for (int id = 0; id < ELEMENT_COUNT; id++)
-            memset(&elementStyles[id].rect, 0xb0, sizeof(RECT));
-        computeLayout();
-        checkWorkedLayout(workedLayouts[i]);
+        c.prepare();
+        LayoutInputs inputs = {pluginSettings.shaded, pluginSettings.gapMaximized, 800, 600};
+        PreviewGeometry g;
+        memset(&g, 0xb0, sizeof g);
+        ElementStyle recordsBefore[ELEMENT_COUNT];
+        memcpy(recordsBefore, elementStyles, sizeof elementStyles);
+        int x = pluginSettings.x, y = pluginSettings.y;
+        computeLayout(&inputs, &g);
+        checkWorkedLayout(c, g);
+        EXPECT_EQ(800, g.screenWidth);
+        EXPECT_EQ(600, g.screenHeight);
+        EXPECT_EQ(0, memcmp(recordsBefore, elementStyles, sizeof elementStyles)) << "records written";
+        EXPECT_EQ(x, pluginSettings.x) << "position moved";
+        EXPECT_EQ(y, pluginSettings.y) << "position moved";
+
+        storeElementRects(&g);
+        EXPECT_TRUE(sameRect(c.titleFocus, elementStyles[WindowTitleFocus].rect)) << "window.title.focus";
+        EXPECT_TRUE(sameRect(c.labelFocus, elementStyles[WindowLabelFocus].rect)) << "window.label.focus";
+        EXPECT_TRUE(sameRect(c.handleFocus, elementStyles[WindowHandleFocus].rect)) << "window.handle.focus";
+        EXPECT_TRUE(sameRect(c.titleUnfocus, elementStyles[WindowTitleUnfocus].rect)) << "window.title.unfocus";
+        EXPECT_TRUE(sameRect(c.labelUnfocus, elementStyles[WindowLabelUnfocus].rect)) << "window.label.unfocus";
+        EXPECT_TRUE(sameRect(c.handleUnfocus, elementStyles[WindowHandleUnfocus].rect))
+            << "window.handle.unfocus";
     }
 }
 
@@ -369,7 +386,7 @@ TEST_F(PreviewLayout, ButtonAndLabelShareTheLargerOddSide)
         elementStyles[WindowButtonFocus].marginWidth = cases[i].buttonMargin;
         elementStyles[WindowLabelFocus].fontHeight = cases[i].fontHeight;
         elementStyles[WindowLabelFocus].marginWidth = cases[i].labelMargin;
-        computeLayout();
+        layoutPreview();
         EXPECT_EQ(cases[i].expectedButtonSize, previewGeometry.buttonSize) << "case " << i;
         EXPECT_EQ(cases[i].expectedButtonSize, previewGeometry.labelHeight) << "case " << i;
         EXPECT_EQ(cases[i].expectedButtonSize / 2, previewGeometry.halfButton) << "case " << i;
@@ -407,7 +424,7 @@ TEST_F(PreviewLayout, EachBorderWidensItsOwnPart)
         record->borderWidth = 3;
         if (cases[i].parentRelative)
             makeParentRelative(record);
-        computeLayout();
+        layoutPreview();
         EXPECT_EQ(cases[i].buttonSize, previewGeometry.buttonSize) << "case " << i;
         EXPECT_EQ(cases[i].barInset, previewGeometry.barInset) << "case " << i;
         EXPECT_EQ(cases[i].windowWidth, previewGeometry.windowWidth) << "case " << i;
@@ -420,7 +437,7 @@ TEST_F(PreviewLayout, TallerUnfocusedLabelBorderMakesTheLabelTaller)
 {
     elementStyles[WindowLabelUnfocus].border = true;
     elementStyles[WindowLabelUnfocus].borderWidth = 4;
-    computeLayout();
+    layoutPreview();
     EXPECT_EQ(21, previewGeometry.buttonSize); /* 12 + 2 * 4 = 20, raised */
 }
 
@@ -520,7 +537,7 @@ TEST_F(PreviewLayout, ComputeMeasuresTheScreenTheFlagSelectsAndClamps)
         pluginSettings.x = c.x;
         pluginSettings.y = c.y;
         memset(&previewGeometry, 0xb0, sizeof previewGeometry);
-        computeLayout();
+        layoutPreview();
         EXPECT_EQ(c.expectedScreenWidth, previewGeometry.screenWidth) << "case " << i;
         EXPECT_EQ(c.expectedScreenHeight, previewGeometry.screenHeight) << "case " << i;
         EXPECT_EQ(c.expectedX, pluginSettings.x) << "case " << i;
@@ -534,11 +551,11 @@ TEST_F(PreviewLayout, ScreenMetricsAreThoseOfTheRealFunctionAgainAfterwards)
     {
         ScopedScreenSizes screens(primarySmallVirtualLarge);
         pluginSettings.useVirtualScreen = false;
-        computeLayout();
+        layoutPreview();
         ASSERT_EQ(800, previewGeometry.screenWidth);
     }
     pluginSettings.useVirtualScreen = false;
-    computeLayout();
+    layoutPreview();
     EXPECT_EQ(before, previewGeometry.screenWidth);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), previewGeometry.screenHeight);
 }

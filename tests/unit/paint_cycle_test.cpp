@@ -85,11 +85,11 @@ TEST_F(PaintCycle, PreviewPaintsBothPreviewsAndLeavesTheGap)
         SCOPED_TRACE(::testing::Message() << "case " << i);
         pluginSettings.shaded = true;
         pluginSettings.gapMaximized = gapMaximized[i];
-        computeLayout();
+        layOut();
         Canvas canvas;
         ASSERT_TRUE(createCanvas(&canvas, previewGeometry.windowWidth, previewGeometry.windowHeight));
         fillCanvas(&canvas, background);
-        paintPreview(canvas.dc);
+        paintPreviewNow(canvas.dc);
         checkProbes(canvas);
         EXPECT_TRUE(rectHasColor(&canvas, gapRect(), background));
         destroyCanvas(&canvas);
@@ -184,18 +184,16 @@ TEST_F(PaintCycle, PaintDrawsTheWholeWindowWhateverWasInvalid)
 
 TEST_F(PaintCycle, PreviewPaintGivesTheDeviceContextBackAndFreesEverything)
 {
-    computeLayout();
+    layOut();
     Canvas canvas;
     ASSERT_TRUE(createCanvas(&canvas, previewGeometry.windowWidth, previewGeometry.windowHeight));
     Selection before = currentSelection(canvas.dc);
     GdiCounts counts;
     {
         ScopedGdiAccounting accounting;
-        paintPreview(canvas.dc);
+        paintPreviewNow(canvas.dc);
         counts = gdiCounts();
     }
-    EXPECT_EQ(2, gdiCallCount("CreateFontA"));
-    EXPECT_EQ(4, gdiCallCount("CreatePen"));
     EXPECT_EQ(0, counts.live);
     EXPECT_EQ(0, counts.deletedWhileSelected);
     EXPECT_EQ(0, counts.dcDeletedHoldingOwn);

@@ -182,7 +182,7 @@ TEST_F(PluginSettingsTest, FileFoundElsewhereIsUsedAtThatPath)
     EXPECT_EQ(77, pluginSettings.x);
     EXPECT_TRUE(pluginSettings.sticky);
     EXPECT_EQ("probe.dll", listing(pluginFolder)) << "no default file beside the library";
-    WriteInt(pluginSettings.settingsPath, KEY_Y, 5);
+    WriteInt(pluginSettings.settingsPath, settingKey(SETTING_Y), 5);
     EXPECT_EQ("vantiglaze.x: 77\r\nvantiglaze.sticky: true\r\nvantiglaze.y: 5\r\n", fileBytes(elsewhere));
 }
 
@@ -214,3 +214,30 @@ TEST_F(PluginSettingsTest, PluginFolderTooLongForTheSettingsPathCreatesNothing)
 }
 
 }  // namespace
+
+TEST_F(PluginSettingsTest, EachSettingIsWrittenUnderItsKeyWithItsCurrentValue)
+{
+    std::string path = writeFile("vantiglaze.rc", "other: kept\r\nvantiglaze.shaded: true\r\n");
+    copyInto(pluginSettings.settingsPath, path.c_str());
+    pluginSettings.x = -3;
+    pluginSettings.y = 2147483647;
+    pluginSettings.shaded = false;
+    pluginSettings.sticky = true;
+    pluginSettings.alwaysOnTop = false;
+    pluginSettings.snapWindow = true;
+    pluginSettings.hideWindow = true;
+    for (int id = 0; id < SETTING_COUNT; id++)
+        writeSetting((SettingId)id);
+    EXPECT_EQ("other: kept\r\n"
+              "vantiglaze.shaded: false\r\n"
+              "vantiglaze.x: -3\r\n"
+              "vantiglaze.y: 2147483647\r\n"
+              "vantiglaze.sticky: true\r\n"
+              "vantiglaze.alwaysontop: false\r\n"
+              "vantiglaze.snapwindow: true\r\n"
+              "vantiglaze.hidewindow: true\r\n",
+              fileBytes(path));
+
+    pluginSettings.settingsPath[0] = '\0';
+    writeSetting(SETTING_STICKY); /* no path: nothing to write to, and no crash */
+}

@@ -54,10 +54,11 @@ inline void makeParentRelative(ElementStyle* record)
 }
 
 /* The style of the first worked layout: margins 0, no borders, label font
- * height 12, handle height 5, glyph baseline 9, panel shown, gap restored. */
+ * height 12, handle height 5, glyph baseline 9, panel shown, gap restored,
+ * over the plugin's own starting state. */
 inline void resetRenderState(void)
 {
-    memset(elementStyles, 0, sizeof elementStyles);
+    setStartingState();
     elementStylesExist = true;
     for (int id = 0; id < ELEMENT_COUNT; id++)
         plainElement(&elementStyles[id], recordColor(id));
@@ -70,13 +71,49 @@ inline void resetRenderState(void)
     styleGlobals.handleHeight = 5;
     styleGlobals.defaultBorderWidth = 1;
     styleGlobals.defaultBorderColor = RGB(1, 2, 3);
-    memset(&pluginSettings, 0, sizeof pluginSettings);
-    pluginSettings.x = 10;
-    pluginSettings.y = 10;
-    memset(&editorState, 0, sizeof editorState);
-    memset(&previewGeometry, 0, sizeof previewGeometry);
-    glyphSize = 9;
+    pluginSettings.shaded = false;
     shell.previewWindow = NULL;
+}
+
+/* The geometry of the current records with the panel and the gap as the
+ * settings say, on a screen larger than any test window, rectangles stored
+ * in the records; the position is left alone. */
+inline void layOut(void)
+{
+    LayoutInputs inputs = {pluginSettings.shaded, pluginSettings.gapMaximized, 4000, 4000};
+    computeLayout(&inputs, &previewGeometry);
+    storeElementRects(&previewGeometry);
+}
+
+/* The tools of one paint of what the shell shows now (window flags, pressed
+ * button, page), for the painters that take them. */
+struct PaintToolsNow {
+    PaintState state;
+    PaintTools tools;
+    PaintToolsNow()
+    {
+        state = currentPaintState();
+        createPaintTools(&tools, &state);
+    }
+    ~PaintToolsNow() { deletePaintTools(&tools); }
+};
+
+inline void paintTitleBarNow(HDC dc, bool focused)
+{
+    PaintToolsNow now;
+    paintTitleBar(dc, &now.tools, focused);
+}
+
+inline void drawButtonGlyphsNow(HDC dc, bool focused)
+{
+    PaintToolsNow now;
+    drawButtonGlyphs(dc, &now.tools, focused);
+}
+
+inline void paintPreviewNow(HDC dc)
+{
+    PaintState state = currentPaintState();
+    paintPreview(dc, &state);
 }
 
 /* A top-down 32-bpp bitmap selected into a memory DC. */
@@ -179,7 +216,7 @@ inline bool sameSelection(const Selection& a, const Selection& b)
 inline LRESULT CALLBACK testWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_PAINT)
-        return onPaint(window);
+        return paintPreviewWindow(window);
     if (message == WM_ERASEBKGND)
         return 1; /* the paint covers everything; keep the screen as it was */
     return DefWindowProcA(window, message, wParam, lParam);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/host_config_fixture.h"
-#include "render/preview_geometry.h"
+#include "shell/plugin_shell.h"
 #include "style/element_style.h"
 #include "style/style_globals.h"
 
@@ -41,19 +41,10 @@ std::string hex(COLORREF color)
 
 class StyleReaderTest : public ConfigFileTest {
 protected:
-    int savedGlyphSize;
-
     void SetUp() override
     {
         ConfigFileTest::SetUp();
-        savedGlyphSize = glyphSize;
-        glyphSize = 9;
-    }
-
-    void TearDown() override
-    {
-        glyphSize = savedGlyphSize;
-        ConfigFileTest::TearDown();
+        setStartingState();
     }
 
     /* A style of its own name per call: nothing is read from an older file. */

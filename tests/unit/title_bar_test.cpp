@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         resetRenderState();
-        computeLayout();
+        layOut();
         ElementStyle* focus = &elementStyles[WindowLabelFocus];
         ElementStyle* unfocus = &elementStyles[WindowLabelUnfocus];
         focus->textColor = focusText;
@@ -146,7 +146,7 @@ TEST_F(TitleBar, LabelTextRectangleFormatAndColours)
         {
             ScopedTextRecording recording;
             ASSERT_TRUE(realDrawTextA != NULL);
-            paintTitleBar(canvas.dc, c.focused);
+            paintTitleBarNow(canvas.dc, c.focused);
         }
         ASSERT_EQ((size_t)c.drawCount, drawnTexts.size());
         for (int d = 0; d < c.drawCount; d++) {
@@ -171,7 +171,7 @@ TEST_F(TitleBar, BothLabelsUseTheFocusedLabelsFont)
     for (size_t i = 0; i < dimof(focusedFlags); i++) {
         {
             ScopedTextRecording recording;
-            paintTitleBar(canvas.dc, focusedFlags[i]);
+            paintTitleBarNow(canvas.dc, focusedFlags[i]);
         }
         ASSERT_EQ(1u, drawnTexts.size()) << "case " << i;
         const LOGFONTA& font = drawnTexts[0].font;
@@ -199,7 +199,7 @@ TEST_F(TitleBar, TooLongStyleNameIsCutKeepingTheSuffix)
     copyText(styleGlobals.styleName, sizeof styleGlobals.styleName, longName.c_str());
     {
         ScopedTextRecording recording;
-        paintTitleBar(canvas.dc, false);
+        paintTitleBarNow(canvas.dc, false);
     }
     ASSERT_EQ(1u, drawnTexts.size());
     const std::string& text = drawnTexts[0].text;
@@ -219,7 +219,7 @@ TEST_F(TitleBar, TextIsDrawnWithItsShadowOnePixelDownRight)
     for (size_t i = 0; i < dimof(shadows); i++) {
         fillCanvas(&canvas, background);
         focus->textShadow = shadows[i];
-        paintTitleBar(canvas.dc, true);
+        paintTitleBarNow(canvas.dc, true);
         int textPixels = 0, shadowPixels = 0, stray = 0;
         for (int y = 0; y < canvas.height; y++)
             for (int x = 0; x < canvas.width; x++) {
@@ -256,13 +256,13 @@ TEST_F(TitleBar, BackgroundsLieInOrderAndParentRelativePaintsNothing)
     for (size_t i = 0; i < dimof(cases); i++) {
         resetRenderState();
         elementStyles[WindowTitleFocus].marginWidth = 2; /* title shows between the buttons */
-        computeLayout();
+        layOut();
         if (cases[i].titleParentRelative)
             makeParentRelative(&elementStyles[WindowTitleFocus]);
         if (cases[i].labelParentRelative)
             makeParentRelative(&elementStyles[WindowLabelFocus]);
         fillCanvas(&canvas, background);
-        paintTitleBar(canvas.dc, true);
+        paintTitleBarNow(canvas.dc, true);
         const PreviewGeometry& g = previewGeometry;
         const RECT& labelRect = elementStyles[WindowLabelFocus].rect;
         RECT betweenButtons = {g.buttonX[0] + g.buttonSize, 0, g.buttonX[1], g.titleHeight};
@@ -283,7 +283,7 @@ struct PressCase {
 
 TEST_F(TitleBar, PressedFocusedButtonPaintsWithThePressedRecord)
 {
-    computeLayout();
+    layOut();
     const PressCase cases[] = {
         {true, 3, 3}, {true, 1, 1}, {true, 6, 6}, {true, HIT_NONE, 0}, {true, 35, 0},
         {true, HIT_UNFOCUSED_BUTTON_1 + 2, 0}, {false, 3, 0}, {false, HIT_UNFOCUSED_BUTTON_1 + 2, 0},
@@ -291,7 +291,7 @@ TEST_F(TitleBar, PressedFocusedButtonPaintsWithThePressedRecord)
     for (size_t i = 0; i < dimof(cases); i++) {
         editorState.hitArea = cases[i].hitArea;
         fillCanvas(&canvas, background);
-        paintTitleBar(canvas.dc, cases[i].focused);
+        paintTitleBarNow(canvas.dc, cases[i].focused);
         for (int n = 1; n <= BUTTON_COUNT; n++) {
             COLORREF expected = !cases[i].focused ? recordColor(WindowButtonUnfocus)
                                 : n == cases[i].pressedButton ? recordColor(WindowButtonPressed)
@@ -355,19 +355,17 @@ TEST_F(TitleBar, ElementBorderFallsBackToTheStyleWideBorder)
 
 TEST_F(TitleBar, PaintFreesTheFontAndPensAndGivesTheDeviceContextBack)
 {
-    computeLayout();
+    layOut();
     editorState.hitArea = 4;
     elementStyles[WindowLabelFocus].textShadow = true;
     Selection before = currentSelection(canvas.dc);
     GdiCounts counts;
     {
         ScopedGdiAccounting accounting;
-        paintTitleBar(canvas.dc, true);
-        paintTitleBar(canvas.dc, false);
+        paintTitleBarNow(canvas.dc, true);
+        paintTitleBarNow(canvas.dc, false);
         counts = gdiCounts();
     }
-    EXPECT_EQ(2, gdiCallCount("CreateFontA"));
-    EXPECT_EQ(4, gdiCallCount("CreatePen"));
     EXPECT_EQ(0, counts.live);
     EXPECT_EQ(0, counts.deletedWhileSelected);
     EXPECT_EQ(0, counts.dcDeletedHoldingOwn);

@@ -1,0 +1,45 @@
+/* The one place where a change reaches the screen, the shell's toggles and
+ * the host's toolbar. Keys, commands, mouse actions, menus and file
+ * operations only say what must follow them (util/follow_up.h). */
+#include "host/host_messages.h"
+#include "shell/plugin_shell.h"
+#include "style/element_style.h"
+
+/* The reconfiguration reaches the plugin later, as the host's reconfigure
+ * message; posting keeps the host from re-entering us meanwhile. */
+static void requestHostReconfigure(void)
+{
+    PostMessageA(shell.hostWindow, MSG_HOST_REQUEST_RECONFIGURE, 0, 0);
+}
+
+typedef void (*RequestHandler)(void);
+
+struct RequestRow {
+    int request; /* ShellRequest */
+    RequestHandler handler;
+};
+
+static const RequestRow requestRows[] = {
+    {REQUEST_HOST_RECONFIGURE, requestHostReconfigure},
+};
+
+static void runRequest(int request)
+{
+    for (size_t i = 0; i < dimof(requestRows); i++)
+        if (requestRows[i].request == request)
+            requestRows[i].handler();
+}
+
+LRESULT carryOut(const FollowUp& followUp)
+{
+    runRequest(followUp.request);
+    if (followUp.redraw & REDRAW_SHADOWS)
+        updateShadowColors();
+    if (followUp.redraw & REDRAW_RELAYOUT)
+        applyLayout();
+    else if (followUp.redraw & REDRAW_REPAINT)
+        repaintPreview();
+    if (followUp.statusText[0] != '\0')
+        sendStatusText(followUp.statusText);
+    return 0;
+}

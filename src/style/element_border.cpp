@@ -1,0 +1,25 @@
+/* The one rule for an element's border: a bordered element without a width
+ * of its own (0 or negative) draws the style's default width and colour. */
+#include "style/style_globals.h"
+
+ElementBorder drawnBorder(const ElementStyle* element)
+{
+    ElementBorder border = {0, 0};
+    if (!element->border)
+        return border;
+    if (element->borderWidth > 0) {
+        border.width = element->borderWidth;
+        border.color = element->borderColor;
+    } else {
+        border.width = styleGlobals.defaultBorderWidth;
+        border.color = styleGlobals.defaultBorderColor;
+    }
+    return border;
+}
+
+int effectiveBorderWidth(const ElementStyle* element)
+{
+    if (element->parentRelative)
+        return 0;
+    return drawnBorder(element).width;
+}

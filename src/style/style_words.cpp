@@ -1,0 +1,116 @@
+#include "style/style_words.h"
+
+#include "style/element_style.h"
+#include "util/bounded_text.h"
+
+const ValueWord textureWords[9] = {
+    {TEXTURE_SOLID,          "Solid"},
+    {TEXTURE_HORIZONTAL,     "Horizontal"},
+    {TEXTURE_VERTICAL,       "Vertical"},
+    {TEXTURE_CROSS_DIAGONAL, "CrossDiagonal"},
+    {TEXTURE_DIAGONAL,       "Diagonal"},
+    {TEXTURE_PIPE_CROSS,     "PipeCross"},
+    {TEXTURE_ELLIPTIC,       "Elliptic"},
+    {TEXTURE_RECTANGLE,      "Rectangle"},
+    {TEXTURE_PYRAMID,        "Pyramid"},
+};
+
+const ValueWord bevelStyleWords[3] = {
+    {BEVEL_FLAT, "Flat"}, {BEVEL_RAISED, "Raised"}, {BEVEL_SUNKEN, "Sunken"},
+};
+
+const ValueWord bevelPositionWords[2] = {
+    {BEVEL_POSITION_1, "Bevel1"}, {BEVEL_POSITION_2, "Bevel2"},
+};
+
+const ValueWord justifyWords[3] = {
+    {JUSTIFY_LEFT, "Left"}, {JUSTIFY_CENTER, "Center"}, {JUSTIFY_RIGHT, "Right"},
+};
+
+const ValueWord fontWeightWords[2] = {
+    {FONT_WEIGHT_NORMAL, "Normal"}, {FONT_WEIGHT_BOLD, "Bold"},
+};
+
+const char* wordOf(const ValueWord* table, size_t count, int value)
+{
+    for (size_t i = 0; i < count; i++)
+        if (table[i].value == value)
+            return table[i].word;
+    return NULL;
+}
+
+int valueOfWord(const ValueWord* table, size_t count, const char* word, int fallback)
+{
+    for (size_t i = 0; i < count; i++)
+        if (equalsIgnoringCase(table[i].word, word))
+            return table[i].value;
+    return fallback;
+}
+
+const char* textureName(int texture)
+{
+    return wordOf(textureWords, dimof(textureWords), texture);
+}
+
+/* ---- dialects ---- */
+
+struct DialectKeyRow {
+    DialectKey what;
+    const char* classic;
+    const char* appearance;
+};
+
+static const DialectKeyRow dialectKeys[DIALECT_KEY_COUNT] = {
+    /* what               Classic            Appearance */
+    {KEY_APPEARANCE,    ":",               ".appearance:"},
+    {KEY_SOLID_COLOR,   ".color:",         ".backgroundColor:"},
+    {KEY_COLOR_1,       ".color:",         ".color1:"},
+    {KEY_COLOR_2,       ".colorTo:",       ".color2:"},
+    {KEY_TEXT_COLOR,    ".textColor:",     ".textColor:"},
+    {KEY_GLYPH_COLOR,   ".picColor:",      ".foregroundColor:"},
+    {KEY_JUSTIFY,       "window.justify:", "window.alignment:"},
+    {KEY_HANDLE_HEIGHT, "handleWidth:",    "window.handleHeight:"},
+};
+
+const char* dialectKey(int dialect, DialectKey what)
+{
+    const DialectKeyRow* row = &dialectKeys[what];
+    return dialect == DIALECT_APPEARANCE ? row->appearance : row->classic;
+}
+
+/* ---- key chains ---- */
+
+const KeyChain appearanceChain = {{":", ".appearance:"}, 2};
+const KeyChain backgroundColorChain = {{".backgroundColor:", ".color1:", ".color:"}, 3};
+const KeyChain gradientEndChain = {{".color2:", ".colorTo:"}, 2};
+const KeyChain foregroundColorChain = {{".foregroundColor:", ".picColor:", ".textColor:"}, 3};
+
+const KeyChain labelFontChain = {{"*font:", "window.font:", "window.label.focus.font:"}, 3};
+const KeyChain labelFontHeightChain = {
+    {"*fontHeight:", "window.fontHeight:", "window.label.focus.fontHeight:"}, 3};
+const KeyChain labelFontWeightChain = {{"window.fontWeight:", "window.label.focus.fontWeight:"}, 2};
+const KeyChain labelAlignmentChain = {
+    {"window.alignment:", "window.justify:", "window.label.focus.alignment:", "window.label.focus.justify:"},
+    4};
+const KeyChain handleHeightChain = {{"handleWidth:", "window.handleHeight:"}, 2};
+const KeyChain frameBorderWidthChain = {{"frameWidth:", "window.frame.borderWidth:"}, 2};
+
+const KeyChain titleMarginChain = {{"window.title.focus.marginWidth:", "window.title.marginWidth:"}, 2};
+const KeyChain labelMarginChain = {{"window.label.focus.marginWidth:", "window.label.marginWidth:"}, 2};
+const KeyChain buttonMarginChain = {{"window.button.focus.marginWidth:", "window.button.marginWidth:"}, 2};
+
+/* ---- sections ---- */
+
+const StyleSection cloneSections[11] = {
+    {"Toolbar",              "toolbar"},
+    {"ToolbarLabel",         "toolbar.label"},
+    {"ToolbarWindowLabel",   "toolbar.windowLabel"},
+    {"ToolbarClock",         "toolbar.clock"},
+    {"ToolbarButton",        "toolbar.button"},
+    {"ToolbarButtonPressed", "toolbar.button.pressed"},
+    {"MenuTitle",            "menu.title"},
+    {"MenuFrame",            "menu.frame"},
+    {"MenuHilite",           "menu.hilite"},
+    {"MenuActive",           "menu.active"},
+    {"Slit",                 "slit"},
+};

@@ -1,0 +1,67 @@
+/* What must follow a change, as a value.
+ *
+ * Every change the editor makes (a key, a broadcast command, a mouse action,
+ * a file operation) returns one of these instead of repainting or relaying
+ * out on its own; the shell carries it out in one place (carryOut in
+ * shell/carry_out.cpp). A change below the shell cannot reach the
+ * window or the shell's own toggles, so it asks for them here.
+ *
+ * The order of carrying out is fixed: the request first (a toggle does its
+ * own redraw and status text), then the redraw, then the status text. */
+#ifndef VANTIGLAZE_FOLLOW_UP_H
+#define VANTIGLAZE_FOLLOW_UP_H
+
+#include "util/bounded_text.h"
+
+/* Redraw flags; a relayout repaints as well. */
+enum Redraw {
+    REDRAW_NOTHING = 0,
+    REDRAW_REPAINT = 1,  /* invalidate the whole window without erasing */
+    REDRAW_SHADOWS = 2,  /* recompute the labels' shadow colours first */
+    REDRAW_RELAYOUT = 4, /* recompute and apply the geometry */
+
+    AFTER_NOTHING = REDRAW_NOTHING,
+    AFTER_REPAINT = REDRAW_REPAINT,
+    AFTER_SHADOWS_REPAINT = REDRAW_SHADOWS | REDRAW_REPAINT,
+    AFTER_RELAYOUT = REDRAW_RELAYOUT,
+    AFTER_SHADOWS_RELAYOUT = REDRAW_SHADOWS | REDRAW_RELAYOUT
+};
+
+/* What only the shell can do: its window-state toggles and the messages to
+ * the host's core window. */
+enum ShellRequest {
+    REQUEST_NONE,
+    REQUEST_TOGGLE_SHADED,
+    REQUEST_TOGGLE_STICKY,
+    REQUEST_TOGGLE_ALWAYS_ON_TOP,
+    REQUEST_TOGGLE_WINDOW,
+    REQUEST_TOGGLE_GAP,
+    REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE,
+    REQUEST_SHOW_ABOUT,
+    REQUEST_FLASH_TASK,          /* flash a task window of the host's list */
+    REQUEST_HOST_RECONFIGURE     /* post the host's reconfigure request */
+};
+
+struct FollowUp {
+    int redraw;                 /* Redraw flags */
+    int request;                /* ShellRequest, carried out before the redraw */
+    char statusText[TEXT_SIZE]; /* for the host's toolbar, sent last; "" for none */
+};
+
+inline FollowUp followUp(int redraw)
+{
+    FollowUp result;
+    result.redraw = redraw;
+    result.request = REQUEST_NONE;
+    result.statusText[0] = '\0';
+    return result;
+}
+
+inline FollowUp shellRequest(int request)
+{
+    FollowUp result = followUp(AFTER_NOTHING);
+    result.request = request;
+    return result;
+}
+
+#endif

@@ -14,4 +14,3 @@ FollowUp onRightPress(POINT point) { return followUp(AFTER_NOTHING); }
 FollowUp onRightRelease(POINT point) { return followUp(AFTER_NOTHING); }
 FollowUp onMiddlePress(POINT point) { return followUp(AFTER_NOTHING); }
 FollowUp onMouseLeave(void) { return followUp(AFTER_NOTHING); }
-FollowUp onMouseWheel(int distance, bool shaded) { return followUp(AFTER_NOTHING); }

@@ -22,7 +22,4 @@ FollowUp onRightRelease(POINT point);
 FollowUp onMiddlePress(POINT point);
 FollowUp onMouseLeave(void);
 
-/* WM_MOUSEWHEEL: distance as the message gives it (negative towards the user). */
-FollowUp onMouseWheel(int distance, bool shaded);
-
 #endif

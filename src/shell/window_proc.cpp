@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include "edit/command_interpreter.h"
+#include "edit/info_paging.h"
 #include "edit/key_editing.h"
 #include "edit/mouse_actions.h"
 #include "host/host_api.h"

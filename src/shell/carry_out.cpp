@@ -3,6 +3,7 @@
  * operations only say what must follow them (util/follow_up.h). */
 #include "host/host_messages.h"
 #include "shell/plugin_shell.h"
+#include "shell/toggles.h"
 #include "style/element_style.h"
 
 /* The reconfiguration reaches the plugin later, as the host's reconfigure
@@ -20,7 +21,15 @@ struct RequestRow {
 };
 
 static const RequestRow requestRows[] = {
-    {REQUEST_HOST_RECONFIGURE, requestHostReconfigure},
+    {REQUEST_TOGGLE_SHADED,              toggleShaded},
+    {REQUEST_TOGGLE_STICKY,              toggleSticky},
+    {REQUEST_TOGGLE_ALWAYS_ON_TOP,       toggleAlwaysOnTop},
+    {REQUEST_TOGGLE_WINDOW,              toggleWindow},
+    {REQUEST_TOGGLE_GAP,                 toggleGap},
+    {REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE, toggleSnapWindowToEdge},
+    {REQUEST_SHOW_ABOUT,                 showAbout},
+    {REQUEST_FLASH_TASK,                 flashTaskWindow},
+    {REQUEST_HOST_RECONFIGURE,           requestHostReconfigure},
 };
 
 static void runRequest(int request)

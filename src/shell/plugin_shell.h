@@ -11,6 +11,9 @@
 #define PLUGIN_NAME    "Vantiglaze"
 #define PLUGIN_VERSION "4.0.1"
 #define PLUGIN_CAPTION "Vantiglaze 4.0.1" /* name and version: message box caption */
+#define PLUGIN_AUTHOR  "zepta"
+#define PLUGIN_WEB_ADDRESS "https://vantiglaze.example.org/"
+#define PLUGIN_CONTACT "zepta@vantiglaze.example.org"
 
 struct ShellState {
     HINSTANCE pluginInstance; /* module handle passed to beginPlugin */
@@ -51,9 +54,6 @@ PaintState currentPaintState(void);
 /* WM_PAINT and WM_DISPLAYCHANGE of the preview window. */
 LRESULT paintPreviewWindow(HWND window);
 LRESULT onDisplayChange(void);
-
-/* Sends a status text to the host's toolbar, synchronously. */
-void sendStatusText(const char* text);
 
 /* Carries out what a change asked for: its request, then its redraw, then
  * its status text. Returns 0, the answer to the message that caused it. */

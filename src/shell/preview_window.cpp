@@ -2,7 +2,6 @@
  * the window flags and position (PluginSettings) and what the editor shows
  * pressed or paged (EditorState). */
 #include "edit/editor_state.h"
-#include "host/host_messages.h"
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "shell/plugin_settings.h"
@@ -72,9 +71,4 @@ LRESULT onDisplayChange(void)
     pluginSettings.y = followFarEdge(pluginSettings.y, oldHeight, g->screenHeight);
     MoveWindow(shell.previewWindow, pluginSettings.x, pluginSettings.y, g->windowWidth, g->windowHeight, TRUE);
     return 0;
-}
-
-void sendStatusText(const char* text)
-{
-    SendMessageA(shell.hostWindow, MSG_HOST_TOOLBAR_TEXT, 0, (LPARAM)text);
 }

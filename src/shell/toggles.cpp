@@ -1,0 +1,129 @@
+/* The window-state toggles and what the host's toolbar hears of them.
+ *
+ * Every toggle runs whatever the window's visibility: a hidden window is
+ * laid out (shaded, gap) but stays hidden until toggleWindow shows it. The
+ * host's pinning, the stacking change and the settings writes are taken as
+ * succeeding; the flag and the status text follow the toggle regardless. */
+#include "shell/toggles.h"
+
+#include <windows.h>
+
+#include "host/host_api.h"
+#include "host/host_messages.h"
+#include "render/preview_geometry.h"
+#include "shell/plugin_settings.h"
+#include "shell/plugin_shell.h"
+
+void sendStatusText(const char* text)
+{
+    SendMessageA(shell.hostWindow, MSG_HOST_TOOLBAR_TEXT, 0, (LPARAM)text);
+}
+
+static void announce(bool state, const char* whenTrue, const char* whenFalse)
+{
+    sendStatusText(state ? whenTrue : whenFalse);
+}
+
+/* The texts that name the new state by a word in the middle. */
+static void announceEnabled(const char* before, bool state)
+{
+    char text[TEXT_SIZE];
+    formatText(text, sizeof text, "%s%s!", before, state ? "enabled" : "disabled");
+    sendStatusText(text);
+}
+
+void toggleShaded(void)
+{
+    PluginSettings* settings = &pluginSettings;
+    settings->shaded = !settings->shaded;
+    applyLayout();
+    writeSetting(SETTING_SHADED);
+    announce(settings->shaded, "Vantiglaze -> Window shaded!", "Vantiglaze -> Window unshaded!");
+}
+
+void toggleSticky(void)
+{
+    PluginSettings* settings = &pluginSettings;
+    settings->sticky = !settings->sticky;
+    if (settings->sticky)
+        MakeSticky(shell.previewWindow);
+    else
+        RemoveSticky(shell.previewWindow);
+    repaintPreview();
+    writeSetting(SETTING_STICKY);
+    announce(settings->sticky, "Vantiglaze -> Window pinned! (sticky)",
+             "Vantiglaze -> Window unpinned! (not sticky)");
+}
+
+void toggleAlwaysOnTop(void)
+{
+    PluginSettings* settings = &pluginSettings;
+    settings->alwaysOnTop = !settings->alwaysOnTop;
+    setStackingOrder(shell.previewWindow, settings->alwaysOnTop);
+    repaintPreview();
+    writeSetting(SETTING_ALWAYS_ON_TOP);
+    announceEnabled("Vantiglaze -> Always on top ", settings->alwaysOnTop);
+}
+
+/* Hiding leaves the layout alone; showing applies it first, since a window
+ * that started hidden has never been placed or shaped. */
+void toggleWindow(void)
+{
+    PluginSettings* settings = &pluginSettings;
+    settings->hideWindow = !settings->hideWindow;
+    if (settings->hideWindow) {
+        ShowWindow(shell.previewWindow, SW_HIDE);
+    } else {
+        applyLayout();
+        ShowWindow(shell.previewWindow, SW_SHOW);
+    }
+    writeSetting(SETTING_HIDE_WINDOW);
+    announce(settings->hideWindow, "Vantiglaze -> Window hidden! (@Vantiglaze ToggleWindow)",
+             "Vantiglaze -> Window shown! (@Vantiglaze ToggleWindow)");
+}
+
+/* The gap is never stored: every start has it restored. */
+void toggleGap(void)
+{
+    PluginSettings* settings = &pluginSettings;
+    settings->gapMaximized = !settings->gapMaximized;
+    applyLayout();
+    announce(settings->gapMaximized, "Vantiglaze -> Window gap maximized!",
+             "Vantiglaze -> Window gap restored!");
+}
+
+/* Takes effect at the window's next move; nothing is redrawn. */
+void toggleSnapWindowToEdge(void)
+{
+    PluginSettings* settings = &pluginSettings;
+    settings->snapWindow = !settings->snapWindow;
+    writeSetting(SETTING_SNAP_WINDOW);
+    announceEnabled("Vantiglaze -> Snap window to edge ", settings->snapWindow);
+}
+
+void showAbout(void)
+{
+    char text[TEXT_SIZE];
+    formatText(text, sizeof text,
+               "%s   \n\n"
+               "A live editor of the window styles of the Blackbox shell.\n"
+               "Made by %s.\n"
+               "%s\n"
+               "%s",
+               PLUGIN_CAPTION, PLUGIN_AUTHOR, PLUGIN_WEB_ADDRESS, PLUGIN_CONTACT);
+    MessageBoxA(NULL, text, "About this plugin...", MB_OK | MB_ICONINFORMATION);
+}
+
+bool runHostWideCommand(const char* text)
+{
+    if (equalsIgnoringCase(text, "@BBShowPlugins")) {
+        ShowWindow(shell.previewWindow, SW_SHOW);
+        repaintPreview();
+        return true;
+    }
+    if (equalsIgnoringCase(text, "@BBHidePlugins")) {
+        ShowWindow(shell.previewWindow, SW_HIDE);
+        return true;
+    }
+    return false;
+}

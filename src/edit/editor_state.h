@@ -1,8 +1,10 @@
 /* The editor's single global state: what is selected and what was pressed.
  *
- * Start reading the interactive editing here; then mouse_actions.h (hit
- * test and mouse), key_editing.h (single keys), command_interpreter.h
- * (broadcast commands) and menus.h (the right-click menus).
+ * Start reading the interactive editing here; then hit_test.h (which area
+ * a point is in), mouse_actions.h (the mouse), key_editing.h (single keys,
+ * with color_arithmetic.h, color_slots.h, style_cycles.h and
+ * font_presets.h), command_interpreter.h (broadcast commands) and menus.h
+ * (the right-click menus).
  *
  * Dependencies: edit changes the style records (style/), reads the
  * geometry (render/) for the hit test and calls the host's menus and text

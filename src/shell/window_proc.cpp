@@ -13,6 +13,7 @@
 #include "host/host_messages.h"
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
+#include "shell/toggles.h"
 #include "style/style_files.h"
 
 typedef LRESULT (*MessageHandler)(HWND window, WPARAM wParam, LPARAM lParam);
@@ -111,11 +112,14 @@ static LRESULT hostReconfigure(HWND window, WPARAM wParam, LPARAM lParam)
 }
 
 /* The text is copied first: the interpreter cuts it into tokens, and the
- * sender's text is not ours to change. */
+ * sender's text is not ours to change. The host-wide show and hide texts
+ * are the shell's own and never reach the interpreter. */
 static LRESULT broadcast(HWND window, WPARAM wParam, LPARAM lParam)
 {
     char text[TEXT_SIZE];
     copyText(text, sizeof text, (const char*)lParam);
+    if (runHostWideCommand(text))
+        return 0;
     return carryOut(interpretCommand(text));
 }
 
@@ -124,6 +128,14 @@ struct MessageRoute {
     MessageHandler handler;
 };
 
+/* A left press is shown until its release or until the cursor leaves the
+ * window, whichever comes first. A press released outside gets no release
+ * here: the system's leave message (onMouseLeave) then clears it, so the
+ * button does not stay drawn down and a later release does not act on it.
+ * The release ends the watch, so a leave after it cannot clear what a
+ * caption hit has selected since. */
+enum LeaveTracking { LEAVE_UNCHANGED, LEAVE_WATCH, LEAVE_UNWATCH };
+
 /* Mouse messages that carry a point: the client and non-client twins go to
  * the same handler, each with its point in window coordinates. */
 typedef FollowUp (*PointHandler)(POINT point);
@@ -131,23 +143,43 @@ typedef FollowUp (*PointHandler)(POINT point);
 struct MouseRoute {
     UINT message;
     PointHandler handler;
-    bool nonClient; /* the point is in screen coordinates */
+    bool nonClient;   /* the point is in screen coordinates */
+    int leave;        /* LeaveTracking */
 };
 
 static const MouseRoute mouseRoutes[] = {
-    {WM_LBUTTONDOWN,     onLeftPress,        false},
-    {WM_LBUTTONUP,       onLeftRelease,      false},
-    {WM_LBUTTONDBLCLK,   onLabelDoubleClick, false},
-    {WM_NCLBUTTONDBLCLK, onLabelDoubleClick, true},
-    {WM_XBUTTONUP,       onLabelDoubleClick, false},
-    {WM_NCXBUTTONUP,     onLabelDoubleClick, true},
-    {WM_RBUTTONDOWN,     onRightPress,       false},
-    {WM_NCRBUTTONDOWN,   onRightPress,       true},
-    {WM_RBUTTONUP,       onRightRelease,     false},
-    {WM_NCRBUTTONUP,     onRightRelease,     true},
-    {WM_MBUTTONDOWN,     onMiddlePress,      false},
-    {WM_NCMBUTTONDOWN,   onMiddlePress,      true},
+    /* message           handler             nonClient leave */
+    {WM_LBUTTONDOWN,     onLeftPress,        false,    LEAVE_WATCH},
+    {WM_LBUTTONUP,       onLeftRelease,      false,    LEAVE_UNWATCH},
+    {WM_LBUTTONDBLCLK,   onLabelDoubleClick, false,    LEAVE_UNCHANGED},
+    {WM_NCLBUTTONDBLCLK, onLabelDoubleClick, true,     LEAVE_UNCHANGED},
+    {WM_XBUTTONUP,       onLabelDoubleClick, false,    LEAVE_UNCHANGED},
+    {WM_NCXBUTTONUP,     onLabelDoubleClick, true,     LEAVE_UNCHANGED},
+    {WM_RBUTTONDOWN,     onRightPress,       false,    LEAVE_UNCHANGED},
+    {WM_NCRBUTTONDOWN,   onRightPress,       true,     LEAVE_UNCHANGED},
+    {WM_RBUTTONUP,       onRightRelease,     false,    LEAVE_UNCHANGED},
+    {WM_NCRBUTTONUP,     onRightRelease,     true,     LEAVE_UNCHANGED},
+    {WM_MBUTTONDOWN,     onMiddlePress,      false,    LEAVE_UNCHANGED},
+    {WM_NCMBUTTONDOWN,   onMiddlePress,      true,     LEAVE_UNCHANGED},
 };
+
+static void watchLeave(HWND window, int leave)
+{
+    if (leave == LEAVE_UNCHANGED)
+        return;
+    TRACKMOUSEEVENT tracking;
+    tracking.cbSize = sizeof tracking;
+    tracking.dwFlags = leave == LEAVE_WATCH ? TME_LEAVE : TME_LEAVE | TME_CANCEL;
+    tracking.hwndTrack = window;
+    tracking.dwHoverTime = 0;
+    TrackMouseEvent(&tracking);
+}
+
+static LRESULT routeMouse(HWND window, const MouseRoute* route, LPARAM lParam)
+{
+    watchLeave(window, route->leave);
+    return carryOut(route->handler(route->nonClient ? nonClientPoint(lParam) : clientPoint(lParam)));
+}
 
 static const MessageRoute routes[] = {
     {WM_PAINT,             paint},
@@ -169,7 +201,7 @@ LRESULT CALLBACK previewWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     for (size_t i = 0; i < dimof(mouseRoutes); i++) {
         const MouseRoute* route = &mouseRoutes[i];
         if (route->message == message)
-            return carryOut(route->handler(route->nonClient ? nonClientPoint(lParam) : clientPoint(lParam)));
+            return routeMouse(window, route, lParam);
     }
     for (size_t i = 0; i < dimof(routes); i++)
         if (routes[i].message == message)

@@ -1,0 +1,26 @@
+/* The colour fields a colour slot names, and the border-width rule that
+ * follows every write of a border colour by a key or a SetColor command.
+ *
+ *   slot            read          written
+ *   0 (unchosen), 1 color         color
+ *   2               colorTo       colorTo
+ *   3               textColor     textColor and picColor, the same value
+ *   4               borderColor   borderColor, then the border-width rule */
+#ifndef VANTIGLAZE_COLOR_SLOTS_H
+#define VANTIGLAZE_COLOR_SLOTS_H
+
+#include <windows.h>
+
+#include "style/element_style.h"
+
+COLORREF slotColor(const ElementStyle* element, int colorSlot);
+
+void writeSlotColor(ElementStyle* element, int colorSlot, COLORREF color);
+
+/* A border colour without a width of its own would not show: an element
+ * that has a background and a borderWidth of 0 gets the style's default
+ * width, or 1 when that is 0 or less. Any other width is left alone. Asks
+ * for a repaint only, not a relayout. */
+void applyBorderWidthRule(ElementStyle* element);
+
+#endif

@@ -1,0 +1,18 @@
+#include "edit/font_presets.h"
+
+#include "util/bounded_text.h"
+
+const char* const fontPresets[FONT_PRESET_COUNT] = {
+    "anorexia", "aqui", "cure", "drift", "edges", "gelly", "glisp",
+    "glisp-bold", "lime", "mints-mild", "mints-strong", "nu", "snap",
+};
+
+enum { WRAP_PRESET = 1 };
+
+const char* nextFontPreset(const char* font)
+{
+    for (int i = 0; i + 1 < FONT_PRESET_COUNT; i++)
+        if (equalsIgnoringCase(fontPresets[i], font))
+            return fontPresets[i + 1];
+    return fontPresets[WRAP_PRESET];
+}

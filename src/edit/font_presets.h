@@ -1,0 +1,15 @@
+/* The label font presets: the faces the "f" key steps through and the
+ * label menu's Presets submenu offers, in this order. */
+#ifndef VANTIGLAZE_FONT_PRESETS_H
+#define VANTIGLAZE_FONT_PRESETS_H
+
+enum { FONT_PRESET_COUNT = 13, PRESET_FONT_HEIGHT = 12 };
+
+extern const char* const fontPresets[FONT_PRESET_COUNT];
+
+/* The preset after font (compared without case); after the last, and for
+ * a face that is no preset, the second ("aqui"): the first is never
+ * stepped to. */
+const char* nextFontPreset(const char* font);
+
+#endif

@@ -1,0 +1,92 @@
+/* The hit test as one table of the preview's areas, walked in order. */
+#include "edit/hit_test.h"
+
+#include <stddef.h>
+
+#include "edit/editor_state.h"
+#include "render/preview_geometry.h"
+
+enum { NO_ELEMENT = ELEMENT_COUNT };
+
+/* One row: a run of rectangles of the geometry and what a point in one of
+ * them means, with Alt up and with Alt held. A numbered run (the buttons)
+ * gives its n-th rectangle the area plus n - 1. */
+struct HitRow {
+    size_t firstRect; /* offset of the first rectangle in PreviewGeometry */
+    int rectCount;
+    bool numbered;
+    bool label;       /* one of the labels the caption hit drags by */
+    int area;
+    int altArea;
+    int element;      /* ElementId, or NO_ELEMENT */
+    int altElement;
+};
+
+#define RECT_AT(field) offsetof(PreviewGeometry, field)
+
+static const HitRow hitRows[] = {
+    /* rectangles                                   count  numbered label  area                     with Alt                 element              with Alt */
+    {RECT_AT(buttonRect[0]),                          6,   true,    false, HIT_FOCUSED_BUTTON_1,    HIT_PRESSED_BUTTON_1,    WindowButtonFocus,   WindowButtonPressed},
+    {RECT_AT(buttonRect[BUTTON_COUNT]),               6,   true,    false, HIT_UNFOCUSED_BUTTON_1,  HIT_UNFOCUSED_BUTTON_1,  WindowButtonUnfocus, WindowButtonUnfocus},
+    {RECT_AT(labelRect[PREVIEW_FOCUSED]),             1,   false,   true,  HIT_FOCUSED_LABEL,       HIT_FOCUSED_TITLE,       WindowLabelFocus,    WindowTitleFocus},
+    {RECT_AT(labelRect[PREVIEW_UNFOCUSED]),           1,   false,   true,  HIT_UNFOCUSED_LABEL,     HIT_UNFOCUSED_TITLE,     WindowLabelUnfocus,  WindowTitleUnfocus},
+    {RECT_AT(titleRect[PREVIEW_FOCUSED]),             1,   false,   false, HIT_FOCUSED_TITLE,       HIT_FOCUSED_TITLE,       WindowTitleFocus,    WindowTitleFocus},
+    {RECT_AT(titleRect[PREVIEW_UNFOCUSED]),           1,   false,   false, HIT_UNFOCUSED_TITLE,     HIT_UNFOCUSED_TITLE,     WindowTitleUnfocus,  WindowTitleUnfocus},
+    {RECT_AT(gripRect[GRIP_FOCUSED_LEFT]),            2,   false,   false, HIT_FOCUSED_GRIP,        HIT_FOCUSED_GRIP,        WindowGripFocus,     WindowGripFocus},
+    {RECT_AT(gripRect[GRIP_UNFOCUSED_LEFT]),          2,   false,   false, HIT_UNFOCUSED_GRIP,      HIT_UNFOCUSED_GRIP,      WindowGripUnfocus,   WindowGripUnfocus},
+    {RECT_AT(handleRect[PREVIEW_FOCUSED]),            1,   false,   false, HIT_FOCUSED_HANDLE,      HIT_FOCUSED_HANDLE,      WindowHandleFocus,   WindowHandleFocus},
+    {RECT_AT(handleRect[PREVIEW_UNFOCUSED]),          1,   false,   false, HIT_UNFOCUSED_HANDLE,    HIT_UNFOCUSED_HANDLE,    WindowHandleUnfocus, WindowHandleUnfocus},
+    /* empty while shaded, so never hit then */
+    {RECT_AT(infoPanelRect),                          1,   false,   false, HIT_INFO_PANEL,          HIT_INFO_PANEL,          NO_ELEMENT,          NO_ELEMENT},
+};
+
+static const RECT* rowRect(const HitRow* row, int index)
+{
+    const char* geometry = (const char*)&previewGeometry;
+    return (const RECT*)(geometry + row->firstRect) + index;
+}
+
+static Hit hitOf(const HitRow* row, int index, bool altDown)
+{
+    Hit hit;
+    hit.hitArea = (altDown ? row->altArea : row->area) + (row->numbered ? index : 0);
+    hit.element = elementStyle((ElementId)(altDown ? row->altElement : row->element));
+    return hit;
+}
+
+static Hit findHit(POINT point, bool altDown, bool labelsOnly)
+{
+    for (size_t i = 0; i < dimof(hitRows); i++) {
+        const HitRow* row = &hitRows[i];
+        if (labelsOnly && !row->label)
+            continue;
+        for (int index = 0; index < row->rectCount; index++)
+            if (PtInRect(rowRect(row, index), point))
+                return hitOf(row, index, altDown);
+    }
+    Hit none = {HIT_NONE, NULL};
+    return none;
+}
+
+Hit hitAt(POINT point, bool altDown)
+{
+    return findHit(point, altDown, false);
+}
+
+Hit labelHitAt(POINT point, bool altDown)
+{
+    return findHit(point, altDown, true);
+}
+
+ElementId elementOfHitArea(int hitArea)
+{
+    for (size_t i = 0; i < dimof(hitRows); i++) {
+        const HitRow* row = &hitRows[i];
+        int span = row->numbered ? row->rectCount : 1;
+        if (hitArea >= row->area && hitArea < row->area + span)
+            return (ElementId)row->element;
+        if (hitArea >= row->altArea && hitArea < row->altArea + span)
+            return (ElementId)row->altElement;
+    }
+    return ELEMENT_COUNT;
+}

@@ -1,0 +1,59 @@
+#include "edit/style_cycles.h"
+
+#include "edit/editor_state.h"
+#include "edit/font_presets.h"
+
+static bool isTitleArea(int hitArea)
+{
+    return hitArea == HIT_FOCUSED_TITLE || hitArea == HIT_UNFOCUSED_TITLE;
+}
+
+static void makeSolid(ElementStyle* element)
+{
+    element->parentRelative = false;
+    element->texture = TEXTURE_SOLID;
+}
+
+void stepTexture(ElementStyle* element, int hitArea)
+{
+    if (element == NULL)
+        return;
+    if (element->parentRelative) {
+        makeSolid(element);
+        return;
+    }
+    int texture = element->texture;
+    if (texture >= TEXTURE_HORIZONTAL && texture < TEXTURE_PYRAMID) {
+        element->texture = texture + 1;
+    } else if (texture == TEXTURE_PYRAMID) {
+        if (isTitleArea(hitArea)) {
+            makeSolid(element);
+        } else {
+            element->texture = TEXTURE_PARENT_RELATIVE;
+            element->parentRelative = true;
+        }
+    } else if (texture == TEXTURE_SOLID) {
+        element->texture = TEXTURE_HORIZONTAL;
+    }
+    /* any other value (255 without parentRelative) stays as it is */
+}
+
+FollowUp cycleTexture(void)
+{
+    stepTexture(editorState.selected, editorState.hitArea);
+    return followUp(AFTER_SHADOWS_REPAINT);
+}
+
+static bool isLabel(const ElementStyle* element)
+{
+    return element == elementStyle(WindowLabelFocus) || element == elementStyle(WindowLabelUnfocus);
+}
+
+void stepFontPreset(ElementStyle* element)
+{
+    if (!isLabel(element))
+        return;
+    ElementStyle* fontCarrier = elementStyle(WindowLabelFocus);
+    copyText(fontCarrier->font, sizeof fontCarrier->font, nextFontPreset(fontCarrier->font));
+    fontCarrier->fontHeight = PRESET_FONT_HEIGHT;
+}

@@ -1,0 +1,26 @@
+/* The texture cycle and the font preset cycle, each a step of the selected
+ * element (keys "t" and "f", and the middle button for the texture).
+ *
+ * Textures go Solid, Horizontal, Vertical, Diagonal, CrossDiagonal,
+ * PipeCross, Elliptic, Rectangle, Pyramid, parent-relative, Solid; a title
+ * pressed at this moment (hitArea 10 or 20) goes from Pyramid straight to
+ * Solid, since a title without a background of its own would show the
+ * desktop. */
+#ifndef VANTIGLAZE_STYLE_CYCLES_H
+#define VANTIGLAZE_STYLE_CYCLES_H
+
+#include "style/element_style.h"
+#include "util/follow_up.h"
+
+/* One step of the element's texture; hitArea is the area pressed now. */
+void stepTexture(ElementStyle* element, int hitArea);
+
+/* Steps the selected element's texture (nothing when none is selected). */
+FollowUp cycleTexture(void);
+
+/* The label font, which window.label.focus carries for both labels, goes to
+ * the next preset at the preset height, while either label is selected.
+ * Any other element leaves the fonts alone. */
+void stepFontPreset(ElementStyle* element);
+
+#endif

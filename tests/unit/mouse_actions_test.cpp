@@ -1,0 +1,571 @@
+/* Hit testing and the mouse, on the real preview window: presses select,
+ * the focused buttons act on their release, the labels shade on a double
+ * click and drag the window, the middle button cycles textures or flashes a
+ * task, the right button opens the menus. Alt and Ctrl are real key states. */
+#include <gtest/gtest.h>
+
+#include "host_menu.h"
+#include "host_services.h"
+#include "test_windows.h"
+#include "unit/gdi_accounting.h"
+#include "unit/live_preview_fixture.h"
+
+using namespace live_preview;
+
+namespace {
+
+class MouseActions : public LivePreview {
+protected:
+    void poisonSelection(void)
+    {
+        editorState.hitArea = 77;
+        editorState.selected = elementStyle(WindowGripUnfocus);
+    }
+    ElementStyle* record(ElementId id) { return elementStyle(id); }
+    std::string selectedName(void)
+    {
+        ElementId id = elementIdOf(editorState.selected);
+        return id == ELEMENT_COUNT ? "none" : elementTable[id].keyPrefix;
+    }
+    /* Moves the window (the non-client points are taken relative to it). */
+    void moveWindowTo(int x, int y)
+    {
+        SetWindowPos(window, NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_EQ(x, pluginSettings.x);
+        ASSERT_EQ(y, pluginSettings.y);
+    }
+};
+
+enum { NONE = ELEMENT_COUNT };
+
+struct HitCase {
+    const char* name;
+    POINT point;
+    int area, altArea;
+    int element, altElement;
+};
+
+} // namespace
+
+/* Every area, with and without Alt, through the right press (which runs
+ * the hit test and nothing else). Buttons and labels lie on their title
+ * bars and win over them. */
+TEST_F(MouseActions, HitTestFindsEveryAreaWithAndWithoutAlt)
+{
+    const PreviewGeometry& g = geometry();
+    std::vector<HitCase> cases;
+    for (int n = 1; n <= BUTTON_COUNT; n++) {
+        cases.push_back({"focused button", focusedButton(n), n, 30 + n, WindowButtonFocus, WindowButtonPressed});
+        cases.push_back({"unfocused button", unfocusedButton(n), 10 + n, 10 + n, WindowButtonUnfocus,
+                         WindowButtonUnfocus});
+    }
+    const RECT& firstButton = g.buttonRect[0];
+    POINT buttonCorner = {firstButton.left, firstButton.top};
+    POINT buttonLastPixel = {firstButton.right - 1, firstButton.bottom - 1};
+    POINT afterButton = {firstButton.right, firstButton.top};
+    POINT labelLeft = {g.labelRect[0].left, g.labelRect[0].top};
+    POINT beforeLabel = {g.labelRect[0].left - 1, g.labelRect[0].top};
+    cases.push_back({"button corner", buttonCorner, 1, 31, WindowButtonFocus, WindowButtonPressed});
+    cases.push_back({"button's last pixel", buttonLastPixel, 1, 31, WindowButtonFocus, WindowButtonPressed});
+    cases.push_back({"between buttons", afterButton, 10, 10, WindowTitleFocus, WindowTitleFocus});
+    cases.push_back({"focused label", label(PREVIEW_FOCUSED), 7, 10, WindowLabelFocus, WindowTitleFocus});
+    cases.push_back({"label's left edge", labelLeft, 7, 10, WindowLabelFocus, WindowTitleFocus});
+    cases.push_back({"before the label", beforeLabel, 10, 10, WindowTitleFocus, WindowTitleFocus});
+    cases.push_back({"unfocused label", label(PREVIEW_UNFOCUSED), 17, 20, WindowLabelUnfocus, WindowTitleUnfocus});
+    cases.push_back({"focused title", titleOnly(PREVIEW_FOCUSED), 10, 10, WindowTitleFocus, WindowTitleFocus});
+    cases.push_back({"unfocused title", titleOnly(PREVIEW_UNFOCUSED), 20, 20, WindowTitleUnfocus, WindowTitleUnfocus});
+    const GripIndex grips[] = {GRIP_FOCUSED_LEFT, GRIP_FOCUSED_RIGHT, GRIP_UNFOCUSED_LEFT, GRIP_UNFOCUSED_RIGHT};
+    for (GripIndex grip : grips) {
+        bool focused = grip == GRIP_FOCUSED_LEFT || grip == GRIP_FOCUSED_RIGHT;
+        int area = focused ? 8 : 18;
+        int element = focused ? WindowGripFocus : WindowGripUnfocus;
+        cases.push_back({"grip", centerOf(g.gripRect[grip]), area, area, element, element});
+    }
+    cases.push_back({"focused handle", centerOf(g.handleRect[0]), 9, 9, WindowHandleFocus, WindowHandleFocus});
+    cases.push_back({"unfocused handle", centerOf(g.handleRect[1]), 19, 19, WindowHandleUnfocus,
+                     WindowHandleUnfocus});
+    cases.push_back({"information panel", infoPanel(), 99, 99, NONE, NONE});
+    POINT gap = {200, g.handleRect[0].bottom + 1};
+    POINT outside = {-3, -3};
+    POINT rightOfWindow = {g.windowWidth, 5};
+    cases.push_back({"gap", gap, 0, 0, NONE, NONE});
+    cases.push_back({"outside", outside, 0, 0, NONE, NONE});
+    cases.push_back({"right of the window", rightOfWindow, 0, 0, NONE, NONE});
+
+    for (bool alt : {false, true}) {
+        std::unique_ptr<HeldKey> held(alt ? new HeldKey(VK_MENU) : NULL);
+        ASSERT_EQ(alt, keyIsDown(VK_MENU));
+        for (size_t i = 0; i < cases.size(); i++) {
+            const HitCase& c = cases[i];
+            poisonSelection();
+            send(WM_RBUTTONDOWN, c.point);
+            EXPECT_EQ(alt ? c.altArea : c.area, editorState.hitArea)
+                << c.name << " (case " << i << ")" << (alt ? " with Alt" : "");
+            EXPECT_EQ(elementStyle((ElementId)(alt ? c.altElement : c.element)), editorState.selected)
+                << c.name << " (case " << i << ")" << (alt ? " with Alt" : "") << ": " << selectedName();
+        }
+    }
+}
+
+TEST_F(MouseActions, AFoldedPanelIsNeverHit)
+{
+    POINT panel = infoPanel();
+    pluginSettings.shaded = true;
+    applyLayout();
+    POINT underTitle = {200, geometry().titleHeight};
+    send(WM_RBUTTONDOWN, panel);
+    EXPECT_EQ(HIT_NONE, editorState.hitArea);
+    send(WM_RBUTTONDOWN, underTitle);
+    EXPECT_EQ(HIT_FOCUSED_HANDLE, editorState.hitArea) << "the handle follows the title directly";
+}
+
+TEST_F(MouseActions, ARightPressWithCtrlKeepsTheSelection)
+{
+    send(WM_RBUTTONDOWN, label(PREVIEW_FOCUSED));
+    HeldKey ctrl(VK_CONTROL);
+    send(WM_RBUTTONDOWN, focusedButton(2));
+    EXPECT_EQ(HIT_NONE, editorState.hitArea);
+    EXPECT_EQ(record(WindowLabelFocus), editorState.selected);
+}
+
+/* The press shows the focused button down in the pressed record's glyph
+ * colour; the release (here cancelled with Ctrl) shows it up again. */
+TEST_F(MouseActions, APressedFocusedButtonShowsPressedUntilItsRelease)
+{
+    record(WindowButtonFocus)->picColor = RGB(0, 0, 255);
+    record(WindowButtonPressed)->picColor = RGB(255, 0, 0);
+    POINT center = focusedButton(1);
+    POINT glyphPixel = {center.x - 3, center.y - 3}; /* the hourglass's top line */
+    repaintPreview();
+    EXPECT_EQ(RGB(0, 0, 255), screenPixel(glyphPixel));
+
+    cursorTo(center);
+    send(WM_LBUTTONDOWN, center);
+    EXPECT_EQ(1, editorState.hitArea);
+    EXPECT_EQ(record(WindowButtonFocus), editorState.selected);
+    EXPECT_EQ(RGB(255, 0, 0), screenPixel(glyphPixel));
+
+    HeldKey ctrl(VK_CONTROL);
+    send(WM_LBUTTONUP, center);
+    EXPECT_EQ(RGB(0, 0, 255), screenPixel(glyphPixel));
+}
+
+TEST_F(MouseActions, AltSelectsThePressedButtonWithoutItsAction)
+{
+    POINT button = focusedButton(3);
+    cursorTo(button);
+    {
+        HeldKey alt(VK_MENU);
+        send(WM_LBUTTONDOWN, button);
+    }
+    EXPECT_EQ(33, editorState.hitArea);
+    EXPECT_EQ(record(WindowButtonPressed), editorState.selected);
+    send(WM_LBUTTONUP, button);
+    EXPECT_FALSE(pluginSettings.alwaysOnTop);
+    EXPECT_TRUE(hostStatusTexts().empty());
+    EXPECT_EQ(HIT_NONE, editorState.hitArea);
+    EXPECT_EQ(record(WindowButtonPressed), editorState.selected);
+}
+
+TEST_F(MouseActions, CtrlAtTheReleaseCancelsThePress)
+{
+    POINT button = focusedButton(1);
+    cursorTo(button);
+    send(WM_LBUTTONDOWN, button);
+    validate();
+    {
+        HeldKey ctrl(VK_CONTROL);
+        send(WM_LBUTTONUP, button);
+    }
+    EXPECT_FALSE(pluginSettings.shaded);
+    EXPECT_TRUE(hostStatusTexts().empty());
+    EXPECT_EQ(HIT_NONE, editorState.hitArea);
+    EXPECT_EQ(record(WindowButtonFocus), editorState.selected) << "the press still selected it";
+    EXPECT_TRUE(invalid());
+}
+
+TEST_F(MouseActions, ThePressDecidesWhereverTheButtonComesUp)
+{
+    cursorTo(focusedButton(2));
+    send(WM_LBUTTONDOWN, focusedButton(2));
+    send(WM_LBUTTONUP, label(PREVIEW_UNFOCUSED));
+    EXPECT_TRUE(pluginSettings.sticky);
+
+    /* Released over a button it was not pressed on: the press's area was the label. */
+    cursorTo(label(PREVIEW_FOCUSED));
+    send(WM_LBUTTONDOWN, label(PREVIEW_FOCUSED));
+    send(WM_LBUTTONUP, focusedButton(1));
+    EXPECT_FALSE(pluginSettings.shaded);
+    EXPECT_EQ(1u, hostStatusTexts().size());
+}
+
+TEST_F(MouseActions, UnfocusedButtonsOnlySelect)
+{
+    for (int n = 1; n <= BUTTON_COUNT; n++)
+        leftClick(unfocusedButton(n));
+    EXPECT_TRUE(hostStatusTexts().empty());
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(record(WindowButtonUnfocus), editorState.selected);
+}
+
+TEST_F(MouseActions, AReleaseOverThePanelTurnsToTheNextPage)
+{
+    const int expected[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    for (const int* pages : expected) {
+        editorState.infoPage = pages[0];
+        validate();
+        leftClick(infoPanel());
+        EXPECT_EQ(pages[1], editorState.infoPage) << "from page " << pages[0];
+        EXPECT_EQ(NULL, editorState.selected);
+        EXPECT_TRUE(invalid());
+    }
+    /* Cancelled with Ctrl, the page stays. */
+    cursorTo(infoPanel());
+    send(WM_LBUTTONDOWN, infoPanel());
+    HeldKey ctrl(VK_CONTROL);
+    send(WM_LBUTTONUP, infoPanel());
+    EXPECT_EQ(1, editorState.infoPage);
+}
+
+/* The second press of a double click arrives as a double-click message,
+ * which only looks at the labels; its release finds no press to act on. */
+TEST_F(MouseActions, ADoubleClickOnAButtonActsOnce)
+{
+    POINT button = focusedButton(1);
+    cursorTo(button);
+    send(WM_LBUTTONDOWN, button);
+    send(WM_LBUTTONUP, button);
+    send(WM_LBUTTONDBLCLK, button);
+    send(WM_LBUTTONUP, button);
+    EXPECT_TRUE(pluginSettings.shaded);
+    EXPECT_EQ(1u, hostStatusTexts().size());
+}
+
+TEST_F(MouseActions, DoubleClicksAndXButtonsOnALabelShade)
+{
+    moveWindowTo(300, 200);
+    struct { UINT message; bool screen; POINT point; bool shades; } cases[] = {
+        {WM_LBUTTONDBLCLK,   false, label(PREVIEW_FOCUSED),   true},
+        {WM_LBUTTONDBLCLK,   false, label(PREVIEW_UNFOCUSED), true},
+        {WM_XBUTTONUP,       false, label(PREVIEW_FOCUSED),   true},
+        {WM_NCLBUTTONDBLCLK, true,  label(PREVIEW_UNFOCUSED), true},
+        {WM_NCXBUTTONUP,     true,  label(PREVIEW_FOCUSED),   true},
+        {WM_LBUTTONDBLCLK,   false, titleOnly(PREVIEW_FOCUSED), false},
+        {WM_XBUTTONUP,       false, focusedButton(1),         false},
+        {WM_NCLBUTTONDBLCLK, false, label(PREVIEW_FOCUSED),   false}, /* window coordinates taken as screen ones */
+    };
+    for (size_t i = 0; i < dimof(cases); i++) {
+        bool before = pluginSettings.shaded;
+        poisonSelection();
+        if (cases[i].screen)
+            sendScreen(cases[i].message, cases[i].point);
+        else
+            send(cases[i].message, cases[i].point);
+        EXPECT_EQ(cases[i].shades, pluginSettings.shaded != before) << "case " << i;
+        EXPECT_EQ(77, editorState.hitArea) << "case " << i;
+        EXPECT_EQ(record(WindowGripUnfocus), editorState.selected) << "case " << i;
+        pluginSettings.shaded = false; /* the points are those of the unshaded layout */
+        applyLayout();
+    }
+}
+
+TEST_F(MouseActions, TheMiddleButtonCyclesTheTextureOfWhatItHits)
+{
+    ElementStyle* title = record(WindowTitleFocus);
+    ElementStyle* labelRecord = record(WindowLabelUnfocus);
+    title->texture = TEXTURE_PYRAMID;
+    labelRecord->texture = TEXTURE_PYRAMID;
+    labelRecord->shadowColor = RGB(1, 2, 3);
+
+    send(WM_MBUTTONDOWN, titleOnly(PREVIEW_FOCUSED));
+    EXPECT_EQ(TEXTURE_SOLID, title->texture) << "a title goes from Pyramid to Solid";
+    EXPECT_FALSE(title->parentRelative);
+    EXPECT_EQ(title, editorState.selected);
+    EXPECT_EQ(HIT_NONE, editorState.hitArea);
+
+    validate();
+    sendScreen(WM_NCMBUTTONDOWN, label(PREVIEW_UNFOCUSED));
+    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, labelRecord->texture);
+    EXPECT_TRUE(labelRecord->parentRelative);
+    EXPECT_NE(RGB(1, 2, 3), labelRecord->shadowColor) << "the shadows follow the new background";
+    EXPECT_TRUE(invalid());
+
+    send(WM_MBUTTONDOWN, label(PREVIEW_UNFOCUSED));
+    EXPECT_EQ(TEXTURE_SOLID, labelRecord->texture);
+    EXPECT_FALSE(labelRecord->parentRelative);
+
+    /* Nothing under the press: nothing selected, nothing changes. */
+    ElementStyle before[ELEMENT_COUNT];
+    memcpy(before, elementStyles, sizeof before);
+    POINT outside = {-5, -5};
+    send(WM_MBUTTONDOWN, outside);
+    EXPECT_EQ(NULL, editorState.selected);
+    EXPECT_EQ(0, memcmp(before, elementStyles, sizeof before));
+}
+
+namespace {
+
+struct FlashCall {
+    int calls;
+    FLASHWINFO info;
+};
+FlashCall flashCall;
+
+BOOL WINAPI recordFlash(PFLASHWINFO info)
+{
+    flashCall.calls++;
+    flashCall.info = *info;
+    return TRUE;
+}
+
+LRESULT CALLBACK plainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+} // namespace
+
+/* With Ctrl the middle button flashes the first task that is not the
+ * preview; the host core window when there is none. The record has the
+ * platform's size of FLASHWINFO. */
+TEST_F(MouseActions, CtrlMiddleClickFlashesATaskWindow)
+{
+    HWND first = createMessageWindow("VantiglazeFlashTask", plainWindowProc);
+    HWND second = createMessageWindow("VantiglazeFlashTask", plainWindowProc);
+    HWND core = GetBBWnd();
+    struct { std::vector<HWND> tasks; HWND flashed; } cases[] = {
+        {{}, core},
+        {{first, second}, first},
+        {{window, second}, second},
+        {{window, NULL, first}, first},
+        {{window}, core},
+        {{window, window}, core},
+    };
+    void* original = replaceImport("user32.dll", "FlashWindowEx", (void*)recordFlash);
+    ASSERT_TRUE(original != NULL);
+    {
+        HeldKey ctrl(VK_CONTROL);
+        for (size_t i = 0; i < dimof(cases); i++) {
+            hostSetTaskList(cases[i].tasks);
+            flashCall = FlashCall();
+            memset(&flashCall.info, 0xb0, sizeof flashCall.info);
+            poisonSelection();
+            send(WM_MBUTTONDOWN, label(PREVIEW_FOCUSED));
+            ASSERT_EQ(1, flashCall.calls) << "case " << i;
+            EXPECT_EQ(sizeof(FLASHWINFO), flashCall.info.cbSize) << "case " << i;
+            EXPECT_EQ(cases[i].flashed, flashCall.info.hwnd) << "case " << i;
+            EXPECT_EQ((DWORD)0x0E, flashCall.info.dwFlags) << "case " << i;
+            EXPECT_EQ(0u, flashCall.info.uCount) << "case " << i;
+            EXPECT_EQ(0u, flashCall.info.dwTimeout) << "case " << i;
+            EXPECT_EQ(77, editorState.hitArea) << "case " << i;
+            EXPECT_EQ(record(WindowGripUnfocus), editorState.selected) << "case " << i;
+        }
+    }
+    replaceImport("user32.dll", "FlashWindowEx", original);
+    EXPECT_EQ(TEXTURE_SOLID, record(WindowLabelFocus)->texture) << "no texture cycle with Ctrl";
+    DestroyWindow(first);
+    DestroyWindow(second);
+}
+
+TEST_F(MouseActions, LeavingTheWindowClearsThePress)
+{
+    record(WindowButtonFocus)->picColor = RGB(0, 0, 255);
+    record(WindowButtonPressed)->picColor = RGB(255, 0, 0);
+    POINT center = focusedButton(1);
+    POINT glyphPixel = {center.x - 3, center.y - 3};
+    cursorTo(center);
+    send(WM_LBUTTONDOWN, center);
+    ASSERT_EQ(RGB(255, 0, 0), screenPixel(glyphPixel));
+    SendMessageA(window, WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(HIT_NONE, editorState.hitArea);
+    EXPECT_EQ(RGB(0, 0, 255), screenPixel(glyphPixel));
+    send(WM_LBUTTONUP, center);
+    EXPECT_FALSE(pluginSettings.shaded) << "the release finds no press";
+}
+
+/* The system reports the leave by itself: a press whose cursor goes off
+ * the window is cleared without a release. */
+TEST_F(MouseActions, APressWhoseCursorLeavesIsCleared)
+{
+    POINT center = focusedButton(1);
+    cursorTo(center);
+    send(WM_LBUTTONDOWN, center);
+    ASSERT_EQ(1, editorState.hitArea);
+    SetCursorPos(pluginSettings.x + geometry().windowWidth + 200, pluginSettings.y + 300);
+    for (int i = 0; i < 300 && editorState.hitArea != HIT_NONE; i++) {
+        pumpMessages();
+        Sleep(10);
+    }
+    EXPECT_EQ(HIT_NONE, editorState.hitArea);
+}
+
+/* ---- dragging by a label ---- */
+
+TEST_F(MouseActions, TheCaptionHitDragsOnlyByALabelWithTheLeftButtonDown)
+{
+    struct { POINT point; bool alt; LRESULT result; int area; int element; } cases[] = {
+        {label(PREVIEW_FOCUSED),     false, HTCAPTION, 7,  WindowLabelFocus},
+        {label(PREVIEW_FOCUSED),     true,  HTCAPTION, 10, WindowTitleFocus},
+        {label(PREVIEW_UNFOCUSED),   false, HTCAPTION, 17, WindowLabelUnfocus},
+        {label(PREVIEW_UNFOCUSED),   true,  HTCAPTION, 20, WindowTitleUnfocus},
+        {focusedButton(2),           false, HTCLIENT,  77, WindowGripUnfocus},
+        {titleOnly(PREVIEW_FOCUSED), false, HTCLIENT,  77, WindowGripUnfocus},
+        {infoPanel(),                false, HTCLIENT,  77, WindowGripUnfocus},
+    };
+    for (size_t i = 0; i < dimof(cases); i++) {
+        cursorTo(cases[i].point);
+        settlePointer();
+        /* Without the button nothing is a caption, and nothing is selected. */
+        poisonSelection();
+        EXPECT_EQ(HTCLIENT, SendMessageA(window, WM_NCHITTEST, 0, 0)) << "case " << i;
+        EXPECT_EQ(77, editorState.hitArea) << "case " << i;
+
+        /* The button is really down; the test asks before the system does,
+         * and the hit test goes by the cursor, not by the message's point. */
+        std::unique_ptr<HeldKey> alt(cases[i].alt ? new HeldKey(VK_MENU) : NULL);
+        sendInputs({buttonInput(MOUSEEVENTF_LEFTDOWN)});
+        ASSERT_TRUE(keyIsDown(VK_LBUTTON)) << "case " << i;
+        EXPECT_EQ(cases[i].result, SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(1, 1))) << "case " << i;
+        EXPECT_EQ(cases[i].area, editorState.hitArea) << "case " << i;
+        EXPECT_EQ(record((ElementId)cases[i].element), editorState.selected) << "case " << i;
+        sendInputs({buttonInput(MOUSEEVENTF_LEFTUP)});
+        discardMouseMessages();
+        poisonSelection();
+    }
+}
+
+/* A real press on the label: the system moves the window while the button
+ * is held, the label is selected, and no client release follows. */
+TEST_F(MouseActions, DraggingByALabelMovesTheWindowAndSelectsTheLabel)
+{
+    POINT from = onScreen(label(PREVIEW_UNFOCUSED));
+    POINT to = {from.x + 40, from.y + 30};
+    int x = pluginSettings.x, y = pluginSettings.y;
+    ASSERT_TRUE(dragWithTheMouse(from, to)) << "the system's move loop never ran";
+    EXPECT_EQ(record(WindowLabelUnfocus), editorState.selected);
+    EXPECT_EQ(HIT_UNFOCUSED_LABEL, editorState.hitArea) << "no client release cleared it";
+    EXPECT_EQ(x + 40, pluginSettings.x);
+    EXPECT_EQ(y + 30, pluginSettings.y);
+    EXPECT_EQ(x + 40, windowRect().left);
+    EXPECT_EQ(y + 30, windowRect().top);
+    EXPECT_TRUE(hostStatusTexts().empty());
+}
+
+/* Pressing a button and moving onto a label with the button held selects
+ * the label; the release is a non-client one and works no button. */
+TEST_F(MouseActions, MovingOntoALabelWithTheButtonHeldSelectsItWithoutAnAction)
+{
+    POINT start = onScreen(focusedButton(1));
+    POINT end = onScreen(label(PREVIEW_FOCUSED));
+    int x = pluginSettings.x;
+    sendInputs({mouseInput(0, start), mouseInput(MOUSEEVENTF_LEFTDOWN, start)});
+    pumpMessages();
+    ASSERT_EQ(1, editorState.hitArea) << "the press reached the button";
+    sendInputs({mouseInput(0, end)});
+    pumpMessages();
+    sendInputs({mouseInput(MOUSEEVENTF_LEFTUP, end)});
+    pumpMessages();
+    EXPECT_EQ(record(WindowLabelFocus), editorState.selected);
+    EXPECT_FALSE(pluginSettings.shaded);
+    EXPECT_TRUE(hostStatusTexts().empty());
+    EXPECT_EQ(x, pluginSettings.x) << "no drag began";
+}
+
+/* ---- the right button opens the menus ---- */
+
+TEST_F(MouseActions, TheRightReleaseOpensTheMenuOfTheAreaPressed)
+{
+    struct { POINT point; bool alt; bool ctrl; const char* title; } cases[] = {
+        {focusedButton(2),              false, false, "window.button.focus"},
+        {focusedButton(2),              true,  false, "window.button.pressed"},
+        {unfocusedButton(6),            true,  false, "window.button.unfocus"},
+        {label(PREVIEW_FOCUSED),        false, false, "window.label.focus"},
+        {label(PREVIEW_FOCUSED),        true,  false, "window.title.focus"},
+        {label(PREVIEW_UNFOCUSED),      false, false, "window.label.unfocus"},
+        {label(PREVIEW_UNFOCUSED),      true,  false, "window.title.unfocus"},
+        {titleOnly(PREVIEW_UNFOCUSED),  false, false, "window.title.unfocus"},
+        {centerOf(geometry().gripRect[GRIP_FOCUSED_RIGHT]), false, false, "window.grip.focus"},
+        {centerOf(geometry().gripRect[GRIP_UNFOCUSED_LEFT]), false, false, "window.grip.unfocus"},
+        {centerOf(geometry().handleRect[0]), false, false, "window.handle.focus"},
+        {centerOf(geometry().handleRect[1]), false, false, "window.handle.unfocus"},
+        {infoPanel(),                   false, false, "Vantiglaze"},
+        {{-4, -4},                      false, false, "Vantiglaze"},
+        {focusedButton(2),              false, true,  "Vantiglaze"},
+    };
+    for (size_t i = 0; i < dimof(cases); i++) {
+        std::unique_ptr<HeldKey> alt(cases[i].alt ? new HeldKey(VK_MENU) : NULL);
+        std::unique_ptr<HeldKey> ctrl(cases[i].ctrl ? new HeldKey(VK_CONTROL) : NULL);
+        rightClick(cases[i].point);
+        ASSERT_TRUE(hostLastShownMenu() != NULL) << "case " << i;
+        EXPECT_EQ(cases[i].title, hostLastShownMenu()->title) << "case " << i;
+        EXPECT_EQ(keptMenu, (Menu*)hostLastShownMenu()) << "case " << i;
+        EXPECT_EQ(HIT_NONE, editorState.hitArea) << "case " << i;
+    }
+}
+
+TEST_F(MouseActions, NothingUnderTheRightClickSelectsNoneAndCtrlKeepsTheSelection)
+{
+    rightClick(infoPanel());
+    EXPECT_EQ(NULL, editorState.selected);
+    rightClick(label(PREVIEW_FOCUSED));
+    {
+        HeldKey ctrl(VK_CONTROL);
+        rightClick(centerOf(geometry().handleRect[1]));
+    }
+    EXPECT_EQ(record(WindowLabelFocus), editorState.selected);
+    EXPECT_EQ("Vantiglaze", hostLastShownMenu()->title);
+}
+
+/* Each menu replaces the one before: it is deleted before the next is
+ * built, and only the kept one is alive. */
+TEST_F(MouseActions, ANewMenuDeletesTheOneBefore)
+{
+    rightClick(focusedButton(1));
+    rightClick(infoPanel());
+    std::vector<std::string> lines;
+    for (const std::string& line : hostLogEntries())
+        if (line.compare(0, 8, "ShowMenu") == 0 || line.compare(0, 7, "DelMenu") == 0)
+            lines.push_back(line);
+    std::vector<std::string> expected = {"ShowMenu window.button.focus", "DelMenu window.button.focus",
+                                         "ShowMenu Vantiglaze"};
+    EXPECT_EQ(expected, lines);
+    EXPECT_EQ(2, hostLiveMenuCount()) << "the main menu and its Baseline submenu";
+}
+
+TEST_F(MouseActions, TheMainMenuOffersTheFileCommandsTheBaselineAndAbout)
+{
+    for (int size : {9, 7}) {
+        glyphSize = size;
+        rightClick(infoPanel());
+        const Menu* menu = hostLastShownMenu();
+        ASSERT_TRUE(menu != NULL);
+        EXPECT_EQ("Vantiglaze", menu->title);
+        struct { MenuItemKind kind; const char* title; const char* command; } items[] = {
+            {MENU_ITEM_COMMAND, "Save...", "@Vantiglaze Save"},
+            {MENU_ITEM_COMMAND, "Save as...", "@Vantiglaze SaveAs"},
+            {MENU_ITEM_COMMAND, "Revert...", "@Vantiglaze Revert"},
+            {MENU_ITEM_COMMAND, "Reconfigure...", "@Vantiglaze Reconfigure"},
+            {MENU_ITEM_NOP, "-------", ""},
+            {MENU_ITEM_SUBMENU, "Baseline", ""},
+            {MENU_ITEM_NOP, "-------", ""},
+            {MENU_ITEM_COMMAND, "About Vantiglaze...", "@Vantiglaze About"},
+        };
+        ASSERT_EQ(dimof(items), menu->items.size());
+        for (size_t i = 0; i < dimof(items); i++) {
+            const MenuItem* item = menu->items[i].get();
+            EXPECT_EQ(items[i].kind, item->kind) << "item " << i;
+            EXPECT_EQ(items[i].title, item->title) << "item " << i;
+            EXPECT_EQ(items[i].command, item->command) << "item " << i;
+            EXPECT_FALSE(item->marked) << "item " << i;
+        }
+        const MenuItem* nine = hostFindMenuItem("Baseline>9 pixel glyphs (bb4nix/default)");
+        const MenuItem* seven = hostFindMenuItem("Baseline>7 pixel glyphs (bbLeanSkin)");
+        ASSERT_TRUE(nine && seven);
+        EXPECT_EQ("@Vantiglaze SetGlyphSize 9", nine->command);
+        EXPECT_EQ("@Vantiglaze SetGlyphSize 7", seven->command);
+        EXPECT_EQ(size == 9, nine->marked) << "glyph size " << size;
+        EXPECT_EQ(size == 7, seven->marked) << "glyph size " << size;
+        ASSERT_EQ(2u, menu->items[5]->submenu->items.size());
+    }
+}
+

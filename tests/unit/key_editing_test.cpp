@@ -1,0 +1,376 @@
+/* Single keys on the real preview window: WM_CHAR messages edit the
+ * selected record, and each key is followed by what its row says: nothing,
+ * a repaint, new shadows and a repaint, or a relayout. What followed is
+ * read from the window itself: a relayout picks up a layout input changed
+ * behind its back, a repaint leaves the window invalid, new shadows replace
+ * a poisoned shadow colour. */
+#include <gtest/gtest.h>
+
+#include "unit/live_preview_fixture.h"
+
+using namespace live_preview;
+
+namespace {
+
+enum { NONE = ELEMENT_COUNT };
+
+enum Field {
+    COLOR, COLOR_TO, TEXT_COLOR, PIC_COLOR, BORDER_COLOR, BORDER_WIDTH, BORDER,
+    TEXTURE, PARENT_RELATIVE, BEVEL_STYLE, BEVEL_POSITION, INTERLACED,
+    SLOT, CHANNEL /* of the editor state */
+};
+
+const char* const fieldNames[] = {
+    "color", "colorTo", "textColor", "picColor", "borderColor", "borderWidth", "border",
+    "texture", "parentRelative", "bevelStyle", "bevelPosition", "interlaced", "colorSlot", "colorChannel",
+};
+
+struct FieldValue {
+    Field field;
+    long long value;
+};
+
+long long readField(const ElementStyle* e, Field field)
+{
+    switch (field) {
+    case COLOR:           return e->color;
+    case COLOR_TO:        return e->colorTo;
+    case TEXT_COLOR:      return e->textColor;
+    case PIC_COLOR:       return e->picColor;
+    case BORDER_COLOR:    return e->borderColor;
+    case BORDER_WIDTH:    return e->borderWidth;
+    case BORDER:          return e->border;
+    case TEXTURE:         return e->texture;
+    case PARENT_RELATIVE: return e->parentRelative;
+    case BEVEL_STYLE:     return e->bevelStyle;
+    case BEVEL_POSITION:  return e->bevelPosition;
+    case INTERLACED:      return e->interlaced;
+    case SLOT:            return editorState.colorSlot;
+    case CHANNEL:         return editorState.colorChannel;
+    }
+    return -1;
+}
+
+void writeField(ElementStyle* e, Field field, long long value)
+{
+    switch (field) {
+    case COLOR:           e->color = (COLORREF)value; break;
+    case COLOR_TO:        e->colorTo = (COLORREF)value; break;
+    case TEXT_COLOR:      e->textColor = (COLORREF)value; break;
+    case PIC_COLOR:       e->picColor = (COLORREF)value; break;
+    case BORDER_COLOR:    e->borderColor = (COLORREF)value; break;
+    case BORDER_WIDTH:    e->borderWidth = (int)value; break;
+    case BORDER:          e->border = value != 0; break;
+    case TEXTURE:         e->texture = (int)value; break;
+    case PARENT_RELATIVE: e->parentRelative = value != 0; break;
+    case BEVEL_STYLE:     e->bevelStyle = (int)value; break;
+    case BEVEL_POSITION:  e->bevelPosition = (int)value; break;
+    case INTERLACED:      e->interlaced = value != 0; break;
+    case SLOT:            editorState.colorSlot = (int)value; break;
+    case CHANNEL:         editorState.colorChannel = (int)value; break;
+    }
+}
+
+std::string valueText(Field field, long long value)
+{
+    char text[64];
+    if (field <= BORDER_COLOR)
+        snprintf(text, sizeof text, "(%d, %d, %d)", GetRValue(value), GetGValue(value), GetBValue(value));
+    else
+        snprintf(text, sizeof text, "%lld", value);
+    return text;
+}
+
+struct KeyCase {
+    const char* name;
+    int element;       /* ElementId selected, or NONE */
+    int hitArea;       /* of the last press */
+    int defaultBorder; /* the style's default border width */
+    std::vector<FieldValue> before;
+    const char* keys;
+    std::vector<FieldValue> after;
+    int follows;       /* Redraw flags */
+};
+
+const int H = WindowHandleFocus;
+const int SHADOWS = AFTER_SHADOWS_REPAINT;
+
+/* Colours (R, G, B) and the examples of the colour arithmetic. */
+const KeyCase keyCases[] = {
+    {"a slot key without a selection", NONE, 0, 1, {}, "1", {{SLOT, 0}}, AFTER_NOTHING},
+    {"any key without a selection", NONE, 0, 1, {}, "tno+ ", {{SLOT, 0}}, AFTER_NOTHING},
+    {"slot keys", H, 0, 1, {}, "3", {{SLOT, 3}}, AFTER_NOTHING},
+    {"the last slot key counts", H, 0, 1, {}, "3241", {{SLOT, 1}}, AFTER_NOTHING},
+    {"channel keys", H, 0, 1, {}, "g", {{CHANNEL, 2}}, AFTER_NOTHING},
+    {"channel keys in turn", H, 0, 1, {}, "rbr", {{CHANNEL, 1}}, AFTER_NOTHING},
+    {"upper-case R is no channel key", H, 0, 1, {{CHANNEL, 0}, {COLOR, RGB(1, 2, 3)}}, "R",
+     {{CHANNEL, 0}, {COLOR, RGB(1, 2, 3)}}, SHADOWS},
+    {"* brightens and wraps to black", H, 0, 1, {{COLOR, RGB(250, 10, 247)}}, "*", {{COLOR, RGB(0, 18, 255)}}, SHADOWS},
+    {"/ darkens down to black", H, 0, 1, {{COLOR, RGB(8, 9, 0)}}, "/", {{COLOR, RGB(0, 1, 0)}}, SHADOWS},
+    {"+ on red wraps", H, 0, 1, {{CHANNEL, 1}, {COLOR, RGB(250, 0, 0)}}, "+", {{COLOR, RGB(10, 0, 0)}}, SHADOWS},
+    {"+ without a channel changes nothing but redraws", H, 0, 1, {{CHANNEL, 0}, {COLOR, RGB(250, 0, 0)}}, "+",
+     {{COLOR, RGB(250, 0, 0)}}, SHADOWS},
+    {"- on green wraps", H, 0, 1, {{CHANNEL, 2}, {COLOR, RGB(0, 5, 0)}}, "-", {{COLOR, RGB(0, 245, 0)}}, SHADOWS},
+    {"- on blue", H, 0, 1, {{CHANNEL, 3}, {COLOR, RGB(7, 8, 200)}}, "-", {{COLOR, RGB(7, 8, 184)}}, SHADOWS},
+    {"C with green", H, 0, 1, {{CHANNEL, 2}, {COLOR, RGB(16, 32, 48)}}, "C", {{COLOR, RGB(8, 48, 56)}}, SHADOWS},
+    {"C without a channel", H, 0, 1, {{CHANNEL, 0}, {COLOR, RGB(0, 0, 0)}}, "C", {{COLOR, RGB(8, 248, 16)}}, SHADOWS},
+    {"c with red", H, 0, 1, {{CHANNEL, 1}, {COLOR, RGB(0, 0, 0)}}, "c", {{COLOR, RGB(16, 8, 248)}}, SHADOWS},
+    {"c with blue", H, 0, 1, {{CHANNEL, 3}, {COLOR, RGB(250, 4, 250)}}, "c", {{COLOR, RGB(2, 252, 10)}}, SHADOWS},
+    {"N inverts", H, 0, 1, {{COLOR, RGB(255, 0, 16)}}, "N", {{COLOR, RGB(0, 255, 239)}}, SHADOWS},
+    {"n inverts", H, 0, 1, {{COLOR, RGB(1, 2, 3)}}, "n", {{COLOR, RGB(254, 253, 252)}}, SHADOWS},
+    {"any other character stores the colour back", H, 0, 1, {{COLOR, RGB(1, 2, 3)}}, "?\r",
+     {{COLOR, RGB(1, 2, 3)}}, SHADOWS},
+    {"slot 1 edits the colour", H, 0, 1, {{SLOT, 1}, {COLOR, RGB(0, 0, 0)}, {COLOR_TO, RGB(5, 5, 5)}}, "n",
+     {{COLOR, RGB(255, 255, 255)}, {COLOR_TO, RGB(5, 5, 5)}}, SHADOWS},
+    {"slot 2 edits the second colour", H, 0, 1, {{SLOT, 2}, {COLOR, RGB(5, 5, 5)}, {COLOR_TO, RGB(0, 0, 0)}}, "n",
+     {{COLOR, RGB(5, 5, 5)}, {COLOR_TO, RGB(255, 255, 255)}}, SHADOWS},
+    {"slot 3 edits text and glyph together", H, 0, 1,
+     {{SLOT, 3}, {TEXT_COLOR, RGB(10, 20, 30)}, {PIC_COLOR, RGB(99, 99, 99)}}, "n",
+     {{TEXT_COLOR, RGB(245, 235, 225)}, {PIC_COLOR, RGB(245, 235, 225)}}, SHADOWS},
+    {"slot 3 then keys in a row", H, 0, 1, {{TEXT_COLOR, RGB(10, 20, 30)}}, "3g+",
+     {{TEXT_COLOR, RGB(10, 36, 30)}, {PIC_COLOR, RGB(10, 36, 30)}}, SHADOWS},
+    {"slot 4 gives a border of width 0 width 1 when the default is 0", H, 0, 0,
+     {{SLOT, 4}, {BORDER, 1}, {BORDER_WIDTH, 0}, {BORDER_COLOR, RGB(0, 0, 0)}}, "*",
+     {{BORDER_COLOR, RGB(8, 8, 8)}, {BORDER_WIDTH, 1}}, SHADOWS},
+    {"slot 4 gives the default width", H, 0, 3, {{SLOT, 4}, {BORDER, 1}, {BORDER_WIDTH, 0}}, "?",
+     {{BORDER_WIDTH, 3}}, SHADOWS},
+    {"slot 4 keeps a width of its own", H, 0, 3, {{SLOT, 4}, {BORDER, 1}, {BORDER_WIDTH, 2}}, "n",
+     {{BORDER_WIDTH, 2}}, SHADOWS},
+    {"slot 4 keeps a negative width", H, 0, 3, {{SLOT, 4}, {BORDER, 1}, {BORDER_WIDTH, -1}}, "n",
+     {{BORDER_WIDTH, -1}}, SHADOWS},
+    {"slot 4 ignored without a border", H, 0, 1,
+     {{SLOT, 4}, {BORDER, 0}, {BORDER_WIDTH, 0}, {BORDER_COLOR, RGB(1, 2, 3)}}, "n",
+     {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, AFTER_NOTHING},
+    {"slot 4 ignored on a parent-relative element", H, 0, 1,
+     {{SLOT, 4}, {BORDER, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_COLOR, RGB(1, 2, 3)}}, "n",
+     {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, AFTER_NOTHING},
+    {"slot 0 acts as slot 1", H, 0, 1, {{SLOT, 0}, {COLOR, RGB(0, 0, 0)}}, "n", {{COLOR, RGB(255, 255, 255)}}, SHADOWS},
+
+    {"s swaps the colours", H, 0, 1, {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, "s",
+     {{COLOR, RGB(2, 2, 2)}, {COLOR_TO, RGB(1, 1, 1)}}, SHADOWS},
+    {"S swaps them back", H, 0, 1, {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, "sS",
+     {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, SHADOWS},
+    {"i toggles the interlace", H, 0, 1, {{INTERLACED, 0}}, "i", {{INTERLACED, 1}}, AFTER_REPAINT},
+    {"I toggles it back", H, 0, 1, {{INTERLACED, 1}}, "I", {{INTERLACED, 0}}, AFTER_REPAINT},
+    {"p on Bevel1", H, 0, 1, {{BEVEL_POSITION, 1}}, "p", {{BEVEL_POSITION, 2}}, AFTER_REPAINT},
+    {"P on Bevel2", H, 0, 1, {{BEVEL_POSITION, 2}}, "P", {{BEVEL_POSITION, 1}}, AFTER_REPAINT},
+    {"p on another value", H, 0, 1, {{BEVEL_POSITION, 0}}, "p", {{BEVEL_POSITION, 1}}, AFTER_REPAINT},
+    {"l on Flat", H, 0, 1, {{BEVEL_STYLE, 0}}, "l", {{BEVEL_STYLE, 1}}, AFTER_REPAINT},
+    {"l on Raised", H, 0, 1, {{BEVEL_STYLE, 1}}, "l", {{BEVEL_STYLE, 2}}, AFTER_REPAINT},
+    {"L on Sunken", H, 0, 1, {{BEVEL_STYLE, 2}}, "L", {{BEVEL_STYLE, 0}}, AFTER_REPAINT},
+    {"l on another value", H, 0, 1, {{BEVEL_STYLE, 7}}, "l", {{BEVEL_STYLE, 0}}, AFTER_REPAINT},
+    {"o toggles the border", H, 0, 1, {{BORDER, 0}}, "o", {{BORDER, 1}}, AFTER_RELAYOUT},
+    {"O toggles it back", H, 0, 1, {{BORDER, 1}}, "O", {{BORDER, 0}}, AFTER_RELAYOUT},
+
+    {"t on Solid", H, 0, 1, {{TEXTURE, TEXTURE_SOLID}}, "t", {{TEXTURE, TEXTURE_HORIZONTAL}}, SHADOWS},
+    {"T on CrossDiagonal", H, 0, 1, {{TEXTURE, TEXTURE_CROSS_DIAGONAL}}, "T", {{TEXTURE, TEXTURE_PIPE_CROSS}}, SHADOWS},
+    {"t on Rectangle", H, 0, 1, {{TEXTURE, TEXTURE_RECTANGLE}}, "t", {{TEXTURE, TEXTURE_PYRAMID}}, SHADOWS},
+    {"t on Pyramid", H, 0, 1, {{TEXTURE, TEXTURE_PYRAMID}}, "t", {{TEXTURE, 255}, {PARENT_RELATIVE, 1}}, SHADOWS},
+    {"t on parent-relative", H, 0, 1, {{TEXTURE, 255}, {PARENT_RELATIVE, 1}}, "t",
+     {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
+    {"t on 255 without parent-relative", H, 0, 1, {{TEXTURE, 255}, {PARENT_RELATIVE, 0}}, "t",
+     {{TEXTURE, 255}, {PARENT_RELATIVE, 0}}, SHADOWS},
+    {"t on Pyramid of a focused title pressed", WindowTitleFocus, HIT_FOCUSED_TITLE, 1, {{TEXTURE, TEXTURE_PYRAMID}},
+     "t", {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
+    {"t on Pyramid of an unfocused title pressed", WindowTitleUnfocus, HIT_UNFOCUSED_TITLE, 1,
+     {{TEXTURE, TEXTURE_PYRAMID}}, "t", {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
+    {"t on Pyramid of a title no longer pressed", WindowTitleFocus, 0, 1, {{TEXTURE, TEXTURE_PYRAMID}}, "t",
+     {{TEXTURE, 255}, {PARENT_RELATIVE, 1}}, SHADOWS},
+    {"the whole cycle comes back to Solid", H, 0, 1, {{TEXTURE, TEXTURE_SOLID}}, "tttttttttt",
+     {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
+    {"the whole cycle of a title is one shorter", WindowTitleUnfocus, HIT_UNFOCUSED_TITLE, 1,
+     {{TEXTURE, TEXTURE_SOLID}}, "ttttttttt", {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
+    {"f on a button changes no font but relayouts", WindowButtonFocus, 0, 1, {{TEXTURE, TEXTURE_SOLID}}, "f",
+     {{TEXTURE, TEXTURE_SOLID}}, AFTER_RELAYOUT},
+};
+
+class KeyEditing : public LivePreview {
+protected:
+    /* What followed the keys, as the window shows it. */
+    struct Followed {
+        bool repainted, shadows, relaidOut;
+    };
+
+    void poison(void)
+    {
+        record(WindowLabelFocus)->shadowColor = RGB(1, 2, 3);
+        record(WindowLabelUnfocus)->shadowColor = RGB(1, 2, 3);
+        pluginSettings.gapMaximized = true; /* only a relayout takes it in */
+        validate();
+    }
+
+    Followed observe(int heightBefore)
+    {
+        Followed followed;
+        followed.repainted = invalid();
+        followed.shadows = record(WindowLabelFocus)->shadowColor != RGB(1, 2, 3);
+        followed.relaidOut = windowHeight() != heightBefore;
+        pluginSettings.gapMaximized = false;
+        applyLayout();
+        return followed;
+    }
+
+    ElementStyle* record(int id) { return elementStyle((ElementId)id); }
+};
+
+} // namespace
+
+TEST_F(KeyEditing, EveryKeyOfTheTableDoesItsEditAndWhatFollowsIt)
+{
+    for (size_t i = 0; i < dimof(keyCases); i++) {
+        const KeyCase& c = keyCases[i];
+        resetRenderState();
+        elementStyles[WindowTitleFocus].marginWidth = TITLE_MARGIN;
+        shell.previewWindow = window;
+        applyLayout();
+        styleGlobals.defaultBorderWidth = c.defaultBorder;
+        ElementStyle* element = c.element == NONE ? record(H) : record(c.element);
+        for (const FieldValue& value : c.before)
+            writeField(element, value.field, value.value);
+        ElementStyle untouched[ELEMENT_COUNT];
+        memcpy(untouched, elementStyles, sizeof untouched);
+        editorState.selected = c.element == NONE ? NULL : element;
+        editorState.hitArea = c.hitArea;
+
+        int height = windowHeight();
+        poison();
+        type(c.keys);
+        Followed followed = observe(height);
+
+        for (const FieldValue& value : c.after)
+            EXPECT_EQ(valueText(value.field, value.value), valueText(value.field, readField(element, value.field)))
+                << c.name << " (case " << i << "): " << fieldNames[value.field];
+        EXPECT_EQ((c.follows & REDRAW_REPAINT) != 0 || (c.follows & REDRAW_RELAYOUT) != 0, followed.repainted)
+            << c.name << " (case " << i << "): repaint";
+        EXPECT_EQ((c.follows & REDRAW_SHADOWS) != 0, followed.shadows) << c.name << " (case " << i << "): shadows";
+        EXPECT_EQ((c.follows & REDRAW_RELAYOUT) != 0, followed.relaidOut)
+            << c.name << " (case " << i << "): relayout";
+        /* No other record changed; shadows and rectangles aside. */
+        for (int id = 0; id < ELEMENT_COUNT; id++) {
+            if (&elementStyles[id] == element || id == WindowLabelFocus || id == WindowLabelUnfocus)
+                continue;
+            EXPECT_EQ(0, memcmp(&untouched[id], &elementStyles[id], offsetof(ElementStyle, rect)))
+                << c.name << " (case " << i << "): " << elementTable[id].keyPrefix << " changed";
+        }
+    }
+}
+
+/* The label font, carried by the focused label's record for both labels. */
+TEST_F(KeyEditing, TheFontCycleStepsThroughThePresetsAndWraps)
+{
+    struct { int selected; const char* font; const char* expected; } cases[] = {
+        {WindowLabelFocus,   "Tahoma",       "aqui"},
+        {WindowLabelUnfocus, "Tahoma",       "aqui"},
+        {WindowLabelFocus,   "snap",         "aqui"},
+        {WindowLabelFocus,   "AQUI",         "cure"},
+        {WindowLabelFocus,   "anorexia",     "aqui"},
+        {WindowLabelUnfocus, "glisp",        "glisp-bold"},
+        {WindowLabelFocus,   "Glisp-Bold",   "lime"},
+        {WindowLabelFocus,   "mints-mild",   "mints-strong"},
+        {WindowLabelFocus,   "nu",           "snap"},
+        {WindowLabelFocus,   "",             "aqui"},
+        {WindowLabelFocus,   "snap ",        "aqui"},
+        {WindowButtonFocus,  "Tahoma",       "Tahoma"},
+        {WindowTitleFocus,   "cure",         "cure"},
+    };
+    ElementStyle* fonts = record(WindowLabelFocus);
+    for (size_t i = 0; i < dimof(cases); i++) {
+        copyText(fonts->font, sizeof fonts->font, cases[i].font);
+        fonts->fontHeight = 20;
+        copyText(record(WindowLabelUnfocus)->font, sizeof fonts->font, "unfocused");
+        applyLayout();
+        int height = windowHeight();
+        editorState.selected = record(cases[i].selected);
+        type("F");
+        bool changes = cases[i].selected == WindowLabelFocus || cases[i].selected == WindowLabelUnfocus;
+        EXPECT_STREQ(cases[i].expected, fonts->font) << "case " << i;
+        EXPECT_EQ(changes ? 12 : 20, fonts->fontHeight) << "case " << i;
+        EXPECT_STREQ("unfocused", record(WindowLabelUnfocus)->font) << "case " << i;
+        EXPECT_EQ(changes, windowHeight() != height) << "case " << i << ": relaid out with the preset height";
+    }
+}
+
+/* The cycle never lands on the first preset and goes through every other. */
+TEST_F(KeyEditing, TheFontCycleVisitsEveryPresetButTheFirst)
+{
+    ElementStyle* fonts = record(WindowLabelFocus);
+    copyText(fonts->font, sizeof fonts->font, "snap");
+    editorState.selected = fonts;
+    std::vector<std::string> seen;
+    for (int i = 0; i < 12; i++) {
+        type("f");
+        seen.push_back(fonts->font);
+    }
+    std::vector<std::string> expected = {"aqui", "cure", "drift", "edges", "gelly", "glisp", "glisp-bold",
+                                         "lime", "mints-mild", "mints-strong", "nu", "snap"};
+    EXPECT_EQ(expected, seen);
+}
+
+/* A title selected by an ordinary click: its release cleared the area, so
+ * Pyramid goes on to parent-relative. */
+TEST_F(KeyEditing, ATitleSelectedByAClickCyclesLikeAnyElement)
+{
+    record(WindowTitleFocus)->texture = TEXTURE_PYRAMID;
+    leftClick(titleOnly(PREVIEW_FOCUSED));
+    ASSERT_EQ(record(WindowTitleFocus), editorState.selected);
+    type("t");
+    EXPECT_TRUE(record(WindowTitleFocus)->parentRelative);
+    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, record(WindowTitleFocus)->texture);
+}
+
+/* Space takes the colour of the screen pixel under the cursor, whichever
+ * window shows it, into the slot's fields. */
+TEST_F(KeyEditing, SpacePicksTheScreenColourUnderTheCursor)
+{
+    POINT source = titleOnly(PREVIEW_UNFOCUSED);
+    COLORREF shown = recordColor(WindowTitleUnfocus);
+    ASSERT_EQ(shown, screenPixel(source));
+    cursorTo(source);
+    settlePointer();
+
+    ElementStyle* handle = record(WindowHandleFocus);
+    editorState.selected = handle;
+    poison();
+    int height = windowHeight();
+    type(" ");
+    EXPECT_EQ(shown, handle->color);
+    Followed followed = observe(height);
+    EXPECT_TRUE(followed.repainted);
+    EXPECT_TRUE(followed.shadows);
+    EXPECT_FALSE(followed.relaidOut);
+
+    editorState.colorSlot = COLOR_SLOT_3;
+    type(" ");
+    EXPECT_EQ(shown, handle->textColor);
+    EXPECT_EQ(shown, handle->picColor);
+
+    /* Slot 4 takes the pick without a border too, and the width follows. */
+    editorState.colorSlot = COLOR_SLOT_4;
+    handle->border = false;
+    handle->borderWidth = 0;
+    styleGlobals.defaultBorderWidth = 2;
+    type(" ");
+    EXPECT_EQ(shown, handle->borderColor);
+    EXPECT_EQ(2, handle->borderWidth);
+    EXPECT_FALSE(handle->border);
+
+    ElementStyle* grip = record(WindowGripFocus);
+    makeParentRelative(grip);
+    editorState.selected = grip;
+    type(" ");
+    EXPECT_EQ(shown, grip->borderColor);
+    EXPECT_EQ(0, grip->borderWidth) << "a parent-relative element gets no width";
+}
+
+/* An edited colour shows at the next paint. */
+TEST_F(KeyEditing, AnEditedColourShowsInTheWindow)
+{
+    POINT inside = centerOf(geometry().handleRect[PREVIEW_FOCUSED]);
+    ElementStyle* handle = record(WindowHandleFocus);
+    handle->color = handle->colorTo = RGB(10, 20, 30);
+    repaintPreview();
+    ASSERT_EQ(RGB(10, 20, 30), screenPixel(inside));
+    editorState.selected = handle;
+    type("n");
+    EXPECT_EQ(RGB(245, 235, 225), screenPixel(inside)) << "solid: the first colour fills it";
+}

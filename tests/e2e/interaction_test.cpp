@@ -1,0 +1,182 @@
+/* The built plugin used as a user uses it: clicks on its buttons and
+ * labels, keys, right clicks and the host's show and hide, with the effects
+ * read where the user and the host see them: the window, its pixels, the
+ * settings file, the status texts and the menus the host was asked to show. */
+#include <gtest/gtest.h>
+
+#include "host/host_messages.h"
+#include "host_core.h"
+#include "host_log.h"
+#include "host_menu.h"
+#include "host_screenshot.h"
+#include "plugin_harness.h"
+#include "real_input.h"
+
+/* The worked layout (428 wide; 239 tall unshaded, 39 shaded) with a solid
+ * focused handle of a known colour. */
+static const char interactionStyle[] =
+    "style.name: Interaction\r\n"
+    "window.title.marginWidth: 0\r\n"
+    "window.label.marginWidth: 0\r\n"
+    "window.button.marginWidth: 0\r\n"
+    "window.handle.focus: Flat Solid\r\n"
+    "window.handle.focus.color: #102030\r\n";
+
+/* Window coordinates of the worked layout. */
+static const POINT FOCUSED_BUTTON_1 = {6, 6};
+static const POINT FOCUSED_BUTTON_5 = {408, 6};
+static const POINT FOCUSED_LABEL = {200, 6};
+static const POINT SHADED_FOCUSED_HANDLE = {200, 15}; /* handle top 13, 5 tall */
+static const POINT OUTSIDE = {-5, -5};
+
+class Interaction : public ::testing::Test {
+protected:
+    PluginHarness plugin;
+    HWND window = NULL;
+
+    void SetUp() override
+    {
+        releaseAllInput();
+        ASSERT_TRUE(loadPlugin(&plugin));
+        std::string style = plugin.folder + "interaction.style";
+        writeFileBytes(style, interactionStyle);
+        hostSetStylePath(style.c_str());
+        start();
+    }
+    void TearDown() override
+    {
+        releaseAllInput();
+        hostPumpMessages();
+        plugin.endPlugin(plugin.module);
+        unloadPlugin(&plugin);
+    }
+    void start()
+    {
+        ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
+        window = pluginWindow();
+        ASSERT_TRUE(IsWindow(window));
+        hostPumpMessages();
+        hostLogClear();
+        hostClearStatusTexts();
+    }
+    void restart()
+    {
+        plugin.endPlugin(plugin.module);
+        start();
+    }
+    std::string settings()
+    {
+        std::string bytes;
+        readFileBytes(plugin.folder + "vantiglaze.rc", &bytes);
+        return bytes;
+    }
+    RECT windowRect()
+    {
+        RECT rect;
+        GetWindowRect(window, &rect);
+        return rect;
+    }
+    int height() { RECT r = windowRect(); return r.bottom - r.top; }
+    POINT onScreen(POINT point)
+    {
+        RECT r = windowRect();
+        POINT screen = {point.x + r.left, point.y + r.top};
+        return screen;
+    }
+    LRESULT send(UINT message, POINT point)
+    {
+        return SendMessageA(window, message, 0, MAKELPARAM((WORD)(short)point.x, (WORD)(short)point.y));
+    }
+    void click(POINT point)
+    {
+        POINT screen = onScreen(point);
+        SetCursorPos(screen.x, screen.y);
+        send(WM_LBUTTONDOWN, point);
+        send(WM_LBUTTONUP, point);
+    }
+    COLORREF pixel(POINT point)
+    {
+        hostPumpMessages();
+        std::vector<unsigned int> pixels;
+        int width = 0, h = 0;
+        if (!hostCaptureWindowPixels(window, &pixels, &width, &h))
+            return CLR_INVALID;
+        return pixels[point.y * width + point.x] & 0xFFFFFF;
+    }
+};
+
+TEST_F(Interaction, TheShadeButtonUnfoldsThePanelAndTheNextStartKeepsIt)
+{
+    EXPECT_EQ(39, height());
+    click(FOCUSED_BUTTON_1);
+    EXPECT_EQ(239, height());
+    EXPECT_NE(std::string::npos, settings().find("vantiglaze.shaded: false\r\n"));
+    ASSERT_EQ(1u, hostStatusTexts().size());
+    EXPECT_EQ("Vantiglaze -> Window unshaded!", hostStatusTexts()[0]);
+    restart();
+    EXPECT_EQ(239, height());
+}
+
+TEST_F(Interaction, TheGapLastsOnlyUntilTheStop)
+{
+    click(FOCUSED_BUTTON_5);
+    EXPECT_EQ(39 - 3 + 18, height());
+    EXPECT_EQ("Vantiglaze -> Window gap maximized!", hostStatusTexts().back());
+    restart();
+    EXPECT_EQ(39, height());
+    EXPECT_EQ(std::string::npos, settings().find("gap"));
+}
+
+TEST_F(Interaction, AClickSelectsAndAKeyRecolours)
+{
+    ASSERT_EQ(RGB(0x10, 0x20, 0x30), pixel(SHADED_FOCUSED_HANDLE));
+    click(SHADED_FOCUSED_HANDLE);
+    SendMessageA(window, WM_CHAR, 'n', 1);
+    EXPECT_EQ(RGB(0xef, 0xdf, 0xcf), pixel(SHADED_FOCUSED_HANDLE));
+    SendMessageA(window, WM_CHAR, '*', 1);
+    EXPECT_EQ(RGB(0xf7, 0xe7, 0xd7), pixel(SHADED_FOCUSED_HANDLE));
+
+    /* A click outside every element selects none: keys then do nothing. */
+    click(OUTSIDE);
+    SendMessageA(window, WM_CHAR, 'n', 1);
+    EXPECT_EQ(RGB(0xf7, 0xe7, 0xd7), pixel(SHADED_FOCUSED_HANDLE));
+}
+
+TEST_F(Interaction, RightClicksOpenTheMenuOfWhatIsUnderThem)
+{
+    send(WM_RBUTTONDOWN, FOCUSED_LABEL);
+    send(WM_RBUTTONUP, FOCUSED_LABEL);
+    ASSERT_TRUE(hostLastShownMenu() != NULL);
+    EXPECT_EQ("window.label.focus", hostLastShownMenu()->title);
+    send(WM_RBUTTONDOWN, OUTSIDE);
+    send(WM_RBUTTONUP, OUTSIDE);
+    ASSERT_TRUE(hostLastShownMenu() != NULL);
+    EXPECT_EQ("Vantiglaze", hostLastShownMenu()->title);
+    EXPECT_TRUE(hostFindMenuItem("About Vantiglaze...") != NULL);
+}
+
+TEST_F(Interaction, TheHostHidesAndShowsThePluginWithoutStoringIt)
+{
+    hostBroadcast("@BBHidePlugins");
+    EXPECT_FALSE(IsWindowVisible(window));
+    hostBroadcast("@bbshowplugins");
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_TRUE(logLinesStartingWith({"Write", "status"}).empty());
+}
+
+/* A real drag by the label moves the window; the stop stores where it went. */
+TEST_F(Interaction, DraggingByTheLabelMovesTheWindowAndTheStopStoresIt)
+{
+    RECT before = windowRect();
+    POINT from = onScreen(FOCUSED_LABEL);
+    POINT to = {from.x + 50, from.y + 40};
+    ASSERT_TRUE(dragWithTheMouse(from, to));
+    RECT after = windowRect();
+    EXPECT_EQ(before.left + 50, after.left);
+    EXPECT_EQ(before.top + 40, after.top);
+    EXPECT_TRUE(hostStatusTexts().empty()) << "no button acted";
+    plugin.endPlugin(plugin.module);
+    EXPECT_NE(std::string::npos, settings().find("vantiglaze.x: " + std::to_string(after.left) + "\r\n"));
+    EXPECT_NE(std::string::npos, settings().find("vantiglaze.y: " + std::to_string(after.top) + "\r\n"));
+    start();
+}

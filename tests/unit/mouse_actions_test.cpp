@@ -140,14 +140,15 @@ TEST_F(MouseActions, APressedFocusedButtonShowsPressedUntilItsRelease)
     EXPECT_EQ(RGB(0, 0, 255), screenPixel(glyphPixel));
 
     cursorTo(center);
+    HeldKey ctrl(VK_CONTROL); /* read at the release only */
     send(WM_LBUTTONDOWN, center);
     EXPECT_EQ(1, editorState.hitArea);
     EXPECT_EQ(record(WindowButtonFocus), editorState.selected);
     EXPECT_EQ(RGB(255, 0, 0), screenPixel(glyphPixel));
 
-    HeldKey ctrl(VK_CONTROL);
     send(WM_LBUTTONUP, center);
     EXPECT_EQ(RGB(0, 0, 255), screenPixel(glyphPixel));
+    EXPECT_FALSE(pluginSettings.shaded);
 }
 
 TEST_F(MouseActions, AltSelectsThePressedButtonWithoutItsAction)
@@ -171,10 +172,11 @@ TEST_F(MouseActions, CtrlAtTheReleaseCancelsThePress)
 {
     POINT button = focusedButton(1);
     cursorTo(button);
-    send(WM_LBUTTONDOWN, button);
-    validate();
     {
         HeldKey ctrl(VK_CONTROL);
+        send(WM_LBUTTONDOWN, button);
+        ASSERT_EQ(1, editorState.hitArea);
+        validate();
         send(WM_LBUTTONUP, button);
     }
     EXPECT_FALSE(pluginSettings.shaded);
@@ -221,8 +223,9 @@ TEST_F(MouseActions, AReleaseOverThePanelTurnsToTheNextPage)
     }
     /* Cancelled with Ctrl, the page stays. */
     cursorTo(infoPanel());
-    send(WM_LBUTTONDOWN, infoPanel());
     HeldKey ctrl(VK_CONTROL);
+    send(WM_LBUTTONDOWN, infoPanel());
+    ASSERT_EQ(HIT_INFO_PANEL, editorState.hitArea);
     send(WM_LBUTTONUP, infoPanel());
     EXPECT_EQ(1, editorState.infoPage);
 }

@@ -3,9 +3,9 @@
  *
  * Textures go Solid, Horizontal, Vertical, Diagonal, CrossDiagonal,
  * PipeCross, Elliptic, Rectangle, Pyramid, parent-relative, Solid; a title
- * pressed at this moment (hitArea 10 or 20) goes from Pyramid straight to
- * Solid, since a title without a background of its own would show the
- * desktop. */
+ * pressed at this moment (hitArea 10 or 20, as during a middle click on it)
+ * goes from Pyramid straight to Solid: the title bar is what the other
+ * elements take their look from, so it has nothing to be relative to. */
 #ifndef VANTIGLAZE_STYLE_CYCLES_H
 #define VANTIGLAZE_STYLE_CYCLES_H
 

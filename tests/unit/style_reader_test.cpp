@@ -241,6 +241,11 @@ TEST_F(StyleReaderTest, EveryKeyChainLetsTheStrongestPresentKeyWin)
                 lines += std::string(chain.keys[k]) + " " + chain.values[k] + "\n";
                 expected = chain.observed[k];
             }
+            /* A first key with "*" ("*font:") is what the host answers for
+             * every later key that the file leaves out, the strongest too. */
+            bool sharedPresent = (present & 1u) && chain.keys[0][0] == '*';
+            if (sharedPresent && !(present & (1u << (count - 1))))
+                expected = chain.observed[0];
             load(writeStyle(lines));
             EXPECT_EQ(expected, chain.observe()) << chain.name << ", keys present:\n" << lines;
         }

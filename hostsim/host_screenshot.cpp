@@ -118,5 +118,12 @@ bool hostSaveWindowScreenshot(HWND window, const char* pngPath)
     int width = 0, height = 0;
     if (pngPath == NULL || !hostCaptureWindowPixels(window, &pixels, &width, &height))
         return false;
-    return stbi_write_png(pngPath, width, height, 4, pixels.data(), width * 4) != 0;
+    return hostWritePng(pngPath, pixels.data(), width, height);
+}
+
+bool hostWritePng(const char* pngPath, const unsigned int* rgba, int width, int height)
+{
+    if (pngPath == NULL || rgba == NULL || width <= 0 || height <= 0)
+        return false;
+    return stbi_write_png(pngPath, width, height, 4, rgba, width * 4) != 0;
 }

@@ -26,4 +26,8 @@ bool hostCaptureWindowPixels(HWND window, std::vector<unsigned int>* rgba, int* 
  * fopen takes it). Returns false when the capture or the writing fails. */
 bool hostSaveWindowScreenshot(HWND window, const char* pngPath);
 
+/* Writes width * height pixels laid out as above (0xAABBGGRR, rows from the
+ * top) as an RGBA PNG file; false when it cannot. */
+bool hostWritePng(const char* pngPath, const unsigned int* rgba, int width, int height);
+
 #endif

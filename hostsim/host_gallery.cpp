@@ -204,13 +204,7 @@ struct SheetBitmap {
 
 static bool createSheet(int width, int height, SheetBitmap* sheet)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = hostTopDownDibInfo(width, height);
     void* bits = NULL;
     sheet->dc = CreateCompatibleDC(NULL);
     sheet->bitmap = CreateDIBSection(sheet->dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
@@ -251,13 +245,7 @@ static void drawTile(HDC dc, const GalleryLayout& layout, int index, const Galle
 {
     int width = std::min(tile.width, layout.tileWidth), height = std::min(tile.height, layout.tileHeight);
     std::vector<unsigned int> dib = dibPixelsOf(tile, width, height);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = hostTopDownDibInfo(width, height);
     POINT origin = hostGalleryTileOrigin(layout, index, tile.width);
     SetDIBitsToDevice(dc, origin.x, origin.y, width, height, 0, 0, 0, height, dib.data(), &info,
                       DIB_RGB_COLORS);

@@ -18,18 +18,9 @@ namespace {
 const COLORREF WHITE = RGB(0xff, 0xff, 0xff);
 const COLORREF GRADIENT_END = RGB(0xdd, 0xdd, 0xdd);
 
-/* The fixtures sit beside this source; under Wine the Unix root is drive Z:. */
 std::string fixturePath(const char* name)
 {
-    std::string path = __FILE__;
-    size_t unit = path.rfind("unit");
-    path = path.substr(0, unit) + "fixtures/styles/" + name;
-    if (!path.empty() && path[0] == '/')
-        path = "Z:" + path;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
+    return fixtureStylePath(name);
 }
 
 std::string hex(COLORREF color)

@@ -231,7 +231,7 @@ static bool matchLevels(const std::vector<KeyStep>& steps, const std::vector<std
             levels[i] = levelOf(steps[j]);
             j++;
         } else {
-            levels[i] = LEVEL_SKIPPED; /* steps[j] is loose here, or no match were possible */
+            levels[i] = LEVEL_SKIPPED; /* a match goes on from here, so steps[j] is loose and skips */
         }
     }
     return true;

@@ -6,9 +6,9 @@
 
 #include <set>
 
-#include "host_core.h"
 #include "host_input.h"
 #include "host_log.h"
+#include "host_registry.h"
 #include "util/bounded_text.h"
 
 enum {

@@ -9,11 +9,11 @@
  * its submenus; a submenu deleted on its own is first taken out of its parent.
  *
  * ShowMenu remembers the menu as the last shown (hostLastShownMenu); in live
- * mode (hostSetLiveMode) it also opens a real popup at the cursor, once the
- * caller is back in its message loop, and the chosen item's command arrives
- * later as a broadcast, like a choice in hostChooseMenuItem. Several
- * ShowMenu calls before the loop comes round open one popup, of the menu
- * shown last. Choosing an integer or text item opens the input box
+ * mode (hostSetLiveMode, host_registry.h) it also opens a real popup at the
+ * cursor, once the caller is back in its message loop, and the chosen
+ * item's command arrives later as a broadcast, like a choice in
+ * hostChooseMenuItem. Several ShowMenu calls before the loop comes round open
+ * one popup, of the menu shown last. Choosing an integer or text item opens the input box
  * (host_input.h) first: OK sends the command, a blank and the entered value;
  * Cancel sends nothing. The popup works on copies of the items, so a menu
  * deleted while it is open still sends the command the user chose.

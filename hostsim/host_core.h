@@ -9,6 +9,8 @@
  * The files depend one way, each only on files below it:
  *
  *   host_main                 the command line
+ *   host_script host_gallery  script lines: broadcasts, user actions, menu
+ *                             choices, pictures; the contact sheet of styles
  *   host_core                 core window, status texts, style path, hostReset
  *   host_menu                 menus, choices, live popups
  *   host_input  host_services the input box; pinning, snapping, task list
@@ -16,9 +18,11 @@
  *                             the core window's handle
  *   host_log  host_strings    the log; text helpers
  *
- * and beside them, needing nothing above the log: host_config (over
- * host_color), host_gradient, host_text, host_screenshot. The core is the one
- * place that knows every file below it: hostReset resets them all.
+ * and beside them, needing none of the files above: host_config (over
+ * host_color), host_gradient, host_text, host_screenshot, host_replay (real
+ * mouse and key input for a window) and host_answers (answers to modal
+ * boxes). The core is the one place that knows every file below it:
+ * hostReset resets them all.
  *
  * The core window understands what a plugin sends it:
  *   10001 register    wParam window, lParam zero-terminated UINT list: the

@@ -20,10 +20,10 @@ bool loadPlugin(PluginHarness* harness)
     harness->module = LoadLibraryA(dll.c_str());
     if (harness->module == NULL)
         return false;
-    harness->beginPlugin = (BeginPluginFn)GetProcAddress(harness->module, "beginPlugin");
-    harness->beginPluginEx = (BeginPluginExFn)GetProcAddress(harness->module, "beginPluginEx");
-    harness->endPlugin = (EndPluginFn)GetProcAddress(harness->module, "endPlugin");
-    harness->pluginInfo = (PluginInfoFn)GetProcAddress(harness->module, "pluginInfo");
+    harness->beginPlugin = (BeginPluginFn)(void*)GetProcAddress(harness->module, "beginPlugin");
+    harness->beginPluginEx = (BeginPluginExFn)(void*)GetProcAddress(harness->module, "beginPluginEx");
+    harness->endPlugin = (EndPluginFn)(void*)GetProcAddress(harness->module, "endPlugin");
+    harness->pluginInfo = (PluginInfoFn)(void*)GetProcAddress(harness->module, "pluginInfo");
     return harness->beginPlugin && harness->beginPluginEx && harness->endPlugin && harness->pluginInfo;
 }
 
@@ -62,48 +62,29 @@ std::string windowText(HWND window)
     return text;
 }
 
-static HHOOK answerHook;
-static int answerButton;
-static std::vector<MessageBoxRecord> answered;
-
-static LRESULT CALLBACK answerMessageBox(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_ACTIVATE) {
-        HWND dialog = (HWND)wParam;
-        char className[64] = "";
-        GetClassNameA(dialog, className, sizeof className);
-        if (strcmp(className, "#32770") == 0) {
-            MessageBoxRecord record;
-            char text[4096] = "";
-            GetWindowTextA(dialog, text, sizeof text);
-            record.caption = text;
-            text[0] = '\0';
-            GetDlgItemTextA(dialog, 0xFFFF, text, sizeof text);
-            record.text = text;
-            record.hasOk = GetDlgItem(dialog, IDOK) != NULL;
-            record.hasYesNo = GetDlgItem(dialog, IDYES) != NULL && GetDlgItem(dialog, IDNO) != NULL;
-            answered.push_back(record);
-            PostMessageA(dialog, WM_COMMAND, answerButton, 0);
-        }
-    }
-    return CallNextHookEx(answerHook, code, wParam, lParam);
-}
-
 void startAnsweringMessageBoxes(int answer)
 {
-    answered.clear();
-    answerButton = answer;
-    answerHook = SetWindowsHookExA(WH_CBT, answerMessageBox, NULL, GetCurrentThreadId());
+    HostAnswerPlan plan = {};
+    plan.boxButton = answer;
+    plan.fileDialog = HOST_CANCEL_FILE_DIALOG;
+    hostStartAnswering(plan);
+}
+
+void startAnsweringSaveAs(int answer, const std::string& path)
+{
+    HostAnswerPlan plan = {};
+    plan.boxButton = answer;
+    plan.fileDialog = HOST_TYPE_FILE_PATH;
+    plan.path = path;
+    hostStartAnswering(plan);
 }
 
 void stopAnsweringMessageBoxes(void)
 {
-    if (answerHook)
-        UnhookWindowsHookEx(answerHook);
-    answerHook = NULL;
+    hostStopAnswering();
 }
 
 const std::vector<MessageBoxRecord>& answeredMessageBoxes(void)
 {
-    return answered;
+    return hostAnsweredBoxes();
 }

@@ -65,14 +65,38 @@ std::string windowText(HWND window)
 static HHOOK answerHook;
 static int answerButton;
 static std::vector<MessageBoxRecord> answered;
+static std::vector<HWND> answeredDialogs;
+
+/* A box is activated again when another program's window takes the
+ * foreground for a moment while it is open; it is still one box, answered
+ * once. A destroyed box is forgotten, so a later one with its handle counts. */
+static bool answeredBefore(HWND dialog)
+{
+    for (HWND seen : answeredDialogs)
+        if (seen == dialog)
+            return true;
+    answeredDialogs.push_back(dialog);
+    return false;
+}
+
+static void forgetDialog(HWND dialog)
+{
+    for (size_t i = 0; i < answeredDialogs.size(); i++)
+        if (answeredDialogs[i] == dialog) {
+            answeredDialogs.erase(answeredDialogs.begin() + i);
+            return;
+        }
+}
 
 static LRESULT CALLBACK answerMessageBox(int code, WPARAM wParam, LPARAM lParam)
 {
+    if (code == HCBT_DESTROYWND)
+        forgetDialog((HWND)wParam);
     if (code == HCBT_ACTIVATE) {
         HWND dialog = (HWND)wParam;
         char className[64] = "";
         GetClassNameA(dialog, className, sizeof className);
-        if (strcmp(className, "#32770") == 0) {
+        if (strcmp(className, "#32770") == 0 && !answeredBefore(dialog)) {
             MessageBoxRecord record;
             char text[4096] = "";
             GetWindowTextA(dialog, text, sizeof text);
@@ -92,6 +116,7 @@ static LRESULT CALLBACK answerMessageBox(int code, WPARAM wParam, LPARAM lParam)
 void startAnsweringMessageBoxes(int answer)
 {
     answered.clear();
+    answeredDialogs.clear();
     answerButton = answer;
     answerHook = SetWindowsHookExA(WH_CBT, answerMessageBox, NULL, GetCurrentThreadId());
 }

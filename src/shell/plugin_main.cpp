@@ -27,7 +27,7 @@ static const char* const infoTexts[] = {
     PLUGIN_NAME,                      /* 1 name */
     PLUGIN_VERSION,                   /* 2 version */
     PLUGIN_AUTHOR,                    /* 3 author */
-    "2006-02-10",                     /* 4 release date */
+    PLUGIN_RELEASE_DATE,              /* 4 release date */
     PLUGIN_WEB_ADDRESS,               /* 5 web address */
     PLUGIN_CONTACT,                   /* 6 contact */
     "@Vantiglaze ToggleSnapWindowToEdge@Vantiglaze ToggleAlwaysOnTop@Vantiglaze ToggleSticky"

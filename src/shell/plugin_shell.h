@@ -1,5 +1,5 @@
-/* State of the running plugin that belongs to no other subsystem, and the
- * product texts. */
+/* State of the running plugin that belongs to no other subsystem; the
+ * product texts are in util/product_texts.h. */
 #ifndef VANTIGLAZE_PLUGIN_SHELL_H
 #define VANTIGLAZE_PLUGIN_SHELL_H
 
@@ -7,13 +7,7 @@
 
 #include "render/preview_paint.h"
 #include "util/follow_up.h"
-
-#define PLUGIN_NAME    "Vantiglaze"
-#define PLUGIN_VERSION "4.0.1"
-#define PLUGIN_CAPTION "Vantiglaze 4.0.1" /* name and version: message box caption */
-#define PLUGIN_AUTHOR  "zepta"
-#define PLUGIN_WEB_ADDRESS "https://vantiglaze.example.org/"
-#define PLUGIN_CONTACT "zepta@vantiglaze.example.org"
+#include "util/product_texts.h"
 
 struct ShellState {
     HINSTANCE pluginInstance; /* module handle passed to beginPlugin */

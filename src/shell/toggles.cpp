@@ -103,15 +103,7 @@ void toggleSnapWindowToEdge(void)
 
 void showAbout(void)
 {
-    char text[TEXT_SIZE];
-    formatText(text, sizeof text,
-               "%s   \n\n"
-               "A live editor of the window styles of the Blackbox shell.\n"
-               "Made by %s.\n"
-               "%s\n"
-               "%s",
-               PLUGIN_CAPTION, PLUGIN_AUTHOR, PLUGIN_WEB_ADDRESS, PLUGIN_CONTACT);
-    MessageBoxA(NULL, text, "About this plugin...", MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(NULL, PLUGIN_CAPTION "   \n\n" PLUGIN_CREDITS, "About this plugin...", MB_OK | MB_ICONINFORMATION);
 }
 
 bool runHostWideCommand(const char* text)

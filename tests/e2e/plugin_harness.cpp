@@ -20,10 +20,10 @@ bool loadPlugin(PluginHarness* harness)
     harness->module = LoadLibraryA(dll.c_str());
     if (harness->module == NULL)
         return false;
-    harness->beginPlugin = (BeginPluginFn)GetProcAddress(harness->module, "beginPlugin");
-    harness->beginPluginEx = (BeginPluginExFn)GetProcAddress(harness->module, "beginPluginEx");
-    harness->endPlugin = (EndPluginFn)GetProcAddress(harness->module, "endPlugin");
-    harness->pluginInfo = (PluginInfoFn)GetProcAddress(harness->module, "pluginInfo");
+    harness->beginPlugin = (BeginPluginFn)(void*)GetProcAddress(harness->module, "beginPlugin");
+    harness->beginPluginEx = (BeginPluginExFn)(void*)GetProcAddress(harness->module, "beginPluginEx");
+    harness->endPlugin = (EndPluginFn)(void*)GetProcAddress(harness->module, "endPlugin");
+    harness->pluginInfo = (PluginInfoFn)(void*)GetProcAddress(harness->module, "pluginInfo");
     return harness->beginPlugin && harness->beginPluginEx && harness->endPlugin && harness->pluginInfo;
 }
 
@@ -60,4 +60,31 @@ std::string windowText(HWND window)
     char text[64];
     snprintf(text, sizeof text, "%p", (void*)window);
     return text;
+}
+
+void startAnsweringMessageBoxes(int answer)
+{
+    HostAnswerPlan plan = {};
+    plan.boxButton = answer;
+    plan.fileDialog = HOST_CANCEL_FILE_DIALOG;
+    hostStartAnswering(plan);
+}
+
+void startAnsweringSaveAs(int answer, const std::string& path)
+{
+    HostAnswerPlan plan = {};
+    plan.boxButton = answer;
+    plan.fileDialog = HOST_TYPE_FILE_PATH;
+    plan.path = path;
+    hostStartAnswering(plan);
+}
+
+void stopAnsweringMessageBoxes(void)
+{
+    hostStopAnswering();
+}
+
+const std::vector<MessageBoxRecord>& answeredMessageBoxes(void)
+{
+    return hostAnsweredBoxes();
 }

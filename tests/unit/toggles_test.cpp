@@ -7,7 +7,7 @@
 
 #include "host/host_messages.h"
 #include "host_services.h"
-#include "message_boxes.h"
+#include "host_answers.h"
 #include "shell/toggles.h"
 #include "unit/gdi_accounting.h"
 #include "unit/live_preview_fixture.h"
@@ -282,22 +282,24 @@ TEST_F(Toggles, AboutBoxNamesThePluginAndItsMaker)
     EXPECT_EQ((UINT)(MB_OK | MB_ICONINFORMATION), messageBoxCall.flags);
     const std::string head = "Vantiglaze 4.0.1   \n\n";
     ASSERT_EQ(head, messageBoxCall.text.substr(0, head.size()));
-    std::string credits = messageBoxCall.text.substr(head.size());
-    EXPECT_NE(std::string::npos, credits.find("zepta"));
-    EXPECT_NE(std::string::npos, credits.find("@")) << "a contact address";
+    EXPECT_EQ(PLUGIN_CREDITS, messageBoxCall.text.substr(head.size()));
     EXPECT_TRUE(hostStatusTexts().empty());
 }
 
 TEST_F(Toggles, AboutBoxIsModalAndAnsweredByTheUser)
 {
-    startAnsweringMessageBoxes(IDOK);
+    HostAnswerPlan plan = {};
+    plan.boxButton = IDOK;
+    plan.fileDialog = HOST_CANCEL_FILE_DIALOG;
+    hostStartAnswering(plan);
     carryOut(shellRequest(REQUEST_SHOW_ABOUT));
-    stopAnsweringMessageBoxes();
-    ASSERT_EQ(1u, answeredMessageBoxes().size());
-    const MessageBoxRecord& box = answeredMessageBoxes()[0];
+    hostStopAnswering();
+    ASSERT_EQ(1u, hostAnsweredBoxes().size());
+    const HostAnsweredBox& box = hostAnsweredBoxes()[0];
+    EXPECT_TRUE(box.messageBox);
     EXPECT_EQ("About this plugin...", box.caption);
     EXPECT_EQ(0u, box.text.find("Vantiglaze 4.0.1")) << box.text;
     EXPECT_TRUE(box.hasOk);
     EXPECT_FALSE(box.hasYesNo);
-    EXPECT_FALSE(box.owned);
+    EXPECT_FALSE(box.hasCancel);
 }

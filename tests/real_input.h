@@ -1,11 +1,13 @@
-/* Real key and mouse states for tests, through SendInput: what the plugin
- * reads with GetAsyncKeyState is then what a user's keyboard would give.
+/* Real key and mouse states for tests that send the window's messages
+ * themselves, through SendInput: what the plugin reads with
+ * GetAsyncKeyState is then what a user's keyboard would give. Whole user
+ * actions (clicks, drags, typing) replay through the host's host_replay.h.
  * Every test that presses something releases it again, also when it
  * fails: HeldKey lets go in its destructor, and releaseAllInput is for a
  * fixture's TearDown.
  *
- * Under Wine on X, a pointer motion (SetCursorPos, or a mouse move sent
- * here) that the thread has not yet taken back from the X server resets
+ * Under Wine on X, a pointer motion (SetCursorPos, or a mouse move by
+ * SendInput) that the thread has not yet taken back from the X server resets
  * the modifier keys to what X holds, which is none of the keys sent here.
  * So a key is pressed only after the pointer has settled (settlePointer),
  * and a test moves the pointer only while no key is held. */
@@ -22,19 +24,6 @@ inline INPUT keyInput(WORD virtualKey, bool up)
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-/* Absolute coordinates in SendInput's 0..65535 range over the primary screen. */
-inline INPUT mouseInput(DWORD flags, POINT screenPoint)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    int width = GetSystemMetrics(SM_CXSCREEN);
-    int height = GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = (LONG)((screenPoint.x * 65536LL + width / 2) / width);
-    input.mi.dy = (LONG)((screenPoint.y * 65536LL + height / 2) / height);
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
     return input;
 }
 
@@ -94,61 +83,6 @@ inline void discardMouseMessages(void)
     while (PeekMessageA(&message, NULL, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) ||
            PeekMessageA(&message, NULL, WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK, PM_REMOVE))
         ;
-}
-
-/* The rest of a drag by the system's move loop, sent from a thread of its
- * own while the dragging thread is inside that loop: the loop starts from
- * the cursor as it finds it, so the moves must come after it began. */
-struct DragFinish {
-    DWORD dragThread;
-    POINT to;
-    bool sawMoveLoop;
-};
-
-inline DWORD WINAPI finishDrag(void* parameter)
-{
-    DragFinish* drag = (DragFinish*)parameter;
-    for (int i = 0; i < 500 && !drag->sawMoveLoop; i++) {
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof info;
-        drag->sawMoveLoop = GetGUIThreadInfo(drag->dragThread, &info) && (info.flags & GUI_INMOVESIZE);
-        if (!drag->sawMoveLoop)
-            Sleep(10);
-    }
-    sendInputs({mouseInput(0, drag->to)});
-    Sleep(20);
-    sendInputs({mouseInput(MOUSEEVENTF_LEFTUP, drag->to)});
-    return 0;
-}
-
-/* Presses the left button at `from` (screen coordinates) and lets this
- * thread handle what follows, while another thread moves to `to` and lets
- * go; returns once the button is up and everything is handled. True when
- * the system's move loop ran. */
-inline bool dragWithTheMouse(POINT from, POINT to)
-{
-    sendInputs({mouseInput(0, from), mouseInput(MOUSEEVENTF_LEFTDOWN, from)});
-    DragFinish drag = {GetCurrentThreadId(), to, false};
-    HANDLE finisher = CreateThread(NULL, 0, finishDrag, &drag, 0, NULL);
-    if (finisher == NULL) {
-        sendInputs({mouseInput(MOUSEEVENTF_LEFTUP, from)});
-        return false;
-    }
-    MSG message;
-    for (;;) {
-        while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        if (MsgWaitForMultipleObjects(1, &finisher, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0)
-            break;
-    }
-    CloseHandle(finisher);
-    while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return drag.sawMoveLoop;
 }
 
 /* Lets go of every modifier and mouse button a test may have pressed, and

@@ -8,6 +8,7 @@
 #include "host_core.h"
 #include "host_log.h"
 #include "host_menu.h"
+#include "host_replay.h"
 #include "host_screenshot.h"
 #include "plugin_harness.h"
 #include "real_input.h"
@@ -168,9 +169,9 @@ TEST_F(Interaction, TheHostHidesAndShowsThePluginWithoutStoringIt)
 TEST_F(Interaction, DraggingByTheLabelMovesTheWindowAndTheStopStoresIt)
 {
     RECT before = windowRect();
-    POINT from = onScreen(FOCUSED_LABEL);
-    POINT to = {from.x + 50, from.y + 40};
-    ASSERT_TRUE(dragWithTheMouse(from, to));
+    POINT to = {FOCUSED_LABEL.x + 50, FOCUSED_LABEL.y + 40};
+    std::string problem;
+    ASSERT_TRUE(hostReplayDrag(window, FOCUSED_LABEL, to, 0, &problem)) << problem;
     RECT after = windowRect();
     EXPECT_EQ(before.left + 50, after.left);
     EXPECT_EQ(before.top + 40, after.top);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host_menu.h"
+#include "host_replay.h"
 #include "host_services.h"
 #include "test_windows.h"
 #include "unit/gdi_accounting.h"
@@ -441,10 +442,11 @@ TEST_F(MouseActions, TheCaptionHitDragsOnlyByALabelWithTheLeftButtonDown)
  * is held, the label is selected, and no client release follows. */
 TEST_F(MouseActions, DraggingByALabelMovesTheWindowAndSelectsTheLabel)
 {
-    POINT from = onScreen(label(PREVIEW_UNFOCUSED));
+    POINT from = label(PREVIEW_UNFOCUSED);
     POINT to = {from.x + 40, from.y + 30};
     int x = pluginSettings.x, y = pluginSettings.y;
-    ASSERT_TRUE(dragWithTheMouse(from, to)) << "the system's move loop never ran";
+    std::string problem;
+    ASSERT_TRUE(hostReplayDrag(window, from, to, 0, &problem)) << problem;
     EXPECT_EQ(record(WindowLabelUnfocus), editorState.selected);
     EXPECT_EQ(HIT_UNFOCUSED_LABEL, editorState.hitArea) << "no client release cleared it";
     EXPECT_EQ(x + 40, pluginSettings.x);
@@ -458,16 +460,9 @@ TEST_F(MouseActions, DraggingByALabelMovesTheWindowAndSelectsTheLabel)
  * the label; the release is a non-client one and works no button. */
 TEST_F(MouseActions, MovingOntoALabelWithTheButtonHeldSelectsItWithoutAnAction)
 {
-    POINT start = onScreen(focusedButton(1));
-    POINT end = onScreen(label(PREVIEW_FOCUSED));
     int x = pluginSettings.x;
-    sendInputs({mouseInput(0, start), mouseInput(MOUSEEVENTF_LEFTDOWN, start)});
-    pumpMessages();
-    ASSERT_EQ(1, editorState.hitArea) << "the press reached the button";
-    sendInputs({mouseInput(0, end)});
-    pumpMessages();
-    sendInputs({mouseInput(MOUSEEVENTF_LEFTUP, end)});
-    pumpMessages();
+    std::string problem;
+    ASSERT_TRUE(hostReplayDrag(window, focusedButton(1), label(PREVIEW_FOCUSED), 0, &problem)) << problem;
     EXPECT_EQ(record(WindowLabelFocus), editorState.selected);
     EXPECT_FALSE(pluginSettings.shaded);
     EXPECT_TRUE(hostStatusTexts().empty());

@@ -1,0 +1,90 @@
+/* A session of clicks and keys, written as a script for the stand-in host's
+ * command line and run by Blackbox.exe as a process of its own: the state
+ * it leaves is read from the settings file, the status texts on the host's
+ * stdout and the picture it took. */
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_process.h"
+#include "png_picture.h"
+#include "test_files.h"
+
+namespace {
+
+/* The worked layout (428 wide, 39 tall shaded, 239 unshaded) with a solid
+ * focused handle of a known colour. */
+const char sessionStyle[] =
+    "style.name: Session\r\n"
+    "window.title.marginWidth: 0\r\n"
+    "window.label.marginWidth: 0\r\n"
+    "window.button.marginWidth: 0\r\n"
+    "window.handle.focus: Flat Solid\r\n"
+    "window.handle.focus.color: #102030\r\n";
+
+/* In window coordinates: buttons 1 and 2 at (6, 6) and (19, 6), the label
+ * from x 39 to 389, the focused handle at y 213 under the unfolded panel and
+ * at y 13 under the folded one. */
+const char sessionScript[] =
+    "# unfold the panel and pin the window\n"
+    "click 6 6\n"
+    "click 19 6\n"
+    "# Ctrl held at the release cancels the click: the panel stays\n"
+    "ctrl+click 6 6\n"
+    "# select the focused handle below the panel, invert and brighten it\n"
+    "click 200 215\n"
+    "key \"n*\"\n"
+    "# a double click on the label folds the panel again\n"
+    "dblclick 200 6\n"
+    "screenshot session.png\n";
+
+std::vector<std::string> statusLines(const std::string& out)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < out.size()) {
+        size_t end = out.find('\n', start);
+        if (end == std::string::npos)
+            end = out.size();
+        std::string line = out.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.compare(0, 8, "status: ") == 0)
+            lines.push_back(line.substr(8));
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(EditingScript, ASessionOfClicksAndKeysLeavesItsStateInTheFilesAndThePicture)
+{
+    std::string folder = makeTempFolder("session");
+    std::string plugin = folder + "vantiglaze.dll";
+    ASSERT_TRUE(CopyFileA(PLUGIN_DLL_PATH, plugin.c_str(), FALSE));
+    writeFileBytes(folder + "session.style", sessionStyle);
+    writeFileBytes(folder + "session.txt", sessionScript);
+    HostRun run = runHost(folder, {"--plugin", plugin, "--style", folder + "session.style", "--config-folder", folder,
+                                   "--script", folder + "session.txt"});
+    ASSERT_EQ(0u, run.exitCode) << run.err;
+
+    std::vector<std::string> expected = {"Vantiglaze -> Window unshaded!", "Vantiglaze -> Window pinned! (sticky)",
+                                         "Vantiglaze -> Window shaded!"};
+    EXPECT_EQ(expected, statusLines(run.out)) << run.out;
+
+    std::string settings;
+    ASSERT_TRUE(readFileBytes(folder + "vantiglaze.rc", &settings));
+    EXPECT_NE(std::string::npos, settings.find("vantiglaze.shaded: true\r\n")) << settings;
+    EXPECT_NE(std::string::npos, settings.find("vantiglaze.sticky: true\r\n")) << settings;
+    EXPECT_NE(std::string::npos, settings.find("vantiglaze.x: 10\r\n")) << "the stop stored the place";
+
+    Picture picture = {{}, 0, 0};
+    ASSERT_TRUE(decodePng(folder + "session.png", &picture));
+    EXPECT_EQ(428, picture.width);
+    EXPECT_EQ(39, picture.height) << "folded again";
+    const unsigned opaque = 0xff000000u;
+    EXPECT_EQ(opaque | RGB(0xf7, 0xe7, 0xd7), pixelAt(picture, 200, 15)) << "#102030 inverted and brightened";
+    removeFolder(folder);
+}

@@ -47,6 +47,48 @@ static void freePaintFloor(PaintFloor* floor)
     ReleaseDC(floor->window, floor->windowDc);
 }
 
+/* A window of the plugin window's size and shape whose paint draws
+ * nothing: what the platform's paint cycle costs by itself. */
+static LRESULT CALLBACK emptyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProcA(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+static HWND makeEmptyWindow(HWND pattern)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = emptyWindowProc;
+    windowClass.hInstance = GetModuleHandleA(NULL);
+    windowClass.lpszClassName = "BenchEmptyWindow";
+    RegisterClassA(&windowClass); /* fails harmlessly when already registered */
+    RECT rect;
+    GetWindowRect(pattern, &rect);
+    HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, windowClass.lpszClassName, NULL, WS_POPUP, rect.left + 20,
+                                  rect.top + 20, rect.right - rect.left, rect.bottom - rect.top, NULL, NULL,
+                                  windowClass.hInstance, NULL);
+    HRGN shape = CreateRectRgn(0, 0, 0, 0);
+    if (GetWindowRgn(pattern, shape) == ERROR || !SetWindowRgn(window, shape, FALSE))
+        DeleteObject(shape);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    UpdateWindow(window);
+    return window;
+}
+
+/* The platform's share of a paint, against the same floor. */
+static BenchRow emptyPaintRow(const BenchRun* run, HWND pluginWindow, PaintFloor* floor, bool shaded)
+{
+    HWND empty = makeEmptyWindow(pluginWindow);
+    TimedPair pair = timePair(run->options.rounds, [&] { paintWindowNow(empty); }, [&] { runPaintFloor(floor); });
+    DestroyWindow(empty);
+    std::string name = std::string("  of it the platform's (empty paint)") + (shaded ? ", shaded" : ", unshaded");
+    return measuredRow(name, UNIT_MS, pair.task, pair.floor, TARGET_NONE, 0);
+}
+
 struct StyleCase {
     const char* name;
     std::string BenchRun::*path;
@@ -68,9 +110,11 @@ void measurePaints(BenchRun* run)
             makePaintFloor(&floor, window);
             TimedPair pair = timePair(run->options.rounds, [&] { paintWindowNow(window); },
                                       [&] { runPaintFloor(&floor); });
-            freePaintFloor(&floor);
             std::string name = std::string("paint, ") + style.name + (shaded ? ", shaded" : ", unshaded");
             run->rows.push_back(measuredRow(name, UNIT_MS, pair.task, pair.floor, TARGET_RATIO_AT_MOST, 2));
+            if (&style == &paintStyles[0])
+                run->rows.push_back(emptyPaintRow(run, window, &floor, shaded != 0));
+            freePaintFloor(&floor);
             stopPlugin(&run->session);
         }
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "program_runs.h"
+#include "host_process.h"
 #include "test_files.h"
 
 namespace {
@@ -52,7 +52,7 @@ bool endsWithAResult(const std::string& row)
 TEST(Benchmark, AFewRoundsPrintEveryRowAndTheTargetsLine)
 {
     std::string folder = makeTempFolder("bench");
-    ProgramRun run = runProgram(BENCH_EXE_PATH, folder, {"--rounds", "2", "--edits", "20"});
+    HostRun run = runProgram(BENCH_EXE_PATH, folder, {"--rounds", "2", "--edits", "20"});
     removeFolder(folder);
     ASSERT_EQ(0u, run.exitCode) << run.err;
     std::vector<std::string> lines = linesOf(run.out);

@@ -6,28 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "host_process.h"
 #include "plugin_harness.h"
-#include "program_runs.h"
 
 namespace {
-
-typedef ProgramRun HostRun;
-typedef ProgramProcess HostProcess;
-
-HostProcess startHost(const std::string& folder, const std::vector<std::string>& arguments)
-{
-    return startProgram(HOST_EXE_PATH, folder, arguments);
-}
-
-HostRun finishHost(const std::string& folder, HostProcess* host)
-{
-    return finishProgram(folder, host);
-}
-
-HostRun runHost(const std::string& folder, const std::vector<std::string>& arguments)
-{
-    return runProgram(HOST_EXE_PATH, folder, arguments);
-}
 
 bool contains(const std::string& text, const std::string& part)
 {

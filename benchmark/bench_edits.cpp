@@ -77,8 +77,8 @@ void measureEdits(BenchRun* run)
         TimedPair pair = timePair(run->options.rounds, [&] { kind.edit(window, serial++); },
                                   [&] { paintWindowNow(window); });
         run->rows.push_back(measuredRow(name, UNIT_MS, pair.task, pair.floor, TARGET_RATIO_AT_MOST, 1.2));
-        if (&kind == &editKinds[0])
-            run->editMs = pair.task;
+        if (run->editMs <= 0)
+            run->editMs = pair.task; /* the broadcast, or the key while broadcasts do not edit */
     }
     stopPlugin(&run->session);
 }

@@ -67,7 +67,7 @@ static std::string tableTitle(const BenchOptions& options)
              "Vantiglaze benchmark, %s: medians of %d rounds (loads and painter %d)\n"
              "floors: paint = one fill and one copy of the window's area; load = one read of the file's\n"
              "bytes and one paint; edit = one paint; painter = one solid fill of the rectangle;\n"
-             "peer = our broadcast edit; memory = the host alone, then the first edit",
+             "peer = our edit (the broadcast, else the key); memory = the host alone, then the first edit",
              sizeof(void*) == 8 ? "x86_64" : "i686", options.rounds, options.slowRounds);
     return title;
 }

@@ -23,7 +23,7 @@ struct BenchRun {
     std::string diagonalStyle; /* written by the run */
     std::string largeStyle;
     int largeStyleLines;
-    double editMs; /* our broadcast edit, for the peer's row; 0 when not measurable */
+    double editMs; /* our first measurable edit, for the peer's row; 0 when none is */
     std::vector<BenchRow> rows;
     std::vector<BenchRow> memoryRows; /* measured first, shown last */
 };

@@ -81,30 +81,80 @@ static void printRow(const BenchRow& row)
            comparison.c_str(), targetText(row).c_str(), resultText(row).c_str());
 }
 
-static std::string joined(const std::vector<std::string>& names)
+/* How far a measured row is from its target: above 1 when it misses it. */
+static double shortfall(const BenchRow& row)
 {
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : ", ") + name;
-    return text;
+    switch (row.target) {
+    case TARGET_RATIO_AT_MOST: return ratioOf(row) / row.limit;
+    case TARGET_RATIO_AT_LEAST: return ratioOf(row) > 0 ? row.limit / ratioOf(row) : 1e9;
+    case TARGET_EXCESS_AT_MOST: return (row.value - row.floor) / row.limit;
+    case TARGET_NONE: break;
+    }
+    return 0;
 }
 
+/* The rows of one target: those whose names begin alike ("paint, ..."). */
+struct TargetGroup {
+    std::string name;
+    int rows;        /* with the target */
+    int missed;
+    int unmeasured;
+    const BenchRow* worst; /* the missed row furthest from the target */
+};
+
+static std::string groupOf(const BenchRow& row)
+{
+    return row.name.substr(0, row.name.find(','));
+}
+
+static std::vector<TargetGroup> targetGroups(const std::vector<BenchRow>& rows)
+{
+    std::vector<TargetGroup> groups;
+    for (const BenchRow& row : rows) {
+        if (row.target == TARGET_NONE)
+            continue;
+        if (groups.empty() || groups.back().name != groupOf(row))
+            groups.push_back(TargetGroup{groupOf(row), 0, 0, 0, NULL});
+        TargetGroup& group = groups.back();
+        group.rows++;
+        if (!row.measured) {
+            group.unmeasured++;
+        } else if (!rowMeetsTarget(row)) {
+            group.missed++;
+            if (group.worst == NULL || shortfall(row) > shortfall(*group.worst))
+                group.worst = &row;
+        }
+    }
+    return groups;
+}
+
+static void appendItem(std::string* list, const std::string& item)
+{
+    *list += (list->empty() ? "" : ", ") + item;
+}
+
+/* "paint 4/4 (worst 40x)": how many of a target's rows missed it, and by how much. */
 static void printLastLine(const std::vector<BenchRow>& rows)
 {
-    std::vector<std::string> missed, unmeasured;
-    for (const BenchRow& row : rows) {
-        if (!row.measured && row.target != TARGET_NONE)
-            unmeasured.push_back(row.name);
-        else if (row.measured && !rowMeetsTarget(row))
-            missed.push_back(row.name + " (" + comparisonText(row) + ")");
+    std::string missed, unmeasured;
+    for (const TargetGroup& group : targetGroups(rows)) {
+        char count[32];
+        if (group.missed > 0) {
+            snprintf(count, sizeof count, " %d/%d (%s", group.missed, group.rows, group.missed > 1 ? "worst " : "");
+            appendItem(&missed, group.name + count + comparisonText(*group.worst) + ")");
+        }
+        if (group.unmeasured > 0) {
+            snprintf(count, sizeof count, " %d/%d", group.unmeasured, group.rows);
+            appendItem(&unmeasured, group.name + count);
+        }
     }
     std::string line = "targets: all met";
     if (!missed.empty())
-        line = "targets missed: " + joined(missed);
+        line = "targets missed: " + missed;
     else if (!unmeasured.empty())
         line = "targets: all measured met";
     if (!unmeasured.empty())
-        line += "; not measured: " + joined(unmeasured);
+        line += "; not measured: " + unmeasured;
     printf("%s\n", line.c_str());
 }
 

@@ -7,6 +7,7 @@
 #include "host/host_messages.h"
 #include "host_config.h"
 #include "host_core.h"
+#include "host_screenshot.h"
 
 bool loadPluginSession(PluginSession* session, const std::string& folder)
 {
@@ -110,33 +111,11 @@ void clickWindow(HWND window, int x, int y)
 
 uint64_t windowPixelHash(HWND window)
 {
-    RECT rect;
-    GetClientRect(window, &rect);
-    int width = rect.right, height = rect.bottom;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = NULL;
-    HDC windowDc = GetDC(window);
-    HDC memory = CreateCompatibleDC(windowDc);
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    std::vector<unsigned int> pixels;
+    int width = 0, height = 0;
     uint64_t hash = 14695981039346656037ull;
-    if (bitmap && bits) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, windowDc, 0, 0, SRCCOPY);
-        GdiFlush();
-        const uint32_t* pixels = (const uint32_t*)bits;
-        for (int i = 0; i < width * height; i++)
-            hash = (hash ^ (pixels[i] & 0xffffff)) * 1099511628211ull;
-        SelectObject(memory, previous);
-    }
-    if (bitmap)
-        DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, windowDc);
+    if (hostCaptureWindowPixels(window, &pixels, &width, &height))
+        for (unsigned int pixel : pixels)
+            hash = (hash ^ pixel) * 1099511628211ull;
     return hash;
 }

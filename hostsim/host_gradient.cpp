@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "host/host_api.h"
+#include "host_screenshot.h"
 
 namespace {
 
@@ -612,13 +613,7 @@ void paintStrip(const Plan& plan, const Canvas& canvas)
 
 void copyStrip(HDC dc, const Canvas& canvas)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = canvas.width;
-    info.bmiHeader.biHeight = -canvas.height;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = hostTopDownDibInfo(canvas.width, canvas.height);
     StretchDIBits(dc, (int)canvas.area.left, (int)canvas.area.top, canvas.width, canvas.height, 0, 0,
                   canvas.width, canvas.height, canvas.bits, &info, DIB_RGB_COLORS, SRCCOPY);
 }

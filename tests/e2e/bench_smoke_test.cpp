@@ -10,23 +10,6 @@
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool startsWith(const std::string& text, const std::string& prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -55,7 +38,7 @@ TEST(Benchmark, AFewRoundsPrintEveryRowAndTheTargetsLine)
     HostRun run = runProgram(BENCH_EXE_PATH, folder, {"--rounds", "2", "--edits", "20"});
     removeFolder(folder);
     ASSERT_EQ(0u, run.exitCode) << run.err;
-    std::vector<std::string> lines = linesOf(run.out);
+    std::vector<std::string> lines = outputLines(run.out);
     ASSERT_FALSE(lines.empty()) << run.err;
 
     size_t header = 0;

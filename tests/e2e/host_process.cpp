@@ -81,3 +81,20 @@ HostRun runHost(const std::string& folder, const std::vector<std::string>& argum
 {
     return runProgram(HOST_EXE_PATH, folder, arguments);
 }
+
+std::vector<std::string> outputLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}

@@ -37,4 +37,7 @@ HostRun runProgram(const std::string& program, const std::string& folder,
                    const std::vector<std::string>& arguments);
 HostRun runHost(const std::string& folder, const std::vector<std::string>& arguments);
 
+/* The lines of what a program wrote, without their line ends (LF or CR LF). */
+std::vector<std::string> outputLines(const std::string& text);
+
 #endif

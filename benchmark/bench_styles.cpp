@@ -122,7 +122,7 @@ static void addUnrelatedSections(std::vector<std::string>* lines, size_t lineCou
     static const char* const properties[] = {".appearance:", ".color1:", ".color2:", ".foregroundColor:",
                                              ".borderWidth:", ".marginWidth:"};
     unsigned seed = 1000;
-    for (int section = 0; lines->size() < lineCount; section++) {
+    for (int section = 0; lines->size() + 1 < lineCount; section++) {
         std::string owner = owners[section % 11];
         std::string part = parts[(section / 11) % 10];
         std::string key = owner + "." + part + (section >= 110 ? "." + std::to_string(section / 110) : "");
@@ -151,7 +151,7 @@ std::string largeStyleText(int lineCount)
     addUnrelatedSections(&lines, (size_t)lineCount / 2);
     addWindowSection(&lines);
     addUnrelatedSections(&lines, (size_t)lineCount);
-    lines.resize((size_t)lineCount);
+    lines.resize((size_t)lineCount); /* a last blank line where one section's comment had no room */
     return joinLines(lines);
 }
 

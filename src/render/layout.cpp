@@ -168,8 +168,6 @@ void computeLayout(const LayoutInputs* inputs, PreviewGeometry* g)
     g->screenHeight = inputs->screenHeight;
 }
 
-/* The window's shape: the focused preview with the panel, and the unfocused
- * preview below the gap. The window owns the region once it is set. */
 /* Setting a region the window already has would only make the platform
  * recompute its shape and redraw it; the invalidation that follows a layout
  * repaints it anyway. */
@@ -181,6 +179,8 @@ static bool windowHasShape(HWND window, HRGN shape)
     return same;
 }
 
+/* The window's shape: the focused preview with the panel, and the unfocused
+ * preview below the gap. The window owns the region once it is set. */
 static void shapeWindow(HWND window, const PreviewGeometry* g)
 {
     int upperBottom = g->infoPanelHeight + g->previewHeight;

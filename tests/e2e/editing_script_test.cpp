@@ -39,22 +39,14 @@ const char sessionScript[] =
     "dblclick 200 6\n"
     "screenshot session.png\n";
 
+/* The status texts the host echoed, in order. */
 std::vector<std::string> statusLines(const std::string& out)
 {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < out.size()) {
-        size_t end = out.find('\n', start);
-        if (end == std::string::npos)
-            end = out.size();
-        std::string line = out.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    std::vector<std::string> texts;
+    for (const std::string& line : outputLines(out))
         if (line.compare(0, 8, "status: ") == 0)
-            lines.push_back(line.substr(8));
-        start = end + 1;
-    }
-    return lines;
+            texts.push_back(line.substr(8));
+    return texts;
 }
 
 } // namespace

@@ -7,10 +7,7 @@
 
 #include "render/preview_paint.h"
 #include "util/follow_up.h"
-
-#define PLUGIN_NAME    "Vantiglaze"
-#define PLUGIN_VERSION "4.0.1"
-#define PLUGIN_CAPTION "Vantiglaze 4.0.1" /* name and version: message box caption */
+#include "util/product_texts.h"
 
 struct ShellState {
     HINSTANCE pluginInstance; /* module handle passed to beginPlugin */
@@ -30,7 +27,7 @@ LRESULT CALLBACK previewWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 
 /* The state of plugin start: settings at their defaults, gap restored,
  * nothing selected, no element records, no geometry, 9-pixel glyphs, no
- * style path. The start sets it before reading the settings file. */
+ * style path, the Classic dialect. The start sets it before reading the settings file. */
 void setStartingState(void);
 
 /* Works the geometry out for the current style and window flags, gives the

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "modal_answers.h"
 #include "test_files.h"
 
 typedef int(__cdecl* BeginPluginFn)(HINSTANCE);
@@ -38,17 +39,5 @@ std::vector<std::string> logLinesStartingWith(const std::vector<std::string>& pr
 
 /* "%p" of a window, as the host log prints it. */
 std::string windowText(HWND window);
-
-/* Answers the next message boxes of this thread with `answer`, remembering
- * their captions and texts. */
-struct MessageBoxRecord {
-    std::string caption;
-    std::string text;
-    bool hasOk;       /* buttons present */
-    bool hasYesNo;
-};
-void startAnsweringMessageBoxes(int answer);
-void stopAnsweringMessageBoxes(void);
-const std::vector<MessageBoxRecord>& answeredMessageBoxes(void);
 
 #endif

@@ -1,0 +1,195 @@
+/* Answers the modal boxes and open-file dialogs that the code under test
+ * opens on the test's own thread, as a user would, and remembers what they
+ * showed. A thread-local CBT hook sees each "#32770" dialog activated:
+ *   a message box is answered at once, by posting the chosen button;
+ *   an open-file dialog is answered once it is fully up (a note posted to a
+ *   window of ours comes back through the dialog's own modal loop): what it
+ *   shows is read, then the file name is typed in and OK clicked, or Cancel.
+ * A box that opens on top of a file dialog (the overwrite question) is a
+ * message box like any other. */
+#ifndef TESTS_MODAL_ANSWERS_H
+#define TESTS_MODAL_ANSWERS_H
+
+#include <windows.h>
+#include <commdlg.h>
+#include <dlgs.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "test_windows.h"
+
+struct MessageBoxRecord {
+    std::string caption;
+    std::string text;
+    bool hasOk;       /* buttons present */
+    bool hasYesNo;
+    bool hasIcon;     /* an icon shown beside the text */
+    bool topmost;     /* WS_EX_TOPMOST */
+    bool owned;       /* has an owner window */
+};
+
+struct FileDialogRecord {
+    std::string title;
+    std::string folder;                 /* the folder it opened in, as CDM_GETFOLDERPATH says */
+    std::vector<std::string> fileTypes; /* the filter names, in order */
+    int selectedType;                   /* index of the selected one */
+};
+
+namespace modal_answers {
+
+inline HHOOK hook;
+inline int messageBoxButton = IDOK;
+inline bool answerFileDialogs;
+inline std::string fileName; /* typed into the file dialog; "" answers Cancel */
+inline std::vector<MessageBoxRecord> boxes;
+inline std::vector<FileDialogRecord> fileDialogs;
+inline HWND noteWindow;
+
+enum { NOTE_FILE_DIALOG_UP = WM_APP + 1 };
+
+inline bool isFileDialog(HWND dialog)
+{
+    return GetDlgItem(dialog, cmb1) != NULL; /* the file type list */
+}
+
+inline bool hasIconChild(HWND dialog)
+{
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char className[32] = "";
+        GetClassNameA(child, className, sizeof className);
+        if (_stricmp(className, "Static") == 0 && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+            SendMessageA(child, STM_GETICON, 0, 0) != 0)
+            return true;
+    }
+    return false;
+}
+
+inline void answerMessageBox(HWND dialog)
+{
+    MessageBoxRecord record;
+    char text[4096] = "";
+    GetWindowTextA(dialog, text, sizeof text);
+    record.caption = text;
+    text[0] = '\0';
+    GetDlgItemTextA(dialog, 0xFFFF, text, sizeof text);
+    record.text = text;
+    record.hasOk = GetDlgItem(dialog, IDOK) != NULL;
+    record.hasYesNo = GetDlgItem(dialog, IDYES) != NULL && GetDlgItem(dialog, IDNO) != NULL;
+    record.hasIcon = hasIconChild(dialog);
+    record.topmost = (GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    record.owned = GetWindow(dialog, GW_OWNER) != NULL;
+    boxes.push_back(record);
+    PostMessageA(dialog, WM_COMMAND, messageBoxButton, 0);
+}
+
+inline void clickButton(HWND dialog, int id)
+{
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+}
+
+inline void answerFileDialog(HWND dialog)
+{
+    FileDialogRecord record;
+    char text[4096] = "";
+    GetWindowTextA(dialog, text, sizeof text);
+    record.title = text;
+    text[0] = '\0';
+    SendMessageA(dialog, CDM_GETFOLDERPATH, sizeof text, (LPARAM)text);
+    record.folder = text;
+    HWND types = GetDlgItem(dialog, cmb1);
+    int count = (int)SendMessageA(types, CB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; i++) {
+        text[0] = '\0';
+        SendMessageA(types, CB_GETLBTEXT, i, (LPARAM)text);
+        record.fileTypes.push_back(text);
+    }
+    record.selectedType = (int)SendMessageA(types, CB_GETCURSEL, 0, 0);
+    fileDialogs.push_back(record);
+    if (fileName.empty()) {
+        clickButton(dialog, IDCANCEL);
+        return;
+    }
+    /* The explorer dialog types its file name into a combo box, the old one into an edit field. */
+    int field = GetDlgItem(dialog, cmb13) ? cmb13 : edt1;
+    SetDlgItemTextA(dialog, field, fileName.c_str());
+    clickButton(dialog, IDOK);
+}
+
+inline LRESULT CALLBACK noteProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == NOTE_FILE_DIALOG_UP) {
+        answerFileDialog((HWND)wParam);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+inline LRESULT CALLBACK onDialog(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        HWND dialog = (HWND)wParam;
+        char className[64] = "";
+        GetClassNameA(dialog, className, sizeof className);
+        if (strcmp(className, "#32770") == 0) {
+            if (!isFileDialog(dialog))
+                answerMessageBox(dialog);
+            else if (answerFileDialogs)
+                PostMessageA(noteWindow, NOTE_FILE_DIALOG_UP, (WPARAM)dialog, 0);
+        }
+    }
+    return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+inline void startHook(void)
+{
+    if (noteWindow == NULL)
+        noteWindow = createMessageWindow("VantiglazeModalAnswerNotes", noteProc);
+    if (hook == NULL)
+        hook = SetWindowsHookExA(WH_CBT, onDialog, NULL, GetCurrentThreadId());
+}
+
+} // namespace modal_answers
+
+/* Answers the next message boxes of this thread with the button `answer`
+ * (IDOK, IDYES, IDNO ...), remembering their captions and texts. */
+inline void startAnsweringMessageBoxes(int answer)
+{
+    modal_answers::boxes.clear();
+    modal_answers::messageBoxButton = answer;
+    modal_answers::startHook();
+}
+
+/* Answers the next open-file dialogs of this thread: fileName typed in and
+ * OK, or Cancel for "". Message boxes are answered as set above (IDOK until
+ * startAnsweringMessageBoxes says otherwise). */
+inline void startAnsweringFileDialogs(const std::string& fileName)
+{
+    modal_answers::fileDialogs.clear();
+    modal_answers::fileName = fileName;
+    modal_answers::answerFileDialogs = true;
+    modal_answers::startHook();
+}
+
+/* Stops answering boxes and dialogs; what was seen stays readable. */
+inline void stopAnsweringMessageBoxes(void)
+{
+    if (modal_answers::hook)
+        UnhookWindowsHookEx(modal_answers::hook);
+    modal_answers::hook = NULL;
+    modal_answers::answerFileDialogs = false;
+    modal_answers::messageBoxButton = IDOK;
+}
+
+inline const std::vector<MessageBoxRecord>& answeredMessageBoxes(void)
+{
+    return modal_answers::boxes;
+}
+
+inline const std::vector<FileDialogRecord>& answeredFileDialogs(void)
+{
+    return modal_answers::fileDialogs;
+}
+
+#endif

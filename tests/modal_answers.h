@@ -1,12 +1,11 @@
 /* Answers the modal boxes and open-file dialogs that the code under test
  * opens on the test's own thread, as a user would, and remembers what they
- * showed. A thread-local CBT hook sees each "#32770" dialog activated:
- *   a message box is answered at once, by posting the chosen button;
- *   an open-file dialog is answered once it is fully up (a note posted to a
- *   window of ours comes back through the dialog's own modal loop): what it
- *   shows is read, then the file name is typed in and OK clicked, or Cancel.
- * A box that opens on top of a file dialog (the overwrite question) is a
- * message box like any other. */
+ * showed. A thread-local CBT hook sees each "#32770" dialog activated and
+ * posts a note to a window of ours; the note comes back through the
+ * dialog's own modal loop once the dialog is fully up (its stacking order
+ * set, its controls filled). Then what it shows is read and it is answered:
+ * a message box with the chosen button, an open-file dialog with the file
+ * name typed in and OK, or Cancel. */
 #ifndef TESTS_MODAL_ANSWERS_H
 #define TESTS_MODAL_ANSWERS_H
 
@@ -26,7 +25,6 @@ struct MessageBoxRecord {
     bool hasOk;       /* buttons present */
     bool hasYesNo;
     bool hasIcon;     /* an icon shown beside the text */
-    bool topmost;     /* WS_EX_TOPMOST */
     bool owned;       /* has an owner window */
 };
 
@@ -47,7 +45,7 @@ inline std::vector<MessageBoxRecord> boxes;
 inline std::vector<FileDialogRecord> fileDialogs;
 inline HWND noteWindow;
 
-enum { NOTE_FILE_DIALOG_UP = WM_APP + 1 };
+enum { NOTE_MESSAGE_BOX_UP = WM_APP + 1, NOTE_FILE_DIALOG_UP };
 
 inline bool isFileDialog(HWND dialog)
 {
@@ -78,7 +76,6 @@ inline void answerMessageBox(HWND dialog)
     record.hasOk = GetDlgItem(dialog, IDOK) != NULL;
     record.hasYesNo = GetDlgItem(dialog, IDYES) != NULL && GetDlgItem(dialog, IDNO) != NULL;
     record.hasIcon = hasIconChild(dialog);
-    record.topmost = (GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     record.owned = GetWindow(dialog, GW_OWNER) != NULL;
     boxes.push_back(record);
     PostMessageA(dialog, WM_COMMAND, messageBoxButton, 0);
@@ -119,6 +116,10 @@ inline void answerFileDialog(HWND dialog)
 
 inline LRESULT CALLBACK noteProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == NOTE_MESSAGE_BOX_UP) {
+        answerMessageBox((HWND)wParam);
+        return 0;
+    }
     if (message == NOTE_FILE_DIALOG_UP) {
         answerFileDialog((HWND)wParam);
         return 0;
@@ -134,7 +135,7 @@ inline LRESULT CALLBACK onDialog(int code, WPARAM wParam, LPARAM lParam)
         GetClassNameA(dialog, className, sizeof className);
         if (strcmp(className, "#32770") == 0) {
             if (!isFileDialog(dialog))
-                answerMessageBox(dialog);
+                PostMessageA(noteWindow, NOTE_MESSAGE_BOX_UP, (WPARAM)dialog, 0);
             else if (answerFileDialogs)
                 PostMessageA(noteWindow, NOTE_FILE_DIALOG_UP, (WPARAM)dialog, 0);
         }

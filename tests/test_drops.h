@@ -3,6 +3,7 @@
 #define TESTS_TEST_DROPS_H
 
 #include <windows.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <string.h>
 

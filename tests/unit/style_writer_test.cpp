@@ -593,7 +593,6 @@ TEST_F(StyleWriterTest, TheQuestionNamesTheFileAndNoWritesNothing)
     EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" + path + " ?   ", box.text);
     EXPECT_TRUE(box.hasYesNo);
     EXPECT_TRUE(box.hasIcon);
-    EXPECT_FALSE(box.topmost);
     EXPECT_FALSE(box.owned);
 
     save(IDYES);

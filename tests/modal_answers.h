@@ -64,13 +64,18 @@ inline bool hasIconChild(HWND dialog)
     return false;
 }
 
+inline std::string windowTitle(HWND window)
+{
+    char text[4096] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
 inline void answerMessageBox(HWND dialog)
 {
     MessageBoxRecord record;
+    record.caption = windowTitle(dialog);
     char text[4096] = "";
-    GetWindowTextA(dialog, text, sizeof text);
-    record.caption = text;
-    text[0] = '\0';
     GetDlgItemTextA(dialog, 0xFFFF, text, sizeof text);
     record.text = text;
     record.hasOk = GetDlgItem(dialog, IDOK) != NULL;
@@ -89,10 +94,8 @@ inline void clickButton(HWND dialog, int id)
 inline void answerFileDialog(HWND dialog)
 {
     FileDialogRecord record;
+    record.title = windowTitle(dialog);
     char text[4096] = "";
-    GetWindowTextA(dialog, text, sizeof text);
-    record.title = text;
-    text[0] = '\0';
     SendMessageA(dialog, CDM_GETFOLDERPATH, sizeof text, (LPARAM)text);
     record.folder = text;
     HWND types = GetDlgItem(dialog, cmb1);

@@ -59,10 +59,11 @@ static SavedValue textValue(ValueKind kind, const char* text)
     return value;
 }
 
+/* Only red, green and blue are written, so only they are compared. */
 static SavedValue colorValue(COLORREF color)
 {
     SavedValue value = textValue(VALUE_COLOR, colorToText(color).text);
-    value.color = color;
+    value.color = color & 0x00ffffff;
     return value;
 }
 

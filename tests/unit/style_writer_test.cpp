@@ -623,6 +623,7 @@ TEST_F(StyleWriterTest, AnAppearanceSaveBringsTheOlderStrongerKeysInLine)
     std::string path = writeFile("older.style", appearanceWithOlderKeys);
     load(path);
     ASSERT_EQ(hex(RGB(0xa0, 0xa1, 0xa2)), hex(record(WindowTitleFocus).color));
+    record(WindowTitleFocus).color |= 0xff000000; /* bits no colour text carries */
     record(WindowTitleFocus).colorTo = RGB(0xab, 0xcd, 0xef);
     record(WindowButtonFocus).color = RGB(0x12, 0x34, 0x56);
     record(WindowLabelFocus).fontHeight = 10;

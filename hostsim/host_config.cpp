@@ -4,8 +4,12 @@
  * hundred reads of one file, so each file is parsed once into a cache and
  * re-read only when its last-write time or size on disk changes (or while it
  * was written too recently for its time to be trusted, see stampSettled);
- * every read costs one attribute query. A writer rebuilds the file's bytes with one line
- * replaced or appended, writes them whole, and keeps the cache in step. */
+ * every read costs one attribute query. A read takes the line of exactly its
+ * key, else the best of the wildcard lines that match it (resolveKeyLine;
+ * the rules are in host_config.h); the wildcard lines are indexed by their
+ * last component, so a read looks only at the few that can match. A writer
+ * rebuilds the file's bytes with the line of exactly its key replaced or one
+ * appended, writes them whole, and keeps the cache in step. */
 #include "host_config.h"
 
 #include "host_color.h"
@@ -22,7 +26,8 @@
 
 enum {
     CONFIG_TEXT_SIZE = 4096, /* values and paths, terminator included */
-    MAX_CONFIG_FILE_BYTES = 64 * 1024 * 1024 /* larger files are not read as configuration */
+    MAX_CONFIG_FILE_BYTES = 64 * 1024 * 1024, /* larger files are not read as configuration */
+    MAX_KEY_COMPONENTS = 64 /* longer keys are matched by their exact text only */
 };
 
 struct KeyLine {
@@ -30,6 +35,18 @@ struct KeyLine {
     size_t contentEnd;  /* where the line end (CR LF, LF) or the file's end begins */
     size_t valueStart;  /* the value, blanks around it excluded */
     size_t valueLength;
+};
+
+/* One component of a wildcard line's key with the binding before it. */
+struct KeyStep {
+    std::string name; /* lower case */
+    bool any;         /* "?": any one component */
+    bool loose;       /* after "*": any number of components may come first */
+};
+
+struct WildcardLine {
+    size_t line;                /* index in ConfigFile::lines */
+    std::vector<KeyStep> steps; /* at least one, at most MAX_KEY_COMPONENTS */
 };
 
 struct DiskStamp {
@@ -46,6 +63,9 @@ struct ConfigFile {
     std::string content;  /* the file's bytes, as on disk */
     std::vector<KeyLine> lines;
     std::unordered_map<std::string, size_t> firstLineOfKey; /* lower-case key -> index in lines */
+    std::vector<WildcardLine> wildcards; /* the lines whose keys hold "*" or "?", in file order */
+    std::unordered_map<std::string, std::vector<size_t>> wildcardsByLastName; /* -> indexes in wildcards */
+    std::vector<size_t> wildcardsEndingInAny; /* those whose last component is "?" */
 };
 
 static std::vector<ConfigFile> cachedFiles; /* every file read or written so far */
@@ -90,7 +110,160 @@ static bool pathKeyOf(const char* path, std::string* pathKey)
     return true;
 }
 
+/* ---------------------------------------------------------------- keys */
+
+/* A lower-case key without its colon and the blanks before it; false when
+ * the key does not end in a colon. */
+static bool keyNameOf(const std::string& key, std::string* name)
+{
+    if (key.empty() || key.back() != ':')
+        return false;
+    size_t end = key.size() - 1;
+    while (end > 0 && isBlank(key[end - 1]))
+        end--;
+    name->assign(key, 0, end);
+    return true;
+}
+
+static bool holdsWildcard(const std::string& name)
+{
+    return name.find_first_of("*?") != std::string::npos;
+}
+
+/* A wildcard line's key as steps: runs of "." and "*" bind (loose when a "*"
+ * is among them, as the X resource manager reads "a.*b"), the text between
+ * them are components, "?" alone is any one component. False for a key that
+ * ends in a binding or has more components than MAX_KEY_COMPONENTS. */
+static bool splitWildcardKey(const std::string& name, std::vector<KeyStep>* steps)
+{
+    steps->clear();
+    size_t at = 0;
+    while (at < name.size()) {
+        bool loose = false;
+        for (; at < name.size() && (name[at] == '.' || name[at] == '*'); at++)
+            if (name[at] == '*')
+                loose = true;
+        size_t end = name.find_first_of(".*", at);
+        if (end == std::string::npos)
+            end = name.size();
+        if (end == at || steps->size() == MAX_KEY_COMPONENTS)
+            return false;
+        KeyStep step = {name.substr(at, end - at), false, loose};
+        step.any = step.name == "?";
+        steps->push_back(step);
+        at = end;
+    }
+    return !steps->empty();
+}
+
+/* The components of a key asked for; false when it is no plain dotted name
+ * (a wildcard, an empty component, too many components): such a key names
+ * only the line with its own text. */
+static bool splitQueryKey(const std::string& name, std::vector<std::string>* components)
+{
+    components->clear();
+    if (holdsWildcard(name))
+        return false;
+    size_t at = 0;
+    for (;;) {
+        size_t end = name.find('.', at);
+        if (end == std::string::npos)
+            end = name.size();
+        if (end == at || components->size() == MAX_KEY_COMPONENTS)
+            return false;
+        components->push_back(name.substr(at, end - at));
+        if (end == name.size())
+            return true;
+        at = end + 1;
+    }
+}
+
+/* How a line meets one component of the key asked for, weakest first: the
+ * order of the X resource manager's precedence at one level. */
+enum LevelMatch {
+    LEVEL_SKIPPED = 0,    /* passed over by a "*" */
+    LEVEL_ANY_LOOSE = 1,  /* "?" after "*" */
+    LEVEL_ANY_TIGHT = 2,  /* "?" after "." or first */
+    LEVEL_NAME_LOOSE = 3, /* the component's name after "*" */
+    LEVEL_NAME_TIGHT = 4  /* the component's name after "." or first */
+};
+
+static bool stepMeets(const KeyStep& step, const std::string& component)
+{
+    return step.any || step.name == component;
+}
+
+static unsigned char levelOf(const KeyStep& step)
+{
+    if (step.any)
+        return step.loose ? LEVEL_ANY_LOOSE : LEVEL_ANY_TIGHT;
+    return step.loose ? LEVEL_NAME_LOOSE : LEVEL_NAME_TIGHT;
+}
+
+/* Whether the steps match the components, and if so, in levels (one per
+ * component) the best way they do: where a "*" could either skip a
+ * component or let a step meet it, meeting it is better, and the levels are
+ * compared from the left, so taking the better choice at every level while a
+ * match stays possible gives the best match. */
+static bool matchLevels(const std::vector<KeyStep>& steps, const std::vector<std::string>& components,
+                        unsigned char* levels)
+{
+    size_t count = components.size(), stepCount = steps.size();
+    if (stepCount > count)
+        return false;
+    /* finishes[i * (stepCount + 1) + j]: components from i on are matched by steps from j on */
+    bool finishes[(MAX_KEY_COMPONENTS + 1) * (MAX_KEY_COMPONENTS + 1)];
+    const size_t width = stepCount + 1;
+    for (size_t i = count + 1; i-- > 0;)
+        for (size_t j = stepCount + 1; j-- > 0;) {
+            bool done;
+            if (i == count || j == stepCount)
+                done = i == count && j == stepCount;
+            else
+                done = (stepMeets(steps[j], components[i]) && finishes[(i + 1) * width + j + 1]) ||
+                       (steps[j].loose && finishes[(i + 1) * width + j]);
+            finishes[i * width + j] = done;
+        }
+    if (!finishes[0])
+        return false;
+    for (size_t i = 0, j = 0; i < count; i++) {
+        if (j < stepCount && stepMeets(steps[j], components[i]) && finishes[(i + 1) * width + j + 1]) {
+            levels[i] = levelOf(steps[j]);
+            j++;
+        } else {
+            levels[i] = LEVEL_SKIPPED; /* a match goes on from here, so steps[j] is loose and skips */
+        }
+    }
+    return true;
+}
+
 /* ------------------------------------------------------------- parsing */
+
+static void clearParsedLines(ConfigFile& file)
+{
+    file.lines.clear();
+    file.firstLineOfKey.clear();
+    file.wildcards.clear();
+    file.wildcardsByLastName.clear();
+    file.wildcardsEndingInAny.clear();
+}
+
+/* Files the line under its key's last component, or with the lines that end
+ * in "?", so that a read looks only at the wildcard lines that can match. */
+static void indexWildcardLine(ConfigFile& file, const std::string& key, size_t line)
+{
+    std::string name;
+    WildcardLine wildcard = {line, {}};
+    if (!keyNameOf(key, &name) || !holdsWildcard(name) || !splitWildcardKey(name, &wildcard.steps))
+        return; /* a key with its exact text only */
+    const KeyStep& last = wildcard.steps.back();
+    size_t index = file.wildcards.size();
+    if (last.any)
+        file.wildcardsEndingInAny.push_back(index);
+    else
+        file.wildcardsByLastName[last.name].push_back(index);
+    file.wildcards.push_back(std::move(wildcard));
+}
 
 /* One line [start, contentEnd): a key line when, blanks aside, it does not
  * open with a comment mark and holds a colon. The key runs to the first
@@ -116,14 +289,14 @@ static void parseLine(ConfigFile& file, size_t start, size_t contentEnd)
     file.lines.push_back(line);
     std::string key = lowerKeyOf(text.data() + keyStart, colon + 1 - keyStart);
     file.firstLineOfKey.emplace(key, file.lines.size() - 1); /* the first occurrence wins */
+    indexWildcardLine(file, key, file.lines.size() - 1);
 }
 
 static const char utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 static void parseContent(ConfigFile& file)
 {
-    file.lines.clear();
-    file.firstLineOfKey.clear();
+    clearParsedLines(file);
     const std::string& text = file.content;
     /* Editors may put a byte order mark first; it belongs to no key, and a
      * rewrite of the first line keeps it where it is. */
@@ -235,8 +408,7 @@ static void forgetContent(ConfigFile& file)
 {
     file.present = false;
     file.content.clear();
-    file.lines.clear();
-    file.firstLineOfKey.clear();
+    clearParsedLines(file);
 }
 
 /* The file's parsed state as it is on disk now: parsed again only when the
@@ -276,14 +448,55 @@ static ConfigFile* currentFile(const char* path)
     return file;
 }
 
-static const KeyLine* findKeyLine(const ConfigFile& file, const char* key)
+/* The first line whose key is exactly this one, letter case and the blanks
+ * around it aside: the line a writer replaces. */
+static const KeyLine* findExactLine(const ConfigFile& file, const std::string& key)
 {
-    if (key == NULL)
-        return NULL;
-    auto found = file.firstLineOfKey.find(lowerKeyOf(key, strlen(key)));
+    auto found = file.firstLineOfKey.find(key);
     if (found == file.firstLineOfKey.end())
         return NULL;
     return &file.lines[found->second];
+}
+
+/* Whether the candidate's levels beat the best so far; at equal levels the
+ * earlier line stays. */
+static bool beats(const unsigned char* levels, size_t line, const unsigned char* bestLevels, size_t bestLine,
+                  size_t count)
+{
+    int order = memcmp(levels, bestLevels, count);
+    return order > 0 || (order == 0 && line < bestLine);
+}
+
+/* The line a read takes: the line of exactly the key, else the wildcard line
+ * that matches it best; NULL when none does. */
+static const KeyLine* resolveKeyLine(const ConfigFile& file, const char* key)
+{
+    if (key == NULL)
+        return NULL;
+    std::string exactKey = lowerKeyOf(key, strlen(key));
+    const KeyLine* exact = findExactLine(file, exactKey);
+    std::string name;
+    std::vector<std::string> components;
+    if (exact != NULL || file.wildcards.empty() || !keyNameOf(exactKey, &name) ||
+        !splitQueryKey(name, &components))
+        return exact;
+    const std::vector<size_t>* groups[2] = {&file.wildcardsEndingInAny, NULL};
+    auto named = file.wildcardsByLastName.find(components.back());
+    if (named != file.wildcardsByLastName.end())
+        groups[1] = &named->second;
+    unsigned char levels[MAX_KEY_COMPONENTS], bestLevels[MAX_KEY_COMPONENTS];
+    const WildcardLine* best = NULL;
+    for (const std::vector<size_t>* group : groups)
+        for (size_t i = 0; group != NULL && i < group->size(); i++) {
+            const WildcardLine& candidate = file.wildcards[(*group)[i]];
+            if (!matchLevels(candidate.steps, components, levels))
+                continue;
+            if (best == NULL || beats(levels, candidate.line, bestLevels, best->line, components.size())) {
+                best = &candidate;
+                memcpy(bestLevels, levels, components.size());
+            }
+        }
+    return best ? &file.lines[best->line] : NULL;
 }
 
 /* Copies the key's value into value (cut to fit); false when the file or
@@ -293,7 +506,7 @@ static bool findValue(const char* path, const char* key, char* value, size_t siz
     ConfigFile* file = currentFile(path);
     if (file == NULL || !file->present)
         return false;
-    const KeyLine* line = findKeyLine(*file, key);
+    const KeyLine* line = resolveKeyLine(*file, key);
     if (line == NULL)
         return false;
     hostCopyBounded(value, size, file->content.data() + line->valueStart, line->valueLength);
@@ -325,7 +538,7 @@ static std::string rewriteKeyLine(const ConfigFile& file, const char* key, const
 {
     const std::string& old = file.content;
     std::string lineText = keyLineText(key, value);
-    const KeyLine* line = file.present ? findKeyLine(file, key) : NULL;
+    const KeyLine* line = file.present ? findExactLine(file, lowerKeyOf(key, strlen(key))) : NULL;
     if (line != NULL)
         return old.substr(0, line->lineStart) + lineText + old.substr(line->contentEnd);
     const char* lineEnd = lineEndStyleOf(old);

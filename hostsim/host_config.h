@@ -1,6 +1,34 @@
 /* The stand-in host's configuration files: the line format "key: value",
  * read through a per-file cache and rewritten line by line.
  *
+ * Which line a read takes. Keys are compared ignoring letter case and the
+ * blanks around them. The first line whose key is exactly the key asked for
+ * always wins. Otherwise the key is resolved as X resource files are: a
+ * line's key is components joined by "." (tight) or "*" (loose: any number
+ * of components, none included, may stand there; a run such as ".*" is
+ * loose), and a component "?" stands for exactly one component. Of the lines
+ * that match, the most specific wins, compared component by component from
+ * the left of the key asked for; at the first component where two lines
+ * differ, the better one wins:
+ *   1. a line that names the component beats one with "?" there, and a line
+ *      with "?" beats one that passes over the component with a "*";
+ *   2. at equal kind, a component after "." (or first in the key) beats one
+ *      after "*".
+ * Of equal lines the first in the file wins. The key asked for and a line's
+ * key are compared without their colons; a key asked for must end in one.
+ * A key asked for that is no plain dotted name (it holds "*" or "?", or an
+ * empty component) names only the line with its own text, and a key of more
+ * than 64 components is matched by its exact text alone. So for the key
+ * "window.label.focus.textColor:" the line "window.label.focus.textColor:"
+ * wins over "window.label*textColor:", which wins over "window.?.focus.textColor:"
+ * ("label" named beats "?" at the second component), which wins over
+ * "*label.focus.textColor:" (a name beats a skip at the first), which wins
+ * over "*textColor:".
+ *
+ * Writes replace the first line of exactly their key, never a wildcard line
+ * that a read of that key may have taken; a key without its own line is
+ * appended in the file's line end style.
+ *
  * The exported readers and writers (ReadString ... ConfigFileExists) are
  * declared in host/host_api.h; this header adds what only the host's driver
  * and its tests need. */

@@ -4,9 +4,11 @@
  *
  *   Blackbox.exe --plugin DLL [--style FILE] [--config-folder DIR]
  *                [--command TEXT]... [--script FILE] [--screenshot PNG] [--live]
+ *                [--gallery DIR [--gallery-sheet PNG]]
  *
  * Start reading at main(). Status texts the plugin sends go to stdout as
- * "status: TEXT"; everything else the host has to say goes to stderr.
+ * "status: TEXT", and so do the gallery's progress lines (host_gallery.h);
+ * everything else the host has to say goes to stderr.
  * Exit codes: 0 done, 1 the run failed (plugin, script or screenshot),
  * 2 bad arguments.
  */
@@ -20,6 +22,7 @@
 
 #include "host_config.h"
 #include "host_core.h"
+#include "host_gallery.h"
 #include "host_screenshot.h"
 
 typedef int(__cdecl* BeginPluginFunction)(HINSTANCE);
@@ -35,11 +38,14 @@ struct HostOptions {
     std::string script;                /* --script: a file of broadcasts, one a line */
     std::string screenshot;            /* --screenshot: PNG of the plugin's window */
     bool live;                         /* --live: keep running until the user ends it */
+    std::string gallery;               /* --gallery: a folder of styles for a contact sheet */
+    std::string gallerySheet;          /* --gallery-sheet: where the sheet goes */
 };
 
 static const char USAGE[] =
     "usage: Blackbox.exe --plugin DLL [--style FILE] [--config-folder DIR]\n"
     "                    [--command TEXT]... [--script FILE] [--screenshot PNG] [--live]\n"
+    "                    [--gallery DIR [--gallery-sheet PNG]]\n"
     "  --plugin DLL      the plugin to load and start\n"
     "  --style FILE      the current style file (stylePath)\n"
     "  --config-folder DIR  where the host finds configuration files that are not in\n"
@@ -49,7 +55,10 @@ static const char USAGE[] =
     "                    blank lines and lines beginning with # are skipped\n"
     "  --screenshot PNG  saves the plugin's window as a PNG after the commands\n"
     "  --live            then keeps running, with real menus, until Ctrl+C or until\n"
-    "                    the plugin's window is gone\n";
+    "                    the plugin's window is gone\n"
+    "  --gallery DIR     shows every style under DIR in turn and saves the plugin's\n"
+    "                    previews side by side as one PNG, named in --gallery-sheet\n"
+    "                    (default gallery.png)\n";
 
 /* --- arguments --- */
 
@@ -69,6 +78,8 @@ static const FlagRow flags[] = {
     {"--script",      &HostOptions::script,      NULL,                   NULL},
     {"--screenshot",  &HostOptions::screenshot,  NULL,                   NULL},
     {"--live",        NULL,                      NULL,                   &HostOptions::live},
+    {"--gallery",     &HostOptions::gallery,     NULL,                   NULL},
+    {"--gallery-sheet", &HostOptions::gallerySheet, NULL,                NULL},
 };
 
 static const FlagRow* findFlag(const char* name)
@@ -213,6 +224,8 @@ static int runPlugin(HMODULE module, const HostOptions& options)
     }
     sendCommands(options.commands);
     int status = options.screenshot.empty() ? EXIT_DONE : saveScreenshot(options.screenshot);
+    if (status == EXIT_DONE && !options.gallery.empty())
+        status = hostRenderGallery(options.gallery.c_str(), options.gallerySheet.c_str()) ? EXIT_DONE : EXIT_FAILED;
     if (options.live)
         runLiveSession();
     endPlugin(module);

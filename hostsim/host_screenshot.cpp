@@ -25,13 +25,7 @@ bool copyWindowPixels(HWND window, int width, int height, std::vector<unsigned i
     HDC source = GetWindowDC(window);
     if (source == NULL)
         return false;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = hostTopDownDibInfo(width, height);
     void* bits = NULL;
     bool copied = false;
     HDC memory = CreateCompatibleDC(source);
@@ -118,5 +112,24 @@ bool hostSaveWindowScreenshot(HWND window, const char* pngPath)
     int width = 0, height = 0;
     if (pngPath == NULL || !hostCaptureWindowPixels(window, &pixels, &width, &height))
         return false;
-    return stbi_write_png(pngPath, width, height, 4, pixels.data(), width * 4) != 0;
+    return hostWritePng(pngPath, pixels.data(), width, height);
+}
+
+BITMAPINFO hostTopDownDibInfo(int width, int height)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; /* top-down rows */
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+bool hostWritePng(const char* pngPath, const unsigned int* rgba, int width, int height)
+{
+    if (pngPath == NULL || rgba == NULL || width <= 0 || height <= 0)
+        return false;
+    return stbi_write_png(pngPath, width, height, 4, rgba, width * 4) != 0;
 }

@@ -26,4 +26,12 @@ bool hostCaptureWindowPixels(HWND window, std::vector<unsigned int>* rgba, int* 
  * fopen takes it). Returns false when the capture or the writing fails. */
 bool hostSaveWindowScreenshot(HWND window, const char* pngPath);
 
+/* The header of a 32-bit top-down DIB of that size, rows from the top, one
+ * 0x00RRGGBB value per pixel. */
+BITMAPINFO hostTopDownDibInfo(int width, int height);
+
+/* Writes width * height pixels laid out as above (0xAABBGGRR, rows from the
+ * top) as an RGBA PNG file; false when it cannot. */
+bool hostWritePng(const char* pngPath, const unsigned int* rgba, int width, int height);
+
 #endif

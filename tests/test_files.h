@@ -69,4 +69,19 @@ inline bool readFileBytes(const std::string& path, std::string* bytes)
     return true;
 }
 
+/* A fixture style under tests/fixtures/styles as a Windows path; under Wine
+ * the Unix root is drive Z:. */
+inline std::string fixtureStylePath(const char* name)
+{
+    std::string path = __FILE__;
+    size_t slash = path.find_last_of("/\\");
+    path = path.substr(0, slash + 1) + "fixtures/styles/" + name;
+    if (!path.empty() && path[0] == '/')
+        path = "Z:" + path;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
 #endif

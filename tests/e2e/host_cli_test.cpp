@@ -6,90 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "host_process.h"
 #include "plugin_harness.h"
 
 namespace {
-
-struct HostRun {
-    DWORD exitCode;
-    std::string out; /* what the host wrote to stdout */
-    std::string err; /* and to stderr */
-};
-
-/* Backslashes before the closing quote are doubled, or the last one would
- * escape the quote (folders end in one). */
-std::string quoted(const std::string& argument)
-{
-    size_t trailing = argument.size() - argument.find_last_not_of('\\') - 1;
-    if (argument.find_last_not_of('\\') == std::string::npos)
-        trailing = argument.size();
-    return "\"" + argument + std::string(trailing, '\\') + "\"";
-}
-
-HANDLE inheritableFile(const std::string& path)
-{
-    SECURITY_ATTRIBUTES security = {sizeof security, NULL, TRUE};
-    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &security, CREATE_ALWAYS,
-                       FILE_ATTRIBUTE_NORMAL, NULL);
-}
-
-struct HostProcess {
-    PROCESS_INFORMATION process;
-    std::string commandLine;
-    bool started;
-};
-
-/* Starts HOST_EXE_PATH with the arguments in folder, its output going to
- * files there. */
-HostProcess startHost(const std::string& folder, const std::vector<std::string>& arguments)
-{
-    HostProcess host = {};
-    host.commandLine = quoted(HOST_EXE_PATH);
-    for (const std::string& argument : arguments)
-        host.commandLine += " " + quoted(argument);
-    HANDLE out = inheritableFile(folder + "host.out");
-    HANDLE err = inheritableFile(folder + "host.err");
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    std::vector<char> line(host.commandLine.begin(), host.commandLine.end());
-    line.push_back('\0');
-    host.started = CreateProcessA(NULL, line.data(), NULL, NULL, TRUE, 0, NULL, folder.c_str(), &startup,
-                                  &host.process) != 0;
-    if (!host.started)
-        ADD_FAILURE() << "cannot start " << host.commandLine << " error " << GetLastError();
-    CloseHandle(out);
-    CloseHandle(err);
-    return host;
-}
-
-/* Waits for the host to end and collects what it left. */
-HostRun finishHost(const std::string& folder, HostProcess* host)
-{
-    HostRun run = {0xb0b0b0b0, "", ""};
-    if (!host->started)
-        return run;
-    /* Not a timing check: only a guard against a host that never ends. */
-    if (WaitForSingleObject(host->process.hProcess, 120000) != WAIT_OBJECT_0) {
-        TerminateProcess(host->process.hProcess, 99);
-        ADD_FAILURE() << "the host did not end: " << host->commandLine;
-    }
-    GetExitCodeProcess(host->process.hProcess, &run.exitCode);
-    CloseHandle(host->process.hProcess);
-    CloseHandle(host->process.hThread);
-    readFileBytes(folder + "host.out", &run.out);
-    readFileBytes(folder + "host.err", &run.err);
-    return run;
-}
-
-HostRun runHost(const std::string& folder, const std::vector<std::string>& arguments)
-{
-    HostProcess host = startHost(folder, arguments);
-    return finishHost(folder, &host);
-}
 
 bool contains(const std::string& text, const std::string& part)
 {

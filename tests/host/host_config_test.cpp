@@ -30,7 +30,7 @@ TEST_F(ConfigFileTest, ReadsValuesOfKeysInAnyCase)
         {"style.name:", "first"},
         {"*font:", "Verdana"},
         {"*.font:", "(default)"},
-        {"font:", "(default)"},
+        {"font:", "Verdana"}, /* "*" stands for no component too */
         {"color:", "rgb:ff/00/00"},
         {"empty:", ""},
         {"last:", "no line end"},

@@ -18,18 +18,9 @@ namespace {
 const COLORREF WHITE = RGB(0xff, 0xff, 0xff);
 const COLORREF GRADIENT_END = RGB(0xdd, 0xdd, 0xdd);
 
-/* The fixtures sit beside this source; under Wine the Unix root is drive Z:. */
 std::string fixturePath(const char* name)
 {
-    std::string path = __FILE__;
-    size_t unit = path.rfind("unit");
-    path = path.substr(0, unit) + "fixtures/styles/" + name;
-    if (!path.empty() && path[0] == '/')
-        path = "Z:" + path;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
+    return fixtureStylePath(name);
 }
 
 std::string hex(COLORREF color)
@@ -232,6 +223,11 @@ TEST_F(StyleReaderTest, EveryKeyChainLetsTheStrongestPresentKeyWin)
                 lines += std::string(chain.keys[k]) + " " + chain.values[k] + "\n";
                 expected = chain.observed[k];
             }
+            /* A first key with "*" ("*font:") is what the host answers for
+             * every later key that the file leaves out, the strongest too. */
+            bool sharedPresent = (present & 1u) && chain.keys[0][0] == '*';
+            if (sharedPresent && !(present & (1u << (count - 1))))
+                expected = chain.observed[0];
             load(writeStyle(lines));
             EXPECT_EQ(expected, chain.observe()) << chain.name << ", keys present:\n" << lines;
         }

@@ -1,0 +1,344 @@
+/* The contact sheet of a folder of styles.
+ *
+ * Start reading at hostRenderGallery: list the files, keep the styles, let
+ * the plugin show each one and copy its window, then compose the copies in
+ * a memory bitmap with GDI and write it as a PNG. The copies are kept until
+ * the end, since the cells take the size of the largest one.
+ */
+#include "host_gallery.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/host_api.h"
+#include "host/host_messages.h"
+#include "host_config.h"
+#include "host_core.h"
+#include "host_screenshot.h"
+#include "host_strings.h"
+
+static const COLORREF SHEET_COLOR = RGB(0x3c, 0x3c, 0x3c); /* behind the tiles and names */
+static const COLORREF NAME_COLOR = RGB(0xe8, 0xe8, 0xe8);
+
+struct GalleryFile {
+    std::string path; /* full path */
+    std::string name; /* below the folder, as shown */
+};
+
+struct GalleryTile {
+    std::string name;
+    std::vector<unsigned int> pixels; /* 0xAABBGGRR, as hostCaptureWindowPixels gives them */
+    int width, height;
+};
+
+/* ------------------------------------------------------------ files */
+
+static bool lessIgnoringCase(const GalleryFile& one, const GalleryFile& other)
+{
+    const std::string &a = one.name, &b = other.name;
+    for (size_t i = 0; i < a.size() && i < b.size(); i++) {
+        char x = hostLowerAscii(a[i]), y = hostLowerAscii(b[i]);
+        if (x != y)
+            return (unsigned char)x < (unsigned char)y;
+    }
+    return a.size() < b.size();
+}
+
+/* Every file under folder (which ends in a backslash), names prefixed by
+ * prefix. Links to folders are not followed, so no loop can form. */
+static void listFiles(const std::string& folder, const std::string& prefix, std::vector<GalleryFile>* files)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        std::string name = found.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+                listFiles(folder + name + "\\", prefix + name + "\\", files);
+            continue;
+        }
+        files->push_back(GalleryFile{folder + name, prefix + name});
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+/* The folder as a full path ending in a backslash; false when it is none. */
+static bool folderPathOf(const char* folder, std::string* path)
+{
+    char full[MAX_PATH];
+    DWORD length = GetFullPathNameA(folder, sizeof full, full, NULL);
+    if (length == 0 || length >= sizeof full)
+        return false;
+    DWORD attributes = GetFileAttributesA(full);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    path->assign(full);
+    if (path->back() != '\\' && path->back() != '/')
+        *path += '\\';
+    return true;
+}
+
+/* The plugin's own test of a dropped file, through the host's reader. The
+ * parsed file is dropped again: a folder may hold large files that are no
+ * styles, and the plugin reads each style afresh when it is shown. */
+static bool isStyleFile(const std::string& path)
+{
+    bool style = ReadString(path.c_str(), "menu.frame:", "")[0] != '\0' ||
+                 ReadString(path.c_str(), "menu.frame.appearance:", "")[0] != '\0';
+    hostForgetConfigCache();
+    return style;
+}
+
+static void printLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+static void printLine(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    vprintf(format, arguments);
+    va_end(arguments);
+    putchar('\n');
+    fflush(stdout);
+}
+
+/* The styles among the files; the others are named on the console. */
+static std::vector<GalleryFile> keepStyles(const std::vector<GalleryFile>& files, int* skipped)
+{
+    std::vector<GalleryFile> styles;
+    *skipped = 0;
+    for (const GalleryFile& file : files) {
+        if (isStyleFile(file.path)) {
+            styles.push_back(file);
+        } else {
+            printLine("skipped, not a style: %s", file.name.c_str());
+            (*skipped)++;
+        }
+    }
+    return styles;
+}
+
+/* ------------------------------------------------------------ tiles */
+
+/* Makes the style current as the shell does when the user picks one: the
+ * style path changes, then the host reconfigures and tells the plugin. */
+static void showStyle(const std::string& path)
+{
+    hostSetStylePath(path.c_str());
+    PostMessageA(GetBBWnd(), MSG_HOST_REQUEST_RECONFIGURE, 0, 0);
+    hostPumpMessages();
+}
+
+static std::vector<GalleryTile> renderTiles(HWND window, const std::vector<GalleryFile>& styles)
+{
+    std::vector<GalleryTile> tiles;
+    int count = (int)styles.size();
+    for (int i = 0; i < count; i++) {
+        printLine("%d/%d %s", i + 1, count, styles[i].name.c_str());
+        showStyle(styles[i].path);
+        GalleryTile tile = {styles[i].name, {}, 0, 0};
+        if (!hostCaptureWindowPixels(window, &tile.pixels, &tile.width, &tile.height)) {
+            printLine("%d/%d %s: no picture", i + 1, count, styles[i].name.c_str());
+            continue;
+        }
+        tiles.push_back(std::move(tile));
+    }
+    return tiles;
+}
+
+/* ------------------------------------------------------------ layout */
+
+GalleryLayout hostGalleryLayout(int tileCount, int largestTileWidth, int largestTileHeight)
+{
+    GalleryLayout layout = {};
+    layout.tileWidth = std::max(1, std::min(largestTileWidth, (int)GALLERY_MAX_TILE_WIDTH));
+    layout.tileHeight = std::max(1, std::min(largestTileHeight, (int)GALLERY_MAX_TILE_HEIGHT));
+    layout.cellWidth = layout.tileWidth + GALLERY_GAP;
+    layout.cellHeight = layout.tileHeight + GALLERY_NAME_HEIGHT + GALLERY_GAP;
+    int fitting = (GALLERY_MAX_SHEET_WIDTH - GALLERY_GAP) / layout.cellWidth;
+    layout.columns = std::max(1, std::min(std::max(tileCount, 1), fitting));
+    layout.rows = (std::max(tileCount, 1) + layout.columns - 1) / layout.columns;
+    layout.width = GALLERY_GAP + layout.columns * layout.cellWidth;
+    layout.height = GALLERY_GAP + layout.rows * layout.cellHeight;
+    return layout;
+}
+
+static POINT cellOrigin(const GalleryLayout& layout, int index)
+{
+    POINT origin = {GALLERY_GAP + (index % layout.columns) * layout.cellWidth,
+                    GALLERY_GAP + (index / layout.columns) * layout.cellHeight};
+    return origin;
+}
+
+POINT hostGalleryTileOrigin(const GalleryLayout& layout, int index, int tileWidth)
+{
+    POINT origin = cellOrigin(layout, index);
+    origin.x += (layout.tileWidth - std::min(tileWidth, layout.tileWidth)) / 2;
+    return origin;
+}
+
+RECT hostGalleryNameRect(const GalleryLayout& layout, int index)
+{
+    POINT origin = cellOrigin(layout, index);
+    RECT rect = {origin.x, origin.y + layout.tileHeight, origin.x + layout.tileWidth,
+                 origin.y + layout.tileHeight + GALLERY_NAME_HEIGHT};
+    return rect;
+}
+
+/* ------------------------------------------------------------ the sheet */
+
+struct SheetBitmap {
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ previous;
+    unsigned int* bits; /* 0x00RRGGBB, rows from the top */
+};
+
+static bool createSheet(int width, int height, SheetBitmap* sheet)
+{
+    BITMAPINFO info = hostTopDownDibInfo(width, height);
+    void* bits = NULL;
+    sheet->dc = CreateCompatibleDC(NULL);
+    sheet->bitmap = CreateDIBSection(sheet->dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    sheet->bits = (unsigned int*)bits;
+    sheet->previous = NULL;
+    if (sheet->dc == NULL || sheet->bitmap == NULL || bits == NULL)
+        return false;
+    sheet->previous = SelectObject(sheet->dc, sheet->bitmap);
+    return true;
+}
+
+static void deleteSheet(SheetBitmap* sheet)
+{
+    if (sheet->previous != NULL)
+        SelectObject(sheet->dc, sheet->previous);
+    if (sheet->bitmap != NULL)
+        DeleteObject(sheet->bitmap);
+    if (sheet->dc != NULL)
+        DeleteDC(sheet->dc);
+}
+
+/* The tile as DIB pixels, cut to the room of a cell; the pixels outside the
+ * window's region take the sheet's colour. */
+static std::vector<unsigned int> dibPixelsOf(const GalleryTile& tile, int width, int height)
+{
+    const unsigned int sheet = (GetRValue(SHEET_COLOR) << 16) | (GetGValue(SHEET_COLOR) << 8) | GetBValue(SHEET_COLOR);
+    std::vector<unsigned int> dib((size_t)width * height);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            unsigned int pixel = tile.pixels[(size_t)y * tile.width + x];
+            unsigned int red = pixel & 0xFF, green = (pixel >> 8) & 0xFF, blue = (pixel >> 16) & 0xFF;
+            dib[(size_t)y * width + x] = (pixel >> 24) ? (red << 16) | (green << 8) | blue : sheet;
+        }
+    return dib;
+}
+
+static void drawTile(HDC dc, const GalleryLayout& layout, int index, const GalleryTile& tile)
+{
+    int width = std::min(tile.width, layout.tileWidth), height = std::min(tile.height, layout.tileHeight);
+    std::vector<unsigned int> dib = dibPixelsOf(tile, width, height);
+    BITMAPINFO info = hostTopDownDibInfo(width, height);
+    POINT origin = hostGalleryTileOrigin(layout, index, tile.width);
+    SetDIBitsToDevice(dc, origin.x, origin.y, width, height, 0, 0, 0, height, dib.data(), &info,
+                      DIB_RGB_COLORS);
+}
+
+static void drawName(HDC dc, const GalleryLayout& layout, int index, const std::string& name)
+{
+    RECT rect = hostGalleryNameRect(layout, index);
+    std::vector<char> text(name.begin(), name.end());
+    text.push_back('\0');
+    DrawTextA(dc, text.data(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+static void drawSheet(const SheetBitmap& sheet, const GalleryLayout& layout, const std::vector<GalleryTile>& tiles)
+{
+    RECT all = {0, 0, layout.width, layout.height};
+    HBRUSH background = CreateSolidBrush(SHEET_COLOR);
+    FillRect(sheet.dc, &all, background);
+    DeleteObject(background);
+    HFONT font = CreateFontA(-14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
+    HGDIOBJ previousFont = SelectObject(sheet.dc, font ? (HGDIOBJ)font : GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(sheet.dc, TRANSPARENT);
+    SetTextColor(sheet.dc, NAME_COLOR);
+    for (size_t i = 0; i < tiles.size(); i++) {
+        drawTile(sheet.dc, layout, (int)i, tiles[i]);
+        drawName(sheet.dc, layout, (int)i, tiles[i].name);
+    }
+    SelectObject(sheet.dc, previousFont);
+    if (font)
+        DeleteObject(font);
+    GdiFlush();
+}
+
+/* The DIB's pixels turned in place into opaque 0xAABBGGRR for the writer. */
+static void dibToRgba(unsigned int* pixels, size_t count)
+{
+    for (size_t i = 0; i < count; i++) {
+        unsigned int pixel = pixels[i];
+        unsigned int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+        pixels[i] = 0xFF000000u | (blue << 16) | (green << 8) | red;
+    }
+}
+
+static bool writeSheet(const std::vector<GalleryTile>& tiles, const char* sheetPath)
+{
+    int widest = 0, tallest = 0;
+    for (const GalleryTile& tile : tiles) {
+        widest = std::max(widest, tile.width);
+        tallest = std::max(tallest, tile.height);
+    }
+    GalleryLayout layout = hostGalleryLayout((int)tiles.size(), widest, tallest);
+    SheetBitmap sheet = {};
+    bool written = false;
+    if (createSheet(layout.width, layout.height, &sheet)) {
+        drawSheet(sheet, layout, tiles);
+        dibToRgba(sheet.bits, (size_t)layout.width * layout.height);
+        written = hostWritePng(sheetPath, sheet.bits, layout.width, layout.height);
+    }
+    deleteSheet(&sheet);
+    return written;
+}
+
+/* ------------------------------------------------------------ the run */
+
+bool hostRenderGallery(const char* folder, const char* sheetPath)
+{
+    if (sheetPath == NULL || sheetPath[0] == '\0')
+        sheetPath = "gallery.png";
+    std::string folderPath;
+    if (folder == NULL || !folderPathOf(folder, &folderPath)) {
+        fprintf(stderr, "Blackbox.exe: no such folder %s\n", folder ? folder : "");
+        return false;
+    }
+    HWND window = hostFirstRegisteredWindow();
+    if (window == NULL || !IsWindow(window)) {
+        fprintf(stderr, "Blackbox.exe: no plugin window to show the styles in\n");
+        return false;
+    }
+    std::vector<GalleryFile> files;
+    listFiles(folderPath, "", &files);
+    std::sort(files.begin(), files.end(), lessIgnoringCase);
+    int skipped = 0;
+    std::vector<GalleryFile> styles = keepStyles(files, &skipped);
+    if (styles.empty()) {
+        fprintf(stderr, "Blackbox.exe: no style files under %s\n", folderPath.c_str());
+        return false;
+    }
+    std::vector<GalleryTile> tiles = renderTiles(window, styles);
+    if (tiles.empty() || !writeSheet(tiles, sheetPath)) {
+        fprintf(stderr, "Blackbox.exe: cannot write the gallery %s\n", sheetPath);
+        return false;
+    }
+    printLine("gallery: %s (%d styles, %d skipped)", sheetPath, (int)tiles.size(), skipped);
+    return true;
+}

@@ -29,4 +29,8 @@ int justifyOfText(const char* alignment);
 /* Face, height, weight and shadow of a compact font text (name/height/flags). */
 void readCompactFontText(ElementStyle* label, const char* fontText);
 
+/* The label font fields and alignment as readLabelFont reads them, into any
+ * record: what a load would make of the file's label font now. */
+void readLabelFontInto(const char* path, ElementStyle* label);
+
 #endif

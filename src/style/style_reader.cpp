@@ -261,7 +261,11 @@ static int readJustify(const char* path)
  * makes the system choose another face. */
 void readLabelFont(const char* path)
 {
-    ElementStyle* label = elementStyle(WindowLabelFocus);
+    readLabelFontInto(path, elementStyle(WindowLabelFocus));
+}
+
+void readLabelFontInto(const char* path, ElementStyle* label)
+{
     char fontText[TEXT_SIZE];
     copyText(fontText, sizeof fontText, "Verdana");
     readTextChain(path, &labelFontChain, fontText, sizeof fontText);

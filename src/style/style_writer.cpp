@@ -4,10 +4,17 @@
  *
  * Every value is written under its key, and then each key of the same chain
  * that the reader prefers to it (the keys after it in the chain) is brought
- * in line, if the file has it: a line whose value reads differently is
- * rewritten in place with the saved value. The comparison goes by what the
- * reader makes of the line (a colour as a colour, "left" as Left), so a line
- * that already says the saved value keeps its bytes. */
+ * in line where the file answers for it: if the reader would take another
+ * value from it, the saved value is written under that key. The comparison
+ * goes by what the reader makes of the line (a colour as a colour, "left" as
+ * Left), so a line that already says the saved value keeps its bytes.
+ *
+ * The host answers a read from the key's own line, or else from a shared
+ * line with wildcards ("*color1:") that stands for many keys; the plugin
+ * sees only the answer. A write replaces the key's own line; where only a
+ * shared line answered, the key gets a line of its own, which outranks the
+ * shared one for this key alone, and the shared line stays as it was for
+ * the other sections. */
 #include "style/style_writer.h"
 
 #include <string.h>
@@ -82,8 +89,9 @@ static void writeValue(const char* path, const char* key, const SavedValue* valu
         WriteString(path, key, value->text);
 }
 
-/* A missing key gives back each of two different defaults; a line of the
- * key, even an empty one, gives its own value to both. */
+/* Whether the file answers for the key (a line of its own or a shared one):
+ * a key without an answer gives back each of two different defaults, an
+ * answer, even an empty one, its own value to both. */
 static bool fileHasKey(const char* path, const char* key)
 {
     if (ReadString(path, key, "")[0] != '\0')
@@ -122,7 +130,8 @@ static bool lineSays(const char* path, const char* key, const SavedValue* value)
     return strcmp(line, value->text) == 0;
 }
 
-/* Rewrites the key's line, if the file has one that says something else. */
+/* Writes the saved value under the key where the file answers for it with
+ * something else. */
 static void alignKey(const char* path, const char* key, const SavedValue* value)
 {
     if (fileHasKey(path, key) && !lineSays(path, key, value))
@@ -304,54 +313,83 @@ static void writeSeparateFont(const char* path, const ElementStyle* label)
     writeOwnKey(path, "", KEY_LABEL_FONT_WEIGHT, &weight);
 }
 
+/* A font as read says the saved face, height and weight. */
+static bool sameFont(const ElementStyle* read, const ElementStyle* label)
+{
+    return strcmp(read->font, label->font) == 0 && read->fontHeight == label->fontHeight &&
+           read->fontWeight == fontWeightOfText(weightWord(label->fontWeight));
+}
+
 static bool compactTextSays(const char* line, const ElementStyle* label)
 {
     ElementStyle read;
     memset(&read, 0, sizeof read);
     readCompactFontText(&read, line);
-    return strcmp(read.font, label->font) == 0 && read.fontHeight == label->fontHeight &&
-           read.fontWeight == fontWeightOfText(weightWord(label->fontWeight)) &&
-           read.textShadow == label->textShadow;
+    return sameFont(&read, label) && read.textShadow == label->textShadow;
 }
 
-/* One stronger font key's line, kept in its form: a compact text is
- * rewritten compact, a face name as the face. */
-static void alignFontLine(const char* path, const char* key, const char* line, const ElementStyle* label)
+static void writeCompactFontUnder(const char* path, const char* key, const ElementStyle* label)
 {
-    if (IsInString(line, FONT_PART_SEPARATOR)) {
-        if (compactTextSays(line, label))
-            return;
-        char text[TEXT_SIZE];
-        compactFontTextOf(label, text, sizeof text);
-        WriteString(path, key, text);
-    } else if (strcmp(line, label->font) != 0) {
-        WriteString(path, key, label->font);
-    }
+    char text[TEXT_SIZE];
+    compactFontTextOf(label, text, sizeof text);
+    WriteString(path, key, text);
 }
 
-/* The font keys the reader prefers to "window.font:". When the font text the
- * reader ends with is a face name, it takes height and weight from their own
- * keys, which are brought in line from the window's keys on: "*fontHeight:"
- * is every font's of the shell, not the label's. */
-static void alignLabelFontKeys(const char* path, const ElementStyle* label, bool separateKeys)
+/* The font keys the reader prefers to "window.font:", each in the form it is
+ * read in: a compact text is rewritten compact, a face name as the face.
+ * Returns the last one read as a face name, or NULL. */
+static const char* alignStrongerFontTexts(const char* path, const ElementStyle* label)
 {
     ChainPlace font = dialectKeyPlace(styleDialect, KEY_LABEL_FONT);
-    bool readCompact = !separateKeys;
+    const char* faceKey = NULL;
     for (size_t i = font.index + 1; i < font.chain->count; i++) {
         const char* key = font.chain->keys[i];
         if (!fileHasKey(path, key))
             continue;
         char line[TEXT_SIZE];
         copyText(line, sizeof line, ReadString(path, key, ""));
-        readCompact = IsInString(line, FONT_PART_SEPARATOR);
-        alignFontLine(path, key, line, label);
+        if (IsInString(line, FONT_PART_SEPARATOR)) {
+            faceKey = NULL;
+            if (!compactTextSays(line, label))
+                writeCompactFontUnder(path, key, label);
+        } else {
+            faceKey = key;
+            if (strcmp(line, label->font) != 0)
+                WriteString(path, key, label->font);
+        }
     }
-    if (readCompact)
-        return;
+    return faceKey;
+}
+
+/* Read as a face name, the font takes its height and weight from their own
+ * keys, which are brought in line from the window's keys on: "*fontHeight:"
+ * is every font's of the shell, not the label's. */
+static void alignSeparateFontKeys(const char* path, const ElementStyle* label)
+{
     SavedValue height = numberValue(label->fontHeight);
     alignChainFrom(path, "", dialectKeyPlace(styleDialect, KEY_LABEL_FONT_HEIGHT), &height);
     SavedValue weight = textValue(VALUE_WEIGHT, weightWord(label->fontWeight));
     alignChainFrom(path, "", dialectKeyPlace(styleDialect, KEY_LABEL_FONT_WEIGHT), &weight);
+}
+
+/* When the font text the reader ends with is a face name and no key of the
+ * label's own carries the saved height or weight (the style sets them once
+ * for every font, or not at all), the face key takes the compact text, which
+ * carries them: that is the one way to keep them without a key added or a
+ * shared line changed. */
+static void alignLabelFontKeys(const char* path, const ElementStyle* label)
+{
+    const char* faceKey = alignStrongerFontTexts(path, label);
+    char fontText[TEXT_SIZE] = "";
+    readTextChain(path, &labelFontChain, fontText, sizeof fontText);
+    if (IsInString(fontText, FONT_PART_SEPARATOR))
+        return;
+    alignSeparateFontKeys(path, label);
+    ElementStyle read;
+    memset(&read, 0, sizeof read);
+    readLabelFontInto(path, &read);
+    if (faceKey != NULL && !sameFont(&read, label))
+        writeCompactFontUnder(path, faceKey, label);
 }
 
 /* The compact form unless the style keeps the height under a key of its own. */
@@ -364,7 +402,7 @@ void writeLabelFont(const char* path)
         writeSeparateFont(path, label);
     else
         writeCompactFont(path, label);
-    alignLabelFontKeys(path, label, separateKeys);
+    alignLabelFontKeys(path, label);
     SavedValue alignment = textValue(VALUE_JUSTIFY, justifyWord(label->justify));
     writeKey(path, "", KEY_JUSTIFY, &alignment);
 }

@@ -10,8 +10,12 @@
  * (style_words.h). Where the file also has a key the reader prefers to it,
  * with another value, that line is rewritten in place with the saved value,
  * in the form the key is read in: otherwise the next load, and the shell,
- * would show the old value. No key is added for this, and a line that
- * already says the saved value is left byte for byte. */
+ * would show the old value. A line that already says the saved value is
+ * left byte for byte. No key is added for this, with two exceptions that
+ * keep a saved value which could not be kept otherwise: a key answered only
+ * by a shared wildcard line ("*color1:") gets a line of its own, the shared
+ * line staying for the other sections; and a label face name whose height
+ * and weight no key of the label's own carries becomes the compact text. */
 #ifndef VANTIGLAZE_STYLE_WRITER_H
 #define VANTIGLAZE_STYLE_WRITER_H
 

@@ -665,14 +665,12 @@ static const char classicWithNewerKeys[] =
     "window.label.focus.font: Tahoma\n"
     "window.label.focus.fontHeight: 8\n"
     "window.label.focus.fontWeight: bold\n"
-    "*fontHeight: 10\n"
     "window.label.focus.alignment: left\n"
     "handleWidth: 4\n"
     "window.handleHeight: 6\n";
 
 /* The label's face name is read with the separate height and weight keys,
- * so those come in line too; "*fontHeight:" belongs to every font of the
- * shell and stays. */
+ * so those come in line too. */
 TEST_F(StyleWriterTest, AClassicSaveBringsTheNewerAndTheLabelKeysInLine)
 {
     std::string path = writeFile("newer.style", classicWithNewerKeys);
@@ -701,7 +699,6 @@ TEST_F(StyleWriterTest, AClassicSaveBringsTheNewerAndTheLabelKeysInLine)
         "window.label.focus.font: Georgia\n"
         "window.label.focus.fontHeight: 13\n"
         "window.label.focus.fontWeight: Normal\n"
-        "*fontHeight: 10\n"
         "window.label.focus.alignment: Right\n"
         "handleWidth: 9\n"
         "window.handleHeight: 9\n";
@@ -714,12 +711,80 @@ TEST_F(StyleWriterTest, AClassicSaveBringsTheNewerAndTheLabelKeysInLine)
         EXPECT_EQ(std::string::npos, appended.find(key)) << key << " was added";
 }
 
+static const char sharedLinesStyle[] =
+    "menu.title.appearance: Flat Solid\n"
+    "*color1: #a0b0c0\n"
+    "*textColor: #101010\n"
+    "*fontHeight: 10\n"
+    "*font: Tahoma\n"
+    "window*alignment: Left\n"
+    "window.button.focus.appearance: Flat Solid\n"
+    "window.button.focus.backgroundColor: #111111\n";
+
+/* Lines with wildcards answer for every key they match, in other sections
+ * too: they stay, and the keys they answered with another value get lines
+ * of their own. */
+TEST_F(StyleWriterTest, SharedLinesStayAndTheKeysTheyAnsweredGetLinesOfTheirOwn)
+{
+    std::string path = writeFile("shared.style", sharedLinesStyle);
+    load(path);
+    ElementStyle& button = record(WindowButtonFocus);
+    ElementStyle& label = record(WindowLabelFocus);
+    ASSERT_EQ(hex(RGB(0xa0, 0xb0, 0xc0)), hex(button.color)) << "*color1: outranks its backgroundColor";
+    ASSERT_STREQ("Tahoma", label.font);
+    ASSERT_EQ(10, label.fontHeight);
+    ASSERT_EQ(JUSTIFY_LEFT, label.justify);
+    button.color = RGB(0x12, 0x34, 0x56);
+    button.picColor = RGB(0x20, 0x20, 0x20);
+    copyText(label.font, sizeof label.font, "Georgia");
+    label.fontHeight = 14;
+    label.fontWeight = FONT_WEIGHT_BOLD;
+    label.justify = JUSTIFY_RIGHT;
+    save(IDYES);
+
+    std::string saved = fileBytes(path);
+    std::string expectedHead =
+        "menu.title.appearance: Flat Solid\n"
+        "*color1: #a0b0c0\n"
+        "*textColor: #101010\n"
+        "*fontHeight: 10\n"
+        "*font: Tahoma\n"
+        "window*alignment: Left\n"
+        "window.button.focus.appearance: Flat Solid Bevel1\n"
+        "window.button.focus.backgroundColor: #123456\n";
+    EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size()));
+    EXPECT_NE(std::string::npos, saved.find("\nwindow.button.focus.color1: #123456\n"
+                                            "window.button.focus.foregroundColor: #202020\n"
+                                            "window.button.focus.textColor: #202020\n"));
+    std::string expectedTail =
+        "window.font: Georgia\n"
+        "window.fontHeight: 14\n"
+        "window.fontWeight: Bold\n"
+        "window.label.focus.font: Georgia\n"
+        "window.label.focus.fontHeight: 14\n"
+        "window.alignment: Right\n"
+        "window.label.focus.alignment: Right\n"
+        "window.handleHeight: 5\n";
+    ASSERT_GE(saved.size(), expectedTail.size());
+    EXPECT_EQ(expectedTail, saved.substr(saved.size() - expectedTail.size()));
+
+    load(path);
+    EXPECT_EQ(hex(RGB(0x12, 0x34, 0x56)), hex(button.color));
+    EXPECT_EQ(hex(RGB(0x20, 0x20, 0x20)), hex(button.picColor));
+    EXPECT_STREQ("Georgia", label.font);
+    EXPECT_EQ(14, label.fontHeight);
+    EXPECT_EQ(FONT_WEIGHT_BOLD, label.fontWeight);
+    EXPECT_EQ(JUSTIFY_RIGHT, label.justify);
+    EXPECT_EQ(hex(RGB(0x10, 0x10, 0x10)), hex(record(WindowLabelUnfocus).textColor)) << "still the shared line's";
+}
+
 /* ---- save, then load: every written value comes back ---- */
 
 struct RoundTripFile {
     const char* name;
-    const char* text;
-    bool shadowKept; /* the label font is read in the compact form */
+    const char* text;  /* or NULL for the fixture below */
+    bool shadowKept;   /* the label font is read in the compact form */
+    const char* fixture;
 };
 
 static const RoundTripFile roundTripFiles[] = {
@@ -749,7 +814,20 @@ static const RoundTripFile roundTripFiles[] = {
      "window.grip.unfocus.color1: #0d0d0d\nwindow.grip.unfocus.color: #0e0e0e\n"
      "handleWidth: 3\nwindow.handleHeight: 4\n",
      true},
+    {"a face-only label key and no height key: it becomes compact", "window.label.focus.font: Tahoma\n", true},
+    {"shared lines", sharedLinesStyle, false},
+    {"shared lines, a shared face", NULL, true, "shared_values.style"},
+    {"only a shared face", "*font: Tahoma\n*fontHeight: 10\n", false},
 };
+
+static std::string roundTripText(const RoundTripFile& file)
+{
+    std::string text;
+    if (file.text)
+        return file.text;
+    EXPECT_TRUE(readFileBytes(fixtureStylePath(file.fixture), &text)) << file.fixture;
+    return text;
+}
 
 /* Distinct values in every record, so that a value read from the wrong key
  * shows; one record parent-relative, one with texture 255 but drawn solid. */
@@ -837,7 +915,7 @@ TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryWrittenValueInBothDialects)
 {
     for (size_t f = 0; f < dimof(roundTripFiles); f++) {
         const RoundTripFile& file = roundTripFiles[f];
-        std::string path = writeFile("roundtrip" + std::to_string(f) + ".style", file.text);
+        std::string path = writeFile("roundtrip" + std::to_string(f) + ".style", roundTripText(file));
         load(path);
         editEveryField();
         ElementStyle saved[ELEMENT_COUNT];

@@ -14,6 +14,7 @@
 #include <dlgs.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ inline std::string fileName; /* typed into the file dialog; "" answers Cancel */
 inline std::vector<MessageBoxRecord> boxes;
 inline std::vector<FileDialogRecord> fileDialogs;
 inline HWND noteWindow;
+inline std::vector<HWND> notedDialogs; /* up and noted, not yet destroyed */
 
 enum { NOTE_MESSAGE_BOX_UP = WM_APP + 1, NOTE_FILE_DIALOG_UP };
 
@@ -119,24 +121,37 @@ inline void answerFileDialog(HWND dialog)
 
 inline LRESULT CALLBACK noteProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    /* A note can outlive its dialog (answered already, then closed). */
     if (message == NOTE_MESSAGE_BOX_UP) {
-        answerMessageBox((HWND)wParam);
+        if (IsWindow((HWND)wParam))
+            answerMessageBox((HWND)wParam);
         return 0;
     }
     if (message == NOTE_FILE_DIALOG_UP) {
-        answerFileDialog((HWND)wParam);
+        if (IsWindow((HWND)wParam))
+            answerFileDialog((HWND)wParam);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+inline bool noted(HWND dialog)
+{
+    return std::find(notedDialogs.begin(), notedDialogs.end(), dialog) != notedDialogs.end();
+}
+
+/* A dialog is activated again when another program's window took the
+ * foreground meanwhile; it is noted, and answered, once. */
 inline LRESULT CALLBACK onDialog(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HCBT_ACTIVATE) {
+    if (code == HCBT_DESTROYWND)
+        notedDialogs.erase(std::remove(notedDialogs.begin(), notedDialogs.end(), (HWND)wParam), notedDialogs.end());
+    if (code == HCBT_ACTIVATE && !noted((HWND)wParam)) {
         HWND dialog = (HWND)wParam;
         char className[64] = "";
         GetClassNameA(dialog, className, sizeof className);
         if (strcmp(className, "#32770") == 0) {
+            notedDialogs.push_back(dialog);
             if (!isFileDialog(dialog))
                 PostMessageA(noteWindow, NOTE_MESSAGE_BOX_UP, (WPARAM)dialog, 0);
             else if (answerFileDialogs)
@@ -182,6 +197,7 @@ inline void stopAnsweringMessageBoxes(void)
     if (modal_answers::hook)
         UnhookWindowsHookEx(modal_answers::hook);
     modal_answers::hook = NULL;
+    modal_answers::notedDialogs.clear();
     modal_answers::answerFileDialogs = false;
     modal_answers::messageBoxButton = IDOK;
 }

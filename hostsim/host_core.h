@@ -1,7 +1,28 @@
-/* The stand-in host's core: the hidden core window that GetBBWnd returns, the
- * registrations of plugin windows for host messages, broadcasts, status texts
- * and the current style path. Start reading here for the host's state; menus
- * are in host_menu.h, pinning, snapping and the task list in host_services.h.
+/* The stand-in host, Blackbox.exe: a shell of our own that exports the
+ * functions a plugin calls (src/host/host_api.h), loads one plugin and
+ * drives it.
+ *
+ * Where to start reading: host_main.cpp's main() for the command line; this
+ * header for the host's state and its core window; host_registry.h for who
+ * hears which message.
+ *
+ * The files depend one way, each only on files below it:
+ *
+ *   host_main                 the command line
+ *   host_script host_gallery  script lines: broadcasts, user actions, menu
+ *                             choices, pictures; the contact sheet of styles
+ *   host_core                 core window, status texts, style path, hostReset
+ *   host_menu                 menus, choices, live popups
+ *   host_input  host_services the input box; pinning, snapping, task list
+ *   host_registry             registrations, broadcast delivery, live flag,
+ *                             the core window's handle
+ *   host_log  host_strings    the log; text helpers
+ *
+ * and beside them, needing none of the files above: host_config (over
+ * host_color), host_gradient, host_text, host_screenshot, host_replay (real
+ * mouse and key input for a window) and host_answers (answers to modal
+ * boxes). The core is the one place that knows every file below it:
+ * hostReset resets them all.
  *
  * The core window understands what a plugin sends it:
  *   10001 register    wParam window, lParam zero-terminated UINT list: the
@@ -14,13 +35,10 @@
  *                     sent to every window registered for 10103.
  *
  * Log lines (hostLogEntries of host_log.h), one per event, exactly:
- *   "register %p N,N,..."    the window and the numbers of its list
- *   "unregister %p N,N,..."
  *   "status TEXT"
  *   "reconfigure"
- *   "broadcast TEXT"         one per hostBroadcast call
- * (%p as printf prints the window handle; an empty list prints nothing after
- * the blank.)
+ * besides the "register", "unregister" and "broadcast" lines of the registry
+ * (host_registry.h) and those of the menus and services.
  *
  * Everything runs on the thread that made the core window; nothing is locked.
  */
@@ -33,9 +51,10 @@
 #include <vector>
 
 #include "host/host_api.h"
+#include "host_registry.h"
 
-/* Creates the hidden core window (once; later calls do nothing). GetBBWnd
- * calls it when nobody did. */
+/* Creates the hidden core window (once; later calls do nothing) and records
+ * it in the registry (hostCoreWindow). GetBBWnd calls it when nobody did. */
 void hostInit(void);
 
 /* The path that stylePath returns from now on ("" until set). NULL sets "". */
@@ -44,24 +63,12 @@ void hostSetStylePath(const char* path);
 /* When on, every status text is also printed to stdout as "status: TEXT". */
 void hostSetEchoStatus(bool echo);
 
-/* When on, ShowMenu opens a real popup menu (host_menu.h). Off by default. */
-void hostSetLiveMode(bool live);
-bool hostLiveMode(void);
-
-/* Sends MSG_HOST_BROADCAST with a copy of text to every window registered for
- * it, in registration order, synchronously. */
-void hostBroadcast(const char* text);
-
 /* Dispatches every message waiting for this thread until none is left. */
 void hostPumpMessages(void);
 
 /* For tests. */
 const std::vector<std::string>& hostStatusTexts(void);
 void hostClearStatusTexts(void);
-std::vector<UINT> hostRegisteredMessages(HWND window); /* ascending; empty when none */
-std::vector<HWND> hostWindowsRegisteredFor(UINT message); /* in registration order */
-HWND hostFirstRegisteredWindow(void); /* the oldest window still registered, or NULL */
-bool hostAnyRegisteredWindowAlive(void);
 
 /* Forgets registrations, status texts, pinned windows, menus, the task list
  * set by a test, and the log. The core window and the style path stay. */

@@ -1,8 +1,6 @@
 /* The stand-in host's gradient painter.
  *
- * Start reading at MakeGradient. One call paints one rectangle in four layers,
- * all built in a 32-bpp memory bitmap and copied to the caller's DC in one
- * step:
+ * Start reading at MakeGradient. One call paints one rectangle in four layers:
  *   1. the border frame (borderWidth pixels of borderColor along the edges);
  *   2. the texture over the inner rectangle, as a "to" weight per pixel
  *      (0 = color, kWeightOne = colorTo) combined from a per-column and a
@@ -20,6 +18,20 @@
  * still taken over the whole rectangle, so a clipped paint shows exactly the
  * pixels an unclipped one would.
  *
+ * Speed: a plugin paints its window with a few dozen calls on every change,
+ * and a user holding a key down repaints many times a second, so the work per
+ * pixel is kept to a copy, an addition or a table look-up. The pixels are
+ * built a strip of rows at a time in memory kept from call to call (small
+ * enough to stay in the processor's cache) and handed to the DC with one
+ * StretchDIBits per strip; no GDI object is made. The per-column colours
+ * are worked out once per call, and a row is then a copy of them
+ * (Horizontal), one colour (Vertical, Solid) or a choice per pixel between
+ * them and the row's colour (PipeCross, Rectangle). The textures that mix by
+ * the mean of both weights (Diagonal, CrossDiagonal, Pyramid) split each
+ * channel into a per-column and a per-row share (planMeanShares); Elliptic
+ * looks its colours up by that mean, and mirrors the columns past its middle.
+ * Every path yields exactly the pixels the rules below define.
+ *
  * Rounding: every fraction i / (n - 1) becomes a weight rounded to the nearest
  * 1/65536 (halves up), and every channel from + (to - from) * weight rounds to
  * the nearest integer (halves up). Weights 0 and kWeightOne are exact, so the
@@ -32,12 +44,19 @@
  * belongs to the top line. Sunken is then exactly Raised with light and dark
  * swapped: a Raised ring has the top-left corner light and the other three
  * dark, a Sunken ring the top-left corner dark and the other three light.
+ *
+ * The host paints on one thread (the one that owns its windows), so the
+ * memory kept between calls needs no lock.
  */
 #include <math.h>
 #include <stdint.h>
+#include <string.h>
 #include <windows.h>
 
+#include <vector>
+
 #include "host/host_api.h"
+#include "host_screenshot.h"
 
 namespace {
 
@@ -157,47 +176,26 @@ void fillAxisTable(uint32_t* table, AxisRule rule, int64_t first, int count, int
         table[k] = axisValue(rule, first + k, n);
 }
 
-void combineRow(CombineRule rule, const uint32_t* columns, uint32_t row, uint32_t* out, int count)
-{
-    const uint32_t* roots = squareRoots();
-    switch (rule) {
-    case CombineColumn:
-        for (int x = 0; x < count; x++) out[x] = columns[x];
-        break;
-    case CombineRow:
-        for (int x = 0; x < count; x++) out[x] = row;
-        break;
-    case CombineMean:
-        for (int x = 0; x < count; x++) out[x] = (columns[x] + row) >> 1;
-        break;
-    case CombineMinimum:
-        for (int x = 0; x < count; x++) out[x] = columns[x] < row ? columns[x] : row;
-        break;
-    case CombineMaximum:
-        for (int x = 0; x < count; x++) out[x] = columns[x] > row ? columns[x] : row;
-        break;
-    case CombineElliptic:
-        for (int x = 0; x < count; x++) out[x] = kWeightOne - roots[(columns[x] + row) >> 1];
-        break;
-    }
-}
-
 /* The two end colours, channel by channel (red, green, blue). */
 struct Ramp {
     uint32_t from[3];
-    uint32_t to[3];
+    int32_t span[3]; /* to - from */
 };
 
 Ramp makeRamp(COLORREF from, COLORREF to)
 {
     Ramp ramp = {{GetRValue(from), GetGValue(from), GetBValue(from)},
-                 {GetRValue(to), GetGValue(to), GetBValue(to)}};
+                 {(int32_t)GetRValue(to) - GetRValue(from), (int32_t)GetGValue(to) - GetGValue(from),
+                  (int32_t)GetBValue(to) - GetBValue(from)}};
     return ramp;
 }
 
-uint32_t mixChannel(uint32_t from, uint32_t to, uint32_t weight)
+/* from * (1 - weight) + to * weight, rounded halves up: from*K is a multiple
+ * of K, so only the span's share needs rounding (an arithmetic shift floors
+ * the negative spans as the positive ones). */
+uint32_t mixChannel(uint32_t from, int32_t span, uint32_t weight)
 {
-    return (from * (kWeightOne - weight) + to * weight + kWeightOne / 2) >> kWeightShift;
+    return (uint32_t)((int32_t)from + ((span * (int32_t)weight + (int32_t)(kWeightOne / 2)) >> kWeightShift));
 }
 
 /* A DIB pixel: 0x00RRGGBB. */
@@ -211,15 +209,10 @@ uint32_t dibPixelOf(COLORREF color)
     return dibPixel(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-/* Turns a row of weights into pixels, in place. */
-void colourRow(uint32_t* pixels, int count, const Ramp& ramp)
+uint32_t mixPixel(const Ramp& ramp, uint32_t weight)
 {
-    for (int x = 0; x < count; x++) {
-        uint32_t w = pixels[x];
-        pixels[x] = dibPixel(mixChannel(ramp.from[0], ramp.to[0], w),
-                             mixChannel(ramp.from[1], ramp.to[1], w),
-                             mixChannel(ramp.from[2], ramp.to[2], w));
-    }
+    return dibPixel(mixChannel(ramp.from[0], ramp.span[0], weight), mixChannel(ramp.from[1], ramp.span[1], weight),
+                    mixChannel(ramp.from[2], ramp.span[2], weight));
 }
 
 uint32_t lighterPixel(uint32_t pixel)
@@ -232,17 +225,43 @@ uint32_t lighterPixel(uint32_t pixel)
     return out;
 }
 
+/* Each channel c becomes floor(3c / 4), all three at once: c/2 + c/4 falls
+ * one short exactly when both low bits of c are set. */
 uint32_t darkerPixel(uint32_t pixel)
 {
-    uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8)
-        out |= (((pixel >> shift) & 0xFF) * 3 / 4) << shift;
-    return out;
+    return ((pixel >> 1) & 0x7F7F7F) + ((pixel >> 2) & 0x3F3F3F) + (pixel & (pixel >> 1) & 0x010101);
 }
 
 typedef uint32_t (*PixelShade)(uint32_t pixel);
 
-/* The pixels being built: the visible part of the rectangle, top-down rows. */
+/* Memory kept from call to call, grown when a call needs more. */
+struct Scratch {
+    std::vector<uint32_t> columnWeights;
+    std::vector<uint32_t> columnColours;
+    std::vector<uint32_t> meanShares;
+    std::vector<uint32_t> rowWeights;
+    std::vector<uint32_t> palette;
+    std::vector<uint32_t> strip;
+};
+
+Scratch& scratch(void)
+{
+    static Scratch kept;
+    return kept;
+}
+
+uint32_t* atLeast(std::vector<uint32_t>& buffer, size_t count)
+{
+    if (buffer.size() < count)
+        buffer.resize(count);
+    return buffer.data();
+}
+
+/* Pixels a strip holds at most: small enough to stay in the cache between
+ * being built and being handed to the DC. */
+const size_t kStripPixels = 32 * 1024;
+
+/* The pixels being built: a strip of rows of the visible part, top-down. */
 struct Canvas {
     uint32_t* bits;
     Box area;  // in the DC's coordinates
@@ -273,47 +292,268 @@ Box insetBox(const Box& box, int64_t inset)
     return inner;
 }
 
-void fillCanvas(const Canvas& canvas, uint32_t pixel)
+void fillPixels(uint32_t* pixels, int64_t count, uint32_t pixel)
 {
-    size_t count = (size_t)canvas.width * canvas.height;
-    for (size_t i = 0; i < count; i++)
-        canvas.bits[i] = pixel;
+    for (int64_t i = 0; i < count; i++)
+        pixels[i] = pixel;
 }
 
-/* The texture over `inner`, computed only where it meets the canvas. */
-void paintTexture(const Canvas& canvas, const Box& inner, int texture, const Ramp& ramp)
+/* How a row of texture pixels follows from the column tables and the row's
+ * weight. */
+enum RowKind {
+    RowOfColumns,    // the column colours (CombineColumn)
+    RowOfOneColour,  // the row's colour (CombineRow)
+    RowOfMinimum,    // per pixel the column's or the row's colour, whichever weight is less
+    RowOfMaximum,    // ... or greater
+    RowOfMeans,      // by the mean of the column's and the row's weight (CombineMean)
+    RowOfEllipse,    // by 1 - the square root of that mean (CombineElliptic)
+};
+
+RowKind rowKindOf(CombineRule rule)
 {
-    Box visible = intersectBoxes(inner, canvas.area);
-    if (isEmptyBox(visible))
+    switch (rule) {
+    case CombineRow: return RowOfOneColour;
+    case CombineMinimum: return RowOfMinimum;
+    case CombineMaximum: return RowOfMaximum;
+    case CombineMean: return RowOfMeans;
+    case CombineElliptic: return RowOfEllipse;
+    case CombineColumn: break;
+    }
+    return RowOfColumns;
+}
+
+/* Everything one call works out before its rows. */
+struct Plan {
+    Box visible;    // the part of the rectangle the DC shows
+    Box inner;      // the rectangle less its border
+    Box textured;   // inner and visible: the pixels that carry the texture
+    uint32_t borderPixel;
+    Ramp ramp;
+    RowKind kind;
+    bool interlaced;
+    int bevelStyle, bevelPosition, bevelWidth;
+    const uint32_t* columnWeights;     // for the textured columns
+    const uint32_t* rowWeights;        // for the textured rows
+    const uint32_t* columnColours[2];  // their colours, and those dimmed (when interlaced)
+    const uint32_t* meanShares[2][3];  // RowOfMeans: by the row weight's low bit, by channel
+    const uint32_t* roots;             // RowOfEllipse: the square roots
+    const uint32_t* palette;           // RowOfEllipse: colours by mean - paletteFirst, or NULL
+    uint32_t paletteFirst;
+};
+
+uint32_t ellipseColour(const Plan& plan, uint32_t mean)
+{
+    return mixPixel(plan.ramp, kWeightOne - plan.roots[mean]);
+}
+
+uint32_t largest(const uint32_t* values, int count)
+{
+    uint32_t most = 0;
+    for (int i = 0; i < count; i++)
+        most = values[i] > most ? values[i] : most;
+    return most;
+}
+
+uint32_t smallest(const uint32_t* values, int count)
+{
+    uint32_t least = kWeightOne;
+    for (int i = 0; i < count; i++)
+        least = values[i] < least ? values[i] : least;
+    return least;
+}
+
+/* Elliptic: a table of colours by (column + row) / 2, built when the
+ * rectangle has more pixels than twice the entries it needs, so that it
+ * costs less than a square root and a mix for every pixel. */
+void planPalette(Plan* plan, int columns, int rows)
+{
+    plan->palette = NULL;
+    uint32_t first = (smallest(plan->columnWeights, columns) + smallest(plan->rowWeights, rows)) >> 1;
+    uint32_t last = (largest(plan->columnWeights, columns) + largest(plan->rowWeights, rows)) >> 1;
+    uint64_t entries = (uint64_t)last - first + 1;
+    if (entries * 2 >= (uint64_t)columns * rows)
         return;
+    uint32_t* palette = atLeast(scratch().palette, (size_t)entries);
+    for (uint32_t mean = first; mean <= last; mean++)
+        palette[mean - first] = ellipseColour(*plan, mean);
+    plan->palette = palette;
+    plan->paletteFirst = first;
+}
+
+/* The mean of column weight c and row weight r, (c + r) >> 1, is
+ * (c >> 1) + (r >> 1) + (c & r & 1); so a channel's
+ *   (from * K + K / 2 + span * mean) >> 16
+ * is a per-column share, span * ((c >> 1) + (c & r & 1)), which takes one
+ * of two values by the low bit of r, plus a per-row base. A pixel then costs
+ * three additions and no multiplication. */
+void planMeanShares(Plan* plan, int columns)
+{
+    uint32_t* shares = atLeast(scratch().meanShares, (size_t)columns * 6);
+    for (int bit = 0; bit < 2; bit++)
+        for (int channel = 0; channel < 3; channel++) {
+            uint32_t* share = shares + (size_t)(bit * 3 + channel) * columns;
+            int32_t span = plan->ramp.span[channel];
+            for (int x = 0; x < columns; x++) {
+                uint32_t c = plan->columnWeights[x];
+                share[x] = (uint32_t)(span * (int32_t)((c >> 1) + (c & bit)));
+            }
+            plan->meanShares[bit][channel] = share;
+        }
+}
+
+void planColumnColours(Plan* plan, int columns)
+{
+    uint32_t* colours = atLeast(scratch().columnColours, (size_t)columns * 2);
+    for (int x = 0; x < columns; x++)
+        colours[x] = mixPixel(plan->ramp, plan->columnWeights[x]);
+    if (plan->interlaced)
+        for (int x = 0; x < columns; x++)
+            colours[columns + x] = darkerPixel(colours[x]);
+    plan->columnColours[0] = colours;
+    plan->columnColours[1] = colours + columns;
+}
+
+void planTexture(Plan* plan, int texture, COLORREF color, COLORREF colorTo)
+{
     const TextureRule& rule = textureRule(texture);
-    int columns = (int)(visible.right - visible.left);
-    int rows = (int)(visible.bottom - visible.top);
-    uint32_t* columnTable = new uint32_t[columns];
-    uint32_t* rowTable = new uint32_t[rows];
-    fillAxisTable(columnTable, rule.column, visible.left - inner.left, columns, inner.right - inner.left);
-    fillAxisTable(rowTable, rule.row, visible.top - inner.top, rows, inner.bottom - inner.top);
-    for (int y = 0; y < rows; y++) {
-        uint32_t* pixels = canvasRow(canvas, visible.top + y) + (visible.left - canvas.area.left);
-        combineRow(rule.combine, columnTable, rowTable[y], pixels, columns);
-        colourRow(pixels, columns, ramp);
+    const Box& inner = plan->inner;
+    const Box& textured = plan->textured;
+    int columns = (int)(textured.right - textured.left);
+    int rows = (int)(textured.bottom - textured.top);
+    Scratch& kept = scratch();
+    uint32_t* columnWeights = atLeast(kept.columnWeights, (size_t)columns);
+    uint32_t* rowWeights = atLeast(kept.rowWeights, (size_t)rows);
+    fillAxisTable(columnWeights, rule.column, textured.left - inner.left, columns, inner.right - inner.left);
+    fillAxisTable(rowWeights, rule.row, textured.top - inner.top, rows, inner.bottom - inner.top);
+    plan->ramp = makeRamp(color, colorTo);
+    plan->kind = rowKindOf(rule.combine);
+    plan->columnWeights = columnWeights;
+    plan->rowWeights = rowWeights;
+    switch (plan->kind) {
+    case RowOfColumns:
+    case RowOfMinimum:
+    case RowOfMaximum: planColumnColours(plan, columns); break;
+    case RowOfMeans: planMeanShares(plan, columns); break;
+    case RowOfEllipse:
+        plan->roots = squareRoots();
+        planPalette(plan, columns, rows);
+        break;
+    case RowOfOneColour: break;
     }
-    delete[] rowTable;
-    delete[] columnTable;
 }
 
-/* Odd rows counted from the inner rectangle's top, at 3/4 brightness. */
-void interlaceRows(const Canvas& canvas, const Box& inner)
+/* Per pixel the column's colour where its weight is the lesser (or, with
+ * greater set, the greater) of the two, else the row's colour. Both are read
+ * for every pixel, so that the compiler can do several pixels at once. */
+void chooseColours(uint32_t* pixels, int count, const uint32_t* columns, const uint32_t* colours, uint32_t row,
+                   uint32_t rowColour, bool greater)
 {
-    Box visible = intersectBoxes(inner, canvas.area);
-    if (isEmptyBox(visible))
-        return;
-    int64_t firstOdd = visible.top + (((visible.top - inner.top) & 1) ? 0 : 1);
-    for (int64_t y = firstOdd; y < visible.bottom; y += 2) {
-        uint32_t* pixels = canvasRow(canvas, y) + (visible.left - canvas.area.left);
-        for (int64_t x = 0; x < visible.right - visible.left; x++)
-            pixels[x] = darkerPixel(pixels[x]);
+    if (greater)
+        for (int x = 0; x < count; x++) {
+            uint32_t columnColour = colours[x];
+            pixels[x] = columns[x] > row ? columnColour : rowColour;
+        }
+    else
+        for (int x = 0; x < count; x++) {
+            uint32_t columnColour = colours[x];
+            pixels[x] = columns[x] < row ? columnColour : rowColour;
+        }
+}
+
+/* A channel's total stays below 256 << 16, so its byte is in place after
+ * one mask or shift. Dimming is done in the same pass. */
+void paintMeans(const Plan& plan, uint32_t* pixels, int count, uint32_t row, bool dimmed)
+{
+    uint32_t base[3];
+    for (int channel = 0; channel < 3; channel++)
+        base[channel] = plan.ramp.from[channel] * kWeightOne + kWeightOne / 2 +
+                        (uint32_t)(plan.ramp.span[channel] * (int32_t)(row >> 1));
+    const uint32_t* const* shares = plan.meanShares[row & 1];
+    const uint32_t* red = shares[0];
+    const uint32_t* green = shares[1];
+    const uint32_t* blue = shares[2];
+    for (int x = 0; x < count; x++) {
+        uint32_t pixel = ((red[x] + base[0]) & 0xFF0000) | (((green[x] + base[1]) >> 8) & 0xFF00) |
+                         ((blue[x] + base[2]) >> 16);
+        pixels[x] = dimmed ? darkerPixel(pixel) : pixel;
     }
+}
+
+uint32_t ellipsePixel(const Plan& plan, const uint32_t* palette, uint32_t mean)
+{
+    return palette != NULL ? palette[mean] : ellipseColour(plan, mean);
+}
+
+/* The ellipse is symmetric about the inner rectangle's middle column, so
+ * the columns past it are copies of those before it, where those are
+ * visible. */
+void paintEllipse(const Plan& plan, uint32_t* pixels, int count, uint32_t row, bool dimmed)
+{
+    const uint32_t* columns = plan.columnWeights;
+    const uint32_t* palette = plan.palette != NULL ? plan.palette - plan.paletteFirst : NULL;
+    int64_t mirror = plan.inner.left + plan.inner.right - 1 - 2 * plan.textured.left; /* x pairs with mirror - x */
+    int firstCopy = mirror < 0 ? 0 : mirror / 2 + 1 < count ? (int)(mirror / 2 + 1) : count;
+    for (int x = 0; x < firstCopy; x++) {
+        uint32_t pixel = ellipsePixel(plan, palette, (columns[x] + row) >> 1);
+        pixels[x] = dimmed ? darkerPixel(pixel) : pixel;
+    }
+    int x = firstCopy;
+    for (; x < count && mirror - x >= 0; x++)
+        pixels[x] = pixels[mirror - x];
+    for (; x < count; x++) {
+        uint32_t pixel = ellipsePixel(plan, palette, (columns[x] + row) >> 1);
+        pixels[x] = dimmed ? darkerPixel(pixel) : pixel;
+    }
+}
+
+/* One row of texture over the textured columns, dimmed when it is an odd
+ * interlaced row. */
+void paintTextureRow(const Plan& plan, uint32_t* pixels, int count, uint32_t row, bool dimmed)
+{
+    const uint32_t* columns = plan.columnWeights;
+    const uint32_t* colours = plan.columnColours[dimmed];
+    switch (plan.kind) {
+    case RowOfColumns:
+        memcpy(pixels, colours, (size_t)count * sizeof *pixels);
+        return;
+    case RowOfOneColour: {
+        uint32_t colour = mixPixel(plan.ramp, row);
+        fillPixels(pixels, count, dimmed ? darkerPixel(colour) : colour);
+        return;
+    }
+    case RowOfMinimum:
+    case RowOfMaximum: {
+        uint32_t rowColour = mixPixel(plan.ramp, row);
+        chooseColours(pixels, count, columns, colours, row, dimmed ? darkerPixel(rowColour) : rowColour,
+                      plan.kind == RowOfMaximum);
+        return;
+    }
+    case RowOfMeans:
+        paintMeans(plan, pixels, count, row, dimmed);
+        return;
+    case RowOfEllipse:
+        paintEllipse(plan, pixels, count, row, dimmed);
+        return;
+    }
+}
+
+/* Row y of the visible part: border where the inner rectangle is not,
+ * texture where it is. */
+void paintRow(const Plan& plan, uint32_t* pixels, int64_t y)
+{
+    const Box& visible = plan.visible;
+    const Box& textured = plan.textured;
+    int64_t width = visible.right - visible.left;
+    if (isEmptyBox(textured) || y < textured.top || y >= textured.bottom) {
+        fillPixels(pixels, width, plan.borderPixel);
+        return;
+    }
+    int64_t before = textured.left - visible.left;
+    int count = (int)(textured.right - textured.left);
+    bool dimmed = plan.interlaced && ((y - plan.inner.top) & 1);
+    fillPixels(pixels, before, plan.borderPixel);
+    paintTextureRow(plan, pixels + before, count, plan.rowWeights[y - textured.top], dimmed);
+    fillPixels(pixels + before + count, visible.right - textured.right, plan.borderPixel);
 }
 
 void shadeRowSpan(const Canvas& canvas, int64_t y, int64_t left, int64_t right, PixelShade shade)
@@ -340,7 +580,8 @@ void shadeColumnSpan(const Canvas& canvas, int64_t x, int64_t top, int64_t botto
 }
 
 /* The four lines of the ring, each pixel shaded once; the bottom and right
- * lines own the shared corners except the top-left one (see the top note). */
+ * lines own the shared corners except the top-left one (see the top note).
+ * Only the part inside the canvas is touched. */
 void paintBevel(const Canvas& canvas, const Box& inner, int bevelStyle, int bevelPosition, int bevelWidth)
 {
     if (bevelStyle != kBevelRaised && bevelStyle != kBevelSunken)
@@ -362,18 +603,19 @@ void paintBevel(const Canvas& canvas, const Box& inner, int bevelStyle, int beve
         shadeColumnSpan(canvas, ring.left, ring.top + 1, lastRow, topLeft);
 }
 
-void paintLayers(const Canvas& canvas, const Box& whole, int texture, COLORREF color, COLORREF colorTo,
-                 bool interlaced, int bevelStyle, int bevelPosition, int bevelWidth,
-                 COLORREF borderColor, int borderWidth)
+void paintStrip(const Plan& plan, const Canvas& canvas)
 {
-    Box inner = insetBox(whole, borderWidth > 0 ? borderWidth : 0);
-    fillCanvas(canvas, dibPixelOf(borderColor));
-    if (isEmptyBox(inner))
-        return;
-    paintTexture(canvas, inner, texture, makeRamp(color, colorTo));
-    if (interlaced)
-        interlaceRows(canvas, inner);
-    paintBevel(canvas, inner, bevelStyle, bevelPosition, bevelWidth);
+    for (int64_t y = canvas.area.top; y < canvas.area.bottom; y++)
+        paintRow(plan, canvasRow(canvas, y), y);
+    if (!isEmptyBox(plan.textured))
+        paintBevel(canvas, plan.inner, plan.bevelStyle, plan.bevelPosition, plan.bevelWidth);
+}
+
+void copyStrip(HDC dc, const Canvas& canvas)
+{
+    BITMAPINFO info = hostTopDownDibInfo(canvas.width, canvas.height);
+    StretchDIBits(dc, (int)canvas.area.left, (int)canvas.area.top, canvas.width, canvas.height, 0, 0,
+                  canvas.width, canvas.height, canvas.bits, &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 /* The part of `whole` that the DC can show; empty when there is none. */
@@ -398,35 +640,31 @@ HOST_API void __cdecl MakeGradient(HDC dc, RECT rect, int texture, COLORREF colo
     Box whole = {rect.left, rect.top, rect.right, rect.bottom};
     if (dc == NULL || isEmptyBox(whole))
         return;
-    Box visible = visiblePart(dc, whole);
-    if (isEmptyBox(visible))
+    Plan plan = {};
+    plan.visible = visiblePart(dc, whole);
+    if (isEmptyBox(plan.visible))
         return;
+    plan.inner = insetBox(whole, borderWidth > 0 ? borderWidth : 0);
+    plan.textured = intersectBoxes(plan.inner, plan.visible);
+    plan.borderPixel = dibPixelOf(borderColor);
+    plan.interlaced = interlaced;
+    plan.bevelStyle = bevelStyle;
+    plan.bevelPosition = bevelPosition;
+    plan.bevelWidth = bevelWidth;
+    if (!isEmptyBox(plan.textured))
+        planTexture(&plan, texture, color, colorTo);
 
-    Canvas canvas = {NULL, visible, (int)(visible.right - visible.left), (int)(visible.bottom - visible.top)};
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = canvas.width;
-    info.bmiHeader.biHeight = -canvas.height;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = NULL;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
-    if (bitmap == NULL || bits == NULL) {
-        if (bitmap != NULL)
-            DeleteObject(bitmap);
-        return;
+    int width = (int)(plan.visible.right - plan.visible.left);
+    int64_t stripRows = (int64_t)(kStripPixels / (size_t)width);
+    if (stripRows < 1)
+        stripRows = 1;
+    Canvas canvas = {NULL, plan.visible, width, 0};
+    canvas.bits = atLeast(scratch().strip, (size_t)width * (size_t)stripRows);
+    for (int64_t top = plan.visible.top; top < plan.visible.bottom; top += stripRows) {
+        canvas.area.top = top;
+        canvas.area.bottom = top + stripRows < plan.visible.bottom ? top + stripRows : plan.visible.bottom;
+        canvas.height = (int)(canvas.area.bottom - canvas.area.top);
+        paintStrip(plan, canvas);
+        copyStrip(dc, canvas);
     }
-    canvas.bits = (uint32_t*)bits;
-    paintLayers(canvas, whole, texture, color, colorTo, interlaced, bevelStyle, bevelPosition, bevelWidth,
-                borderColor, borderWidth);
-
-    HDC memory = CreateCompatibleDC(dc);
-    if (memory != NULL) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(dc, (int)visible.left, (int)visible.top, canvas.width, canvas.height, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, previous);
-        DeleteDC(memory);
-    }
-    DeleteObject(bitmap);
 }

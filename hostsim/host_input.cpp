@@ -7,6 +7,7 @@
 #include <stdio.h>
 
 #include "host/host_api.h"
+#include "host_registry.h"
 #include "util/bounded_text.h"
 
 const char HOST_INPUT_CLASS[] = "StandInHostInput";
@@ -211,7 +212,7 @@ bool hostAskMenuInput(const char* title, const char* initial, bool integer, int 
     size_t limit = (size > 1 && size < dimof(box.entered) ? size : dimof(box.entered)) - 1;
 
     registerBoxClass();
-    HWND owner = GetBBWnd();
+    HWND owner = hostCoreWindow();
     RECT frame = boxFrameOnCursorMonitor();
     HWND window = CreateWindowExA(BOX_EX_STYLE, HOST_INPUT_CLASS, BOX_CAPTION, BOX_STYLE, frame.left, frame.top,
                                   frame.right - frame.left, frame.bottom - frame.top, owner, NULL,

@@ -6,10 +6,11 @@
  * item's title (and, for integers, the range), an edit field prefilled with
  * the current value and selected, and OK and Cancel. Enter is OK, Escape and
  * closing the window are Cancel. It is owned by the host's core window
- * (GetBBWnd), which stays disabled while the box is up, sits centred on the
- * monitor under the cursor, and runs its own message loop: the caller gets
- * the answer when the box is gone. A WM_QUIT seen meanwhile cancels the box
- * and is posted again for the caller's loop.
+ * (GetBBWnd; hostCoreWindow of host_registry.h), which stays disabled while
+ * the box is up, sits centred on the monitor under the cursor, and runs its
+ * own message loop: the caller gets the answer when the box is gone. A
+ * WM_QUIT seen meanwhile cancels the box and is posted again for the
+ * caller's loop.
  */
 #ifndef HOSTSIM_HOST_INPUT_H
 #define HOSTSIM_HOST_INPUT_H

@@ -1,16 +1,19 @@
 /* The stand-in host's command line: loads one plugin as the shell would,
- * sends it broadcast commands, and optionally saves a picture of its window
- * or keeps an interactive session running.
+ * sends it broadcast commands, replays a script of user actions, answers the
+ * plugin's modal boxes, and optionally saves a picture of its window or keeps
+ * an interactive session running.
  *
  *   Blackbox.exe --plugin DLL [--style FILE] [--config-folder DIR]
- *                [--command TEXT]... [--script FILE] [--screenshot PNG] [--live]
+ *                [--command TEXT]... [--script FILE] [--screenshot PNG]
+ *                [--answer yes|no|cancel|ok] [--save-as PATH] [--live]
  *                [--gallery DIR [--gallery-sheet PNG]]
  *
  * Start reading at main(). Status texts the plugin sends go to stdout as
- * "status: TEXT", and so do the gallery's progress lines (host_gallery.h);
+ * "status: TEXT", and so do the answered boxes ("box: ...", "dialog: ...",
+ * host_answers.h) and the gallery's progress lines (host_gallery.h);
  * everything else the host has to say goes to stderr.
- * Exit codes: 0 done, 1 the run failed (plugin, script or screenshot),
- * 2 bad arguments.
+ * Exit codes: 0 done, 1 the run failed (plugin, a file, a script line, the
+ * screenshot or the gallery), 2 bad arguments or a bad script line.
  */
 #include <windows.h>
 
@@ -20,10 +23,12 @@
 #include <string>
 #include <vector>
 
+#include "host_answers.h"
 #include "host_config.h"
 #include "host_core.h"
 #include "host_gallery.h"
 #include "host_screenshot.h"
+#include "host_script.h"
 
 typedef int(__cdecl* BeginPluginFunction)(HINSTANCE);
 typedef void(__cdecl* EndPluginFunction)(HINSTANCE);
@@ -35,8 +40,10 @@ struct HostOptions {
     std::string style;                 /* --style: the current style file */
     std::string configFolder;          /* --config-folder: the host's own configuration folder */
     std::vector<std::string> commands; /* --command, in order given */
-    std::string script;                /* --script: a file of broadcasts, one a line */
+    std::string script;                /* --script: a file of script lines (host_script.h) */
     std::string screenshot;            /* --screenshot: PNG of the plugin's window */
+    std::string answer;                /* --answer: what every message box is given */
+    std::string saveAs;                /* --save-as: typed into the open-file dialog */
     bool live;                         /* --live: keep running until the user ends it */
     std::string gallery;               /* --gallery: a folder of styles for a contact sheet */
     std::string gallerySheet;          /* --gallery-sheet: where the sheet goes */
@@ -44,21 +51,48 @@ struct HostOptions {
 
 static const char USAGE[] =
     "usage: Blackbox.exe --plugin DLL [--style FILE] [--config-folder DIR]\n"
-    "                    [--command TEXT]... [--script FILE] [--screenshot PNG] [--live]\n"
+    "                    [--command TEXT]... [--script FILE] [--screenshot PNG]\n"
+    "                    [--answer yes|no|cancel|ok] [--save-as PATH] [--live]\n"
     "                    [--gallery DIR [--gallery-sheet PNG]]\n"
     "  --plugin DLL      the plugin to load and start\n"
     "  --style FILE      the current style file (stylePath)\n"
     "  --config-folder DIR  where the host finds configuration files that are not in\n"
     "                    the folder asked for (default: the folder of Blackbox.exe)\n"
     "  --command TEXT    a broadcast sent after the start; may be repeated\n"
-    "  --script FILE     broadcasts, one a line, sent after the --command ones;\n"
-    "                    blank lines and lines beginning with # are skipped\n"
-    "  --screenshot PNG  saves the plugin's window as a PNG after the commands\n"
+    "  --script FILE     a script run after the --command ones, one line each:\n"
+    "                      # TEXT              a comment (blank lines are skipped too)\n"
+    "                      @TEXT               the line sent as a broadcast\n"
+    "                      click X Y           left click; also rclick, mclick,\n"
+    "                                          xclick (first X button), dblclick\n"
+    "                      drag X1 Y1 X2 Y2    left button pressed, moved, released\n"
+    "                      wheel X Y N         N notches (1 to 100; negative: towards\n"
+    "                                          the user)\n"
+    "                      key TEXT            types TEXT to the plugin's window\n"
+    "                      choose PATH [VALUE] chooses an item of the menu shown last\n"
+    "                                          (titles from the root down joined by\n"
+    "                                          '>'), with VALUE for a number or text\n"
+    "                      screenshot PNG      saves a picture of the window now\n"
+    "                    X Y are in the coordinates of the plugin's window (the first\n"
+    "                    one registered); the mouse lines take the prefixes alt+,\n"
+    "                    ctrl+, shift+ (ctrl+alt+rclick 10 20). A word in double\n"
+    "                    quotes may hold blanks (key \" \"; \\\" and \\\\ inside quotes).\n"
+    "                    Clicks and keys are real input: the cursor moves on the\n"
+    "                    display. The first line that fails ends the run (exit 1);\n"
+    "                    a line that cannot be read stops it before the start (exit 2)\n"
+    "  --screenshot PNG  saves the plugin's window as a PNG after the script\n"
+    "  --answer WORD     answers every message box the plugin opens: yes, no,\n"
+    "                    cancel or ok (a box with OK only gets OK); each box is\n"
+    "                    printed as \"box: CAPTION: TEXT -> ANSWER\". Without it, a\n"
+    "                    run without --live answers no (or OK) and says so\n"
+    "  --save-as PATH    answers the open-file dialog by typing PATH and pressing\n"
+    "                    OK; without it, a run without --live cancels the dialog\n"
     "  --live            then keeps running, with real menus, until Ctrl+C or until\n"
-    "                    the plugin's window is gone\n"
+    "                    the plugin's window is gone; boxes not answered by --answer\n"
+    "                    or --save-as are left to the user\n"
     "  --gallery DIR     shows every style under DIR in turn and saves the plugin's\n"
     "                    previews side by side as one PNG, named in --gallery-sheet\n"
-    "                    (default gallery.png)\n";
+    "                    (default gallery.png)\n"
+    "exit codes: 0 done, 1 the run failed, 2 bad arguments or a bad script line\n";
 
 /* --- arguments --- */
 
@@ -70,16 +104,18 @@ struct FlagRow {
 };
 
 static const FlagRow flags[] = {
-    /* name           text                       list                    switch */
-    {"--plugin",      &HostOptions::plugin,      NULL,                   NULL},
-    {"--style",       &HostOptions::style,       NULL,                   NULL},
-    {"--config-folder", &HostOptions::configFolder, NULL,                NULL},
-    {"--command",     NULL,                      &HostOptions::commands, NULL},
-    {"--script",      &HostOptions::script,      NULL,                   NULL},
-    {"--screenshot",  &HostOptions::screenshot,  NULL,                   NULL},
-    {"--live",        NULL,                      NULL,                   &HostOptions::live},
-    {"--gallery",     &HostOptions::gallery,     NULL,                   NULL},
-    {"--gallery-sheet", &HostOptions::gallerySheet, NULL,                NULL},
+    /* name             text                          list                    switch */
+    {"--plugin",        &HostOptions::plugin,         NULL,                   NULL},
+    {"--style",         &HostOptions::style,          NULL,                   NULL},
+    {"--config-folder", &HostOptions::configFolder,   NULL,                   NULL},
+    {"--command",       NULL,                         &HostOptions::commands, NULL},
+    {"--script",        &HostOptions::script,         NULL,                   NULL},
+    {"--screenshot",    &HostOptions::screenshot,     NULL,                   NULL},
+    {"--answer",        &HostOptions::answer,         NULL,                   NULL},
+    {"--save-as",       &HostOptions::saveAs,         NULL,                   NULL},
+    {"--live",          NULL,                         NULL,                   &HostOptions::live},
+    {"--gallery",       &HostOptions::gallery,        NULL,                   NULL},
+    {"--gallery-sheet", &HostOptions::gallerySheet,   NULL,                   NULL},
 };
 
 static const FlagRow* findFlag(const char* name)
@@ -90,7 +126,8 @@ static const FlagRow* findFlag(const char* name)
     return NULL;
 }
 
-/* Fills options; on a bad argument returns false with the reason in problem. */
+/* Fills options; on a bad argument returns false with the reason in problem.
+ * A value that is empty or is itself a flag counts as missing. */
 static bool parseArguments(int argc, char** argv, HostOptions* options, std::string* problem)
 {
     for (int i = 1; i < argc; i++) {
@@ -103,7 +140,7 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
             options->*flag->switchFlag = true;
             continue;
         }
-        if (i + 1 >= argc) {
+        if (i + 1 >= argc || argv[i + 1][0] == '\0' || findFlag(argv[i + 1])) {
             *problem = std::string(argv[i]) + " needs a value";
             return false;
         }
@@ -121,30 +158,10 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
         *problem = "no --plugin given";
         return false;
     }
-    return true;
-}
-
-/* Appends the script's broadcasts to commands; false when it cannot be read. */
-static bool readScript(const std::string& path, std::vector<std::string>* commands)
-{
-    FILE* file = fopen(path.c_str(), "rb");
-    if (file == NULL)
+    if (!options->answer.empty() && hostAnswerButton(options->answer.c_str()) == 0) {
+        *problem = "--answer takes yes, no, cancel or ok, not " + options->answer;
         return false;
-    std::string line;
-    for (int c = fgetc(file);; c = fgetc(file)) {
-        if (c != EOF && c != '\n') {
-            line += (char)c;
-            continue;
-        }
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.find_first_not_of(" \t") != std::string::npos && line[0] != '#')
-            commands->push_back(line);
-        line.clear();
-        if (c == EOF)
-            break;
     }
-    fclose(file);
     return true;
 }
 
@@ -153,6 +170,48 @@ static std::string fullPath(const std::string& path)
     char full[MAX_PATH];
     DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, NULL);
     return (length > 0 && length < sizeof full) ? std::string(full) : path;
+}
+
+/* The files given must be there before anything starts; false with the
+ * reason in problem. */
+static bool checkFiles(const HostOptions& options, std::string* problem)
+{
+    DWORD style = options.style.empty() ? 0 : GetFileAttributesA(options.style.c_str());
+    if (style == INVALID_FILE_ATTRIBUTES || (style & FILE_ATTRIBUTE_DIRECTORY)) {
+        *problem = "no style file " + options.style;
+        return false;
+    }
+    DWORD folder = options.configFolder.empty() ? FILE_ATTRIBUTE_DIRECTORY
+                                                : GetFileAttributesA(options.configFolder.c_str());
+    if (folder == INVALID_FILE_ATTRIBUTES || !(folder & FILE_ATTRIBUTE_DIRECTORY)) {
+        *problem = "no configuration folder " + options.configFolder;
+        return false;
+    }
+    return true;
+}
+
+/* --- answers to the plugin's boxes --- */
+
+/* Asked for on the command line, or the answers that keep a run without a
+ * user from hanging; a live run leaves to the user what was not asked for. */
+static HostAnswerPlan answerPlan(const HostOptions& options)
+{
+    HostAnswerPlan plan = {};
+    plan.print = true;
+    plan.note = " (by default)";
+    plan.boxButton = hostAnswerButton(options.answer.c_str());
+    if (plan.boxButton == 0 && !options.live) {
+        plan.boxButton = IDNO;
+        plan.boxButtonByDefault = true;
+    }
+    if (!options.saveAs.empty()) {
+        plan.fileDialog = HOST_TYPE_FILE_PATH;
+        plan.path = options.saveAs;
+    } else {
+        plan.fileDialog = options.live ? HOST_LEAVE_FILE_DIALOG : HOST_CANCEL_FILE_DIALOG;
+        plan.fileDialogByDefault = true;
+    }
+    return plan;
 }
 
 /* --- the live session --- */
@@ -170,9 +229,12 @@ static BOOL WINAPI onConsoleControl(DWORD event)
     return TRUE;
 }
 
+/* Menus become real popups only here: before, the script's choose lines
+ * work on the menus the plugin shows, and nothing waits for a user. */
 static void runLiveSession(void)
 {
     fprintf(stderr, "Blackbox.exe: live session; Ctrl+C ends it\n");
+    hostSetLiveMode(true);
     SetConsoleCtrlHandler(onConsoleControl, TRUE);
     UINT_PTR timer = SetTimer(NULL, 0, 250, NULL); /* wakes the loop to notice a vanished window */
     MSG message;
@@ -207,8 +269,22 @@ static void sendCommands(const std::vector<std::string>& commands)
     }
 }
 
+/* Runs the script's lines in order against the plugin's window as it is
+ * when each line comes; the first line that fails ends the script. */
+static int runScript(const std::string& path, const std::vector<ScriptStep>& steps)
+{
+    for (const ScriptStep& step : steps) {
+        std::string problem;
+        if (!hostRunScriptLine(hostFirstRegisteredWindow(), step.line, &problem)) {
+            fprintf(stderr, "Blackbox.exe: %s line %d: %s\n", path.c_str(), step.lineNumber, problem.c_str());
+            return EXIT_FAILED;
+        }
+    }
+    return EXIT_DONE;
+}
+
 /* Starts the plugin, drives it and stops it; the module stays loaded. */
-static int runPlugin(HMODULE module, const HostOptions& options)
+static int runPlugin(HMODULE module, const HostOptions& options, const std::vector<ScriptStep>& script)
 {
     BeginPluginFunction beginPlugin = (BeginPluginFunction)(void*)GetProcAddress(module, "beginPlugin");
     EndPluginFunction endPlugin = (EndPluginFunction)(void*)GetProcAddress(module, "endPlugin");
@@ -223,32 +299,54 @@ static int runPlugin(HMODULE module, const HostOptions& options)
         return EXIT_FAILED;
     }
     sendCommands(options.commands);
-    int status = options.screenshot.empty() ? EXIT_DONE : saveScreenshot(options.screenshot);
+    int status = runScript(options.script, script);
+    if (status == EXIT_DONE && !options.screenshot.empty())
+        status = saveScreenshot(options.screenshot);
     if (status == EXIT_DONE && !options.gallery.empty())
         status = hostRenderGallery(options.gallery.c_str(), options.gallerySheet.c_str()) ? EXIT_DONE : EXIT_FAILED;
-    if (options.live)
+    if (status == EXIT_DONE && options.live)
         runLiveSession();
     endPlugin(module);
     hostPumpMessages();
     return status;
 }
 
-int main(int argc, char** argv)
+/* Everything given is checked before the plugin is loaded. */
+static int readOptions(int argc, char** argv, HostOptions* options, std::vector<ScriptStep>* script)
 {
-    HostOptions options = {};
     std::string problem;
-    if (!parseArguments(argc, argv, &options, &problem)) {
+    if (!parseArguments(argc, argv, options, &problem)) {
         fprintf(stderr, "Blackbox.exe: %s\n%s", problem.c_str(), USAGE);
         return EXIT_USAGE;
     }
-    if (!options.script.empty() && !readScript(options.script, &options.commands)) {
-        fprintf(stderr, "Blackbox.exe: cannot read the script %s\n", options.script.c_str());
+    if (!checkFiles(*options, &problem)) {
+        fprintf(stderr, "Blackbox.exe: %s\n", problem.c_str());
         return EXIT_FAILED;
     }
+    if (options->script.empty())
+        return EXIT_DONE;
+    ScriptFileResult read = hostReadScriptFile(options->script.c_str(), script, &problem);
+    if (read == SCRIPT_FILE_UNREADABLE) {
+        fprintf(stderr, "Blackbox.exe: %s\n", problem.c_str());
+        return EXIT_FAILED;
+    }
+    if (read == SCRIPT_FILE_BAD_LINE) {
+        fprintf(stderr, "Blackbox.exe: %s %s\n", options->script.c_str(), problem.c_str());
+        return EXIT_USAGE;
+    }
+    return EXIT_DONE;
+}
+
+int main(int argc, char** argv)
+{
+    HostOptions options = {};
+    std::vector<ScriptStep> script;
+    int status = readOptions(argc, argv, &options, &script);
+    if (status != EXIT_DONE)
+        return status;
     mainThread = GetCurrentThreadId();
     pluginStopped = CreateEventA(NULL, TRUE, FALSE, NULL);
     hostSetEchoStatus(true);
-    hostSetLiveMode(options.live);
     if (!options.style.empty())
         hostSetStylePath(fullPath(options.style).c_str());
     if (!options.configFolder.empty())
@@ -260,7 +358,9 @@ int main(int argc, char** argv)
         return EXIT_FAILED;
     }
     hostInit();
-    int status = runPlugin(module, options);
+    hostStartAnswering(answerPlan(options));
+    status = runPlugin(module, options, script);
+    hostStopAnswering();
     FreeLibrary(module);
     SetEvent(pluginStopped);
     return status;

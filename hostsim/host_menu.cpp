@@ -6,18 +6,26 @@
 
 #include <set>
 
-#include "host_core.h"
 #include "host_input.h"
 #include "host_log.h"
+#include "host_registry.h"
 #include "util/bounded_text.h"
 
 enum {
     MSG_OPEN_POPUP = WM_APP + 1 /* posted to the popup owner: open the last shown menu */
 };
 
+/* A live popup while TrackPopupMenu runs. A popup can open inside another's
+ * loop (the plugin may show a menu while one is open), so they are chained. */
+struct OpenPopup {
+    const Menu* menu;  /* what it shows; NULL once that was deleted */
+    OpenPopup* outer;  /* the popup whose loop this one opened in, or NULL */
+};
+
 static std::set<Menu*> liveMenus; /* every menu handed out and not yet freed */
 static Menu* lastShown;           /* what ShowMenu was last given, while it lives */
 static HWND popupOwner;           /* host window that owns live popups */
+static OpenPopup* openPopups;     /* the innermost open popup, or NULL */
 
 static bool isLive(Menu* menu)
 {
@@ -134,11 +142,14 @@ void ShowMenu(Menu* menu)
         openPopupLater();
 }
 
+static void closePopupsShowing(const Menu* menu);
+
 void DelMenu(Menu* menu)
 {
     if (!isLive(menu))
         return;
     hostLog("DelMenu %s", menu->title.c_str());
+    closePopupsShowing(menu);
     detachFromParent(menu);
     freeMenuTree(menu);
 }
@@ -211,6 +222,7 @@ int hostLiveMenuCount(void)
 
 void hostResetMenus(void)
 {
+    closePopupsShowing(NULL);
     while (!liveMenus.empty()) {
         Menu* root = *liveMenus.begin();
         while (root->parent)
@@ -236,7 +248,7 @@ static std::string popupTitle(const MenuItem& item)
 
 /* The chosen items are copied (submenu links dropped) as the popup is
  * built: TrackPopupMenu runs a message loop of its own, in which the plugin
- * may delete the menu, and the choice is sent from the copies. */
+ * may free other menus, and the choice is sent from the copies. */
 static HMENU buildPopup(const Menu* menu, std::vector<MenuItem>* choices)
 {
     HMENU popup = CreatePopupMenu();
@@ -273,6 +285,23 @@ static void sendPopupChoice(const MenuItem& choice)
         broadcastChoice(choiceText(choice, answer));
 }
 
+/* The shell closes a menu that is deleted while it is on screen: so does
+ * DelMenu here, of the menu a popup shows, of a menu holding it, or of a
+ * submenu shown in it. The popup then sends nothing. NULL closes every
+ * popup. */
+static void closePopupsShowing(const Menu* menu)
+{
+    for (OpenPopup* open = openPopups; open; open = open->outer) {
+        if (open->menu == NULL)
+            continue;
+        if (menu == NULL || isAncestorOrSelf(menu, open->menu) || isAncestorOrSelf(open->menu, menu)) {
+            hostLog("close %s", open->menu->title.c_str());
+            open->menu = NULL;
+            EndMenu();
+        }
+    }
+}
+
 static void openPopupNow(void)
 {
     if (lastShown == NULL)
@@ -280,13 +309,17 @@ static void openPopupNow(void)
     std::vector<MenuItem> choices; /* command id - 1 -> copy of the item */
     HMENU popup = buildPopup(lastShown, &choices);
     hostLog("popup %s", lastShown->title.c_str());
+    OpenPopup open = {lastShown, openPopups};
+    openPopups = &open;
     POINT cursor = {};
     GetCursorPos(&cursor);
     SetForegroundWindow(popupOwner);
     UINT id = (UINT)TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, popupOwner, NULL);
     PostMessageA(popupOwner, WM_NULL, 0, 0);
     DestroyMenu(popup);
-    if (id >= 1 && id <= choices.size())
+    openPopups = open.outer;
+    bool deleted = open.menu == NULL;
+    if (!deleted && id >= 1 && id <= choices.size())
         sendPopupChoice(choices[id - 1]);
 }
 

@@ -9,17 +9,24 @@
  * its submenus; a submenu deleted on its own is first taken out of its parent.
  *
  * ShowMenu remembers the menu as the last shown (hostLastShownMenu); in live
- * mode (hostSetLiveMode) it also opens a real popup at the cursor, once the
- * caller is back in its message loop, and the chosen item's command arrives
- * later as a broadcast, like a choice in hostChooseMenuItem. Several
- * ShowMenu calls before the loop comes round open one popup, of the menu
- * shown last. Choosing an integer or text item opens the input box
+ * mode (hostSetLiveMode, host_registry.h) it also opens a real popup at the
+ * cursor, once the caller is back in its message loop, and the chosen
+ * item's command arrives later as a broadcast, like a choice in
+ * hostChooseMenuItem. Several ShowMenu calls before the loop comes round open
+ * one popup, of the menu shown last. Choosing an integer or text item opens the input box
  * (host_input.h) first: OK sends the command, a blank and the entered value;
- * Cancel sends nothing. The popup works on copies of the items, so a menu
- * deleted while it is open still sends the command the user chose.
+ * Cancel sends nothing. As the shell does, DelMenu of a menu that an open
+ * popup shows (or of a menu holding it, or of a submenu shown in it) closes
+ * that popup, on the host's thread, and nothing is sent for it; the plugin
+ * deletes its previous menu before it builds the next, also while the
+ * previous one is still on screen. hostReset closes every open popup. The
+ * popup works on copies of the items, so freeing any other menu while it is
+ * open changes nothing it shows or sends.
  *
  * Log lines: "ShowMenu TITLE", "DelMenu TITLE", "popup TITLE" (a live popup
- * is opened), "choose COMMAND" (the text broadcast for a chosen item).
+ * is opened), "close TITLE" (an open popup of that menu is closed because
+ * the menu was deleted), "choose COMMAND" (the text broadcast for a chosen
+ * item).
  */
 #ifndef HOSTSIM_HOST_MENU_H
 #define HOSTSIM_HOST_MENU_H

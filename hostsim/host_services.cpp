@@ -7,6 +7,7 @@
 #include <set>
 
 #include "host_log.h"
+#include "host_registry.h"
 
 static std::set<HWND> stickyWindows;     /* pinned by MakeSticky */
 static std::vector<HWND> fixedTaskList;  /* a test's list, used while useFixedTaskList */
@@ -114,7 +115,7 @@ static bool isTask(HWND window)
         return false;
     if (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)
         return false;
-    return window != GetBBWnd();
+    return window != hostCoreWindow();
 }
 
 static BOOL CALLBACK collectTask(HWND window, LPARAM list)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian 12 machine, and nothing
-# when everything is already there.
+# when everything is already there. Packages named as arguments are installed
+# besides (./bench names the peer's).
 set -euo pipefail
 
 need=()
@@ -11,7 +12,7 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok
 # recommends them, and the window and text tests ran with them.
 for p in make cmake g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 xvfb libstb-dev \
          x11-common googletest fonts-dejavu-core libxrender1 libxrandr2 libxinerama1 libxcursor1 \
-         libxi6 libxcomposite1; do
+         libxi6 libxcomposite1 "$@"; do
   have_pkg "$p" || need+=("$p")
 done
 have_pkg wine32:i386 || need+=("wine32:i386")

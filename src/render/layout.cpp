@@ -168,6 +168,17 @@ void computeLayout(const LayoutInputs* inputs, PreviewGeometry* g)
     g->screenHeight = inputs->screenHeight;
 }
 
+/* Setting a region the window already has would only make the platform
+ * recompute its shape and redraw it; the invalidation that follows a layout
+ * repaints it anyway. */
+static bool windowHasShape(HWND window, HRGN shape)
+{
+    HRGN current = CreateRectRgn(0, 0, 0, 0);
+    bool same = GetWindowRgn(window, current) != ERROR && EqualRgn(current, shape);
+    DeleteObject(current);
+    return same;
+}
+
 /* The window's shape: the focused preview with the panel, and the unfocused
  * preview below the gap. The window owns the region once it is set. */
 static void shapeWindow(HWND window, const PreviewGeometry* g)
@@ -177,13 +188,18 @@ static void shapeWindow(HWND window, const PreviewGeometry* g)
     HRGN lower = CreateRectRgn(0, upperBottom + g->gapHeight, g->windowWidth, g->windowHeight);
     CombineRgn(region, region, lower, RGN_OR);
     DeleteObject(lower);
-    if (!SetWindowRgn(window, region, TRUE))
+    if (windowHasShape(window, region) || !SetWindowRgn(window, region, TRUE))
         DeleteObject(region); /* not taken over by a window */
 }
 
+/* HWND_NOTOPMOST does nothing to a window that is not topmost, yet asking
+ * costs the platform a whole position change; HWND_TOPMOST always counts,
+ * as it brings the window to the top of the topmost ones. */
 void setStackingOrder(HWND window, bool alwaysOnTop)
 {
-    SetWindowPos(window, alwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, STACKING_FLAGS);
+    bool topmost = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    if (alwaysOnTop || topmost)
+        SetWindowPos(window, alwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, STACKING_FLAGS);
 }
 
 void placeWindow(HWND window, const PreviewGeometry* g, int x, int y, bool alwaysOnTop)

@@ -31,6 +31,8 @@ void paintPreview(HDC dc, const PaintState* state)
     paintHandle(dc, true);
     paintTitleBar(dc, &tools, false);
     paintHandle(dc, false);
+    if (!state->shaded)
+        paintInfoPanel(dc, state);
     deletePaintTools(&tools);
 }
 

@@ -2,8 +2,9 @@
  *
  * Start reading the rendering here: layout.cpp works the geometry out and
  * gives the window its place, size, shape and stacking; preview_paint.h
- * lists the painters (title_bar.cpp, button_glyphs.cpp, handle.cpp) and the
- * paint cycle (paint_cycle.cpp) that puts one paint together.
+ * lists the painters (title_bar.cpp, button_glyphs.cpp, handle.cpp,
+ * info_panel.cpp) and the paint cycle (paint_cycle.cpp) that puts one paint
+ * together.
  *
  * Dependencies: render reads the style records and globals (style/) and
  * calls the host's painter (host/); it knows nothing of the editor or the

@@ -58,7 +58,13 @@ void paintGrip(HDC dc, const RECT* rect, bool focused);
 /* Both grips and the handle of one preview. */
 void paintHandle(HDC dc, bool focused);
 
-/* Both previews, title bars and handles, into any device context. */
+/* The information panel and its current page (state->infoPage of
+ * state->pageCount: help pages, then the about page). Called only while the
+ * panel is shown; its fonts live for one call. */
+void paintInfoPanel(HDC dc, const PaintState* state);
+
+/* Both previews, title bars and handles, and the information panel unless
+ * it is folded away, into any device context. */
 void paintPreview(HDC dc, const PaintState* state);
 
 /* The paint cycle of WM_PAINT: the whole window drawn off screen and copied

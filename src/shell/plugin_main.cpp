@@ -27,10 +27,10 @@ static const char* const infoTexts[] = {
     PLUGIN_CAPTION,                   /* 0 and every number without a text */
     PLUGIN_NAME,                      /* 1 name */
     PLUGIN_VERSION,                   /* 2 version */
-    "zepta",                          /* 3 author */
-    "2006-02-10",                     /* 4 release date */
-    "https://vantiglaze.example.org/", /* 5 web address */
-    "zepta@vantiglaze.example.org",   /* 6 contact */
+    PLUGIN_AUTHOR,                    /* 3 author */
+    PLUGIN_RELEASE_DATE,              /* 4 release date */
+    PLUGIN_WEB_ADDRESS,               /* 5 web address */
+    PLUGIN_CONTACT,                   /* 6 contact */
     "@Vantiglaze ToggleSnapWindowToEdge@Vantiglaze ToggleAlwaysOnTop@Vantiglaze ToggleSticky"
     "@Vantiglaze ToggleShaded@Vantiglaze ToggleWindow", /* 7 commands offered to the host */
 };

@@ -1,5 +1,5 @@
-/* State of the running plugin that belongs to no other subsystem, and the
- * product texts. */
+/* State of the running plugin that belongs to no other subsystem; the
+ * product texts are in util/product_texts.h. */
 #ifndef VANTIGLAZE_PLUGIN_SHELL_H
 #define VANTIGLAZE_PLUGIN_SHELL_H
 

@@ -4,7 +4,8 @@
  * refuse instead.
  *
  * util/ is at the bottom with host/: it includes nothing of the plugin.
- * follow_up.h is the value every change returns to the shell. */
+ * follow_up.h is the value every change returns to the shell;
+ * product_texts.h the plugin's name, version and credits. */
 #ifndef VANTIGLAZE_BOUNDED_TEXT_H
 #define VANTIGLAZE_BOUNDED_TEXT_H
 

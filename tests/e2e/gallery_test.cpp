@@ -56,21 +56,13 @@ unsigned pixelAt(const Picture& picture, int x, int y)
     return (unsigned)p[0] | (unsigned)p[1] << 8 | (unsigned)p[2] << 16 | (unsigned)p[3] << 24;
 }
 
+/* The gallery's own lines, without the status texts the host echoes. */
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (const std::string& line : outputLines(text))
         if (line.compare(0, 8, "status: ") != 0)
             lines.push_back(line);
-        start = end + 1;
-    }
     return lines;
 }
 

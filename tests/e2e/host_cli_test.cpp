@@ -50,6 +50,13 @@ TEST_F(HostCommandLine, BadArgumentsPrintTheUsageAndExitWith2)
         {{"--plugin"}, "--plugin needs a value"},
         {{"--plugin", "a.dll", "--command"}, "--command needs a value"},
         {{"--plugin", "a.dll", "--plugin", "b.dll"}, "--plugin given twice"},
+        {{"--plugin", "--live"}, "--plugin needs a value"},
+        {{"--plugin", ""}, "--plugin needs a value"},
+        {{"--plugin", "a.dll", "--answer"}, "--answer needs a value"},
+        {{"--plugin", "a.dll", "--answer", "maybe"}, "--answer takes yes, no, cancel or ok, not maybe"},
+        {{"--plugin", "a.dll", "--answer", "YES"}, "--answer takes yes, no, cancel or ok, not YES"},
+        {{"--plugin", "a.dll", "--save-as"}, "--save-as needs a value"},
+        {{"--plugin", "a.dll", "--answer", "yes", "--answer", "no"}, "--answer given twice"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         HostRun run = runHost(folder, rows[i].arguments);
@@ -69,6 +76,9 @@ TEST_F(HostCommandLine, PluginsThatCannotRunEndWith1)
         {{"--plugin", folder + "missing.dll"}, "cannot load"},
         {{"--plugin", "kernel32.dll"}, "does not export beginPlugin and endPlugin"},
         {{"--plugin", PLUGIN_DLL_PATH, "--script", folder + "missing.txt"}, "cannot read the script"},
+        {{"--plugin", PLUGIN_DLL_PATH, "--style", folder + "missing.style"}, "no style file"},
+        {{"--plugin", PLUGIN_DLL_PATH, "--style", folder}, "no style file"},
+        {{"--plugin", PLUGIN_DLL_PATH, "--config-folder", folder + "missing"}, "no configuration folder"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         HostRun run = runHost(folder, rows[i].arguments);
@@ -119,6 +129,62 @@ TEST_F(HostCommandLine, RunWithStyleCommandsAndScriptSavesTheWindowAsPng)
         EXPECT_EQ(0u, run.out.compare(start, 8, "status: ")) << "stdout holds only status texts: " << run.out;
         start = end == std::string::npos ? run.out.size() : end + 1;
     }
+}
+
+TEST_F(HostCommandLine, ABadScriptLineIsNamedAndNothingRuns)
+{
+    std::string plugin = copyPlugin();
+    struct Row { const char* script; const char* message; } rows[] = {
+        {"@Vantiglaze ToggleShaded\r\n# fine\r\nclik 10 10\r\n", "script.txt line 3: unknown action \"clik\""},
+        {"click 10\n", "script.txt line 1: \"click\" is written click X Y"},
+        {"\n\nkey \"open\n", "script.txt line 3: a quote is not closed"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        writeFileBytes(folder + "script.txt", rows[i].script);
+        HostRun run = runHost(folder, {"--plugin", plugin, "--config-folder", folder, "--script", folder + "script.txt"});
+        EXPECT_EQ(2u, run.exitCode) << "case " << i;
+        EXPECT_TRUE(contains(run.err, rows[i].message)) << "case " << i << ": " << run.err;
+        EXPECT_EQ("", run.out) << "case " << i << ": the plugin was not started";
+        std::string settings;
+        EXPECT_FALSE(readFileBytes(folder + "vantiglaze.rc", &settings)) << "case " << i << ": the plugin ran";
+    }
+}
+
+TEST_F(HostCommandLine, AScriptOfUserActionsRunsAndTakesPicturesOnTheWay)
+{
+    std::string plugin = copyPlugin();
+    writeFileBytes(folder + "script.txt",
+                   "screenshot first.png\n"
+                   "click 5 5\n"
+                   "alt+click 20 8\n"
+                   "ctrl+rclick 20 8\n"
+                   "mclick 20 8\n"
+                   "dblclick 20 8\n"
+                   "xclick 20 8\n"
+                   "wheel 20 30 -1\n"
+                   "key \"1r+ \"\n"
+                   "@Vantiglaze Unknown\n"
+                   "screenshot \"" + folder + "second shot.png\"\n");
+    HostRun run = runHost(folder, {"--plugin", plugin, "--style", copyStyle("dusk_classic.style"), "--config-folder",
+                                   folder, "--script", folder + "script.txt", "--answer", "no", "--save-as",
+                                   folder + "saved.style"});
+    EXPECT_EQ(0u, run.exitCode) << run.err;
+    std::string first, second;
+    ASSERT_TRUE(readFileBytes(folder + "first.png", &first)) << "relative to the host's folder";
+    ASSERT_TRUE(readFileBytes(folder + "second shot.png", &second));
+    EXPECT_TRUE(pngSize(first).valid);
+    EXPECT_TRUE(pngSize(second).valid);
+}
+
+TEST_F(HostCommandLine, AScriptLineThatFailsStopsTheRunWith1)
+{
+    std::string plugin = copyPlugin();
+    writeFileBytes(folder + "script.txt", "click 5 5\nchoose Save...\nscreenshot never.png\n");
+    HostRun run = runHost(folder, {"--plugin", plugin, "--config-folder", folder, "--script", folder + "script.txt"});
+    EXPECT_EQ(1u, run.exitCode);
+    EXPECT_TRUE(contains(run.err, "script.txt line 2: no menu is shown")) << run.err;
+    std::string never;
+    EXPECT_FALSE(readFileBytes(folder + "never.png", &never)) << "the lines after it did not run";
 }
 
 TEST_F(HostCommandLine, TheConfigFolderGivenHoldsTheSettingsTheHostFinds)

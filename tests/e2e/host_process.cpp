@@ -21,10 +21,11 @@ static HANDLE inheritableFile(const std::string& path)
                        FILE_ATTRIBUTE_NORMAL, NULL);
 }
 
-HostProcess startHost(const std::string& folder, const std::vector<std::string>& arguments)
+HostProcess startProgram(const std::string& program, const std::string& folder,
+                         const std::vector<std::string>& arguments)
 {
     HostProcess host = {};
-    host.commandLine = quoted(HOST_EXE_PATH);
+    host.commandLine = quoted(program);
     for (const std::string& argument : arguments)
         host.commandLine += " " + quoted(argument);
     HANDLE out = inheritableFile(folder + "host.out");
@@ -46,6 +47,11 @@ HostProcess startHost(const std::string& folder, const std::vector<std::string>&
     return host;
 }
 
+HostProcess startHost(const std::string& folder, const std::vector<std::string>& arguments)
+{
+    return startProgram(HOST_EXE_PATH, folder, arguments);
+}
+
 HostRun finishHost(const std::string& folder, HostProcess* host)
 {
     HostRun run = {0xb0b0b0b0, "", ""};
@@ -64,8 +70,31 @@ HostRun finishHost(const std::string& folder, HostProcess* host)
     return run;
 }
 
+HostRun runProgram(const std::string& program, const std::string& folder,
+                   const std::vector<std::string>& arguments)
+{
+    HostProcess started = startProgram(program, folder, arguments);
+    return finishHost(folder, &started);
+}
+
 HostRun runHost(const std::string& folder, const std::vector<std::string>& arguments)
 {
-    HostProcess host = startHost(folder, arguments);
-    return finishHost(folder, &host);
+    return runProgram(HOST_EXE_PATH, folder, arguments);
+}
+
+std::vector<std::string> outputLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
 }

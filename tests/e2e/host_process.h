@@ -1,5 +1,6 @@
 /* The stand-in host's command line run as a process of its own, its output
- * collected from files, for the tests of what Blackbox.exe does as a program. */
+ * collected from files, for the tests of what Blackbox.exe does as a program;
+ * and likewise any other program of the build (the benchmark). */
 #ifndef E2E_HOST_PROCESS_H
 #define E2E_HOST_PROCESS_H
 
@@ -20,14 +21,23 @@ struct HostProcess {
     bool started;
 };
 
-/* Starts HOST_EXE_PATH with the arguments in folder (ending in a backslash),
+/* Starts the program with the arguments in folder (ending in a backslash),
  * its output going to files there. */
+HostProcess startProgram(const std::string& program, const std::string& folder,
+                         const std::vector<std::string>& arguments);
+
+/* startProgram of HOST_EXE_PATH. */
 HostProcess startHost(const std::string& folder, const std::vector<std::string>& arguments);
 
 /* Waits for the host to end and collects what it left. */
 HostRun finishHost(const std::string& folder, HostProcess* host);
 
 /* Both in one. */
+HostRun runProgram(const std::string& program, const std::string& folder,
+                   const std::vector<std::string>& arguments);
 HostRun runHost(const std::string& folder, const std::vector<std::string>& arguments);
+
+/* The lines of what a program wrote, without their line ends (LF or CR LF). */
+std::vector<std::string> outputLines(const std::string& text);
 
 #endif

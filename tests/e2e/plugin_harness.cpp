@@ -20,10 +20,10 @@ bool loadPlugin(PluginHarness* harness)
     harness->module = LoadLibraryA(dll.c_str());
     if (harness->module == NULL)
         return false;
-    harness->beginPlugin = (BeginPluginFn)GetProcAddress(harness->module, "beginPlugin");
-    harness->beginPluginEx = (BeginPluginExFn)GetProcAddress(harness->module, "beginPluginEx");
-    harness->endPlugin = (EndPluginFn)GetProcAddress(harness->module, "endPlugin");
-    harness->pluginInfo = (PluginInfoFn)GetProcAddress(harness->module, "pluginInfo");
+    harness->beginPlugin = (BeginPluginFn)(void*)GetProcAddress(harness->module, "beginPlugin");
+    harness->beginPluginEx = (BeginPluginExFn)(void*)GetProcAddress(harness->module, "beginPluginEx");
+    harness->endPlugin = (EndPluginFn)(void*)GetProcAddress(harness->module, "endPlugin");
+    harness->pluginInfo = (PluginInfoFn)(void*)GetProcAddress(harness->module, "pluginInfo");
     return harness->beginPlugin && harness->beginPluginEx && harness->endPlugin && harness->pluginInfo;
 }
 

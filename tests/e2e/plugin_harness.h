@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "modal_answers.h"
+#include "dialog_answers.h"
 #include "test_files.h"
 
 typedef int(__cdecl* BeginPluginFn)(HINSTANCE);

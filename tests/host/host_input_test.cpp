@@ -44,6 +44,8 @@ void readBox(HWND box, InputBoxSeen* seen)
 {
     HWND edit = GetDlgItem(box, HOST_INPUT_EDIT_ID);
     HWND owner = GetWindow(box, GW_OWNER);
+    if (GetActiveWindow() != box)
+        SetForegroundWindow(box); /* another program came to the front meanwhile */
     DWORD start = 0, end = 0;
     SendMessageA(edit, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
     seen->caption = windowText(box);

@@ -441,36 +441,80 @@ TEST_F(LiveMenu, ChoiceSendsTheCommandWithTheValueTheUserEntered)
     }
 }
 
-/* The plugin deleting its menu while the popup is open, and building another
- * whose records may well land where the old ones were. */
+/* What the plugin deletes while the popup is open. */
+enum DeleteWhileOpen {
+    DELETE_SHOWN_ROOT,          /* before it builds the next menu */
+    DELETE_SHOWN_ROOT_AND_SHOW, /* ... and shows the next one */
+    DELETE_SUBMENU_OF_SHOWN,    /* a part of what is on screen */
+    DELETE_OTHER_MENU           /* a menu that is not on screen */
+};
+DeleteWhileOpen deletion;
 Menu* shownMenu;
-void replaceShownMenu(void)
+Menu* shownSubmenu;
+Menu* otherMenu;
+int deletions; /* done while a popup was open */
+
+void deleteWhilePopupOpen(void)
 {
-    DelMenu(shownMenu);
-    buildValueMenu("@Vantiglaze XXXX", "@Vantiglaze XXXXXXXXXXXXXX", "@Vantiglaze XXXXXXXXX");
+    if (deletions > 0)
+        return; /* only in the first popup */
+    deletions++;
+    if (deletion == DELETE_SHOWN_ROOT || deletion == DELETE_SHOWN_ROOT_AND_SHOW)
+        DelMenu(shownMenu);
+    else if (deletion == DELETE_SUBMENU_OF_SHOWN)
+        DelMenu(shownSubmenu);
+    else
+        DelMenu(otherMenu);
+    if (deletion == DELETE_SHOWN_ROOT_AND_SHOW)
+        ShowMenu(buildValueMenu("@Vantiglaze Next", "@Vantiglaze NextWidth", "@Vantiglaze NextColor"));
 }
 
-TEST_F(LiveMenu, MenuDeletedWhileThePopupIsOpenStillSendsTheChosenCommand)
+bool popupWindowVisible(void)
 {
-    ChoiceRow rows[] = {
-        {1, NULL, CLICK_OK, "@Vantiglaze Save", NULL, NULL},
-        {2, "12", CLICK_OK, "@Vantiglaze SetBorderWidth 12", "Width: (0 to 30)", "7"},
-        {2, "x", PRESS_ENTER, "@Vantiglaze SetBorderWidth 7", "Width: (0 to 30)", "7"},
-        {3, NULL, CLICK_OK, "@Vantiglaze SetColor1 #102030", "Color:", "#102030"},
+    HWND popup = FindWindowA("#32768", NULL);
+    return popup != NULL && IsWindowVisible(popup);
+}
+
+/* Down and Enter in every popup choose its first item, unless the popup has
+ * been closed before the keys reach it. */
+TEST_F(LiveMenu, MenuDeletedWhileItsPopupIsOpenClosesThePopupAndSendsNothing)
+{
+    struct Row {
+        DeleteWhileOpen deletion;
+        std::vector<std::string> expectedBroadcasts;
+        size_t expectedOpenings;
+        std::vector<std::string> expectedCloseLines;
+    } rows[] = {
+        {DELETE_SHOWN_ROOT, {}, 1, {"close root"}},
+        {DELETE_SHOWN_ROOT_AND_SHOW, {"@Vantiglaze Next"}, 2, {"close root"}},
+        {DELETE_SUBMENU_OF_SHOWN, {}, 1, {"close root"}},
+        {DELETE_OTHER_MENU, {"@Vantiglaze Save"}, 1, {}},
     };
-    whilePopupOpen = replaceShownMenu;
+    whilePopupOpen = deleteWhilePopupOpen;
+    keysToPress = keysChoosing(1);
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         hostReset();
         SendMessageA(GetBBWnd(), MSG_HOST_REGISTER, (WPARAM)listener, (LPARAM)listenList);
         broadcasts.clear();
-        keysToPress = keysChoosing(rows[i].position);
-        answerInputBoxes(rows[i].typed, rows[i].action);
+        openings.clear();
+        deletions = 0;
+        deletion = rows[i].deletion;
+        otherMenu = MakeMenu("other");
         shownMenu = buildValueMenu("@Vantiglaze Save", "@Vantiglaze SetBorderWidth", "@Vantiglaze SetColor1");
+        shownSubmenu = MakeMenu("Border");
+        MakeMenuItem(shownSubmenu, "Draw border", "@Vantiglaze ToggleBorder", true);
+        MakeSubmenu(shownMenu, shownSubmenu, "Border");
         ShowMenu(shownMenu);
         hostPumpMessages();
-        expectChoice(rows[i], i, stopAnsweringInputBoxes());
-        EXPECT_EQ(nullptr, hostLastShownMenu()) << "case " << i;
-        EXPECT_EQ(1, hostLiveMenuCount()) << "case " << i << ": only the replacement";
+        EXPECT_EQ(1, deletions) << "case " << i;
+        EXPECT_EQ(rows[i].expectedBroadcasts, broadcasts) << "case " << i;
+        EXPECT_EQ(rows[i].expectedOpenings, openings.size()) << "case " << i;
+        EXPECT_FALSE(popupWindowVisible()) << "case " << i;
+        std::vector<std::string> closeLines;
+        for (const std::string& entry : hostLogEntries())
+            if (entry.compare(0, 6, "close ") == 0)
+                closeLines.push_back(entry);
+        EXPECT_EQ(rows[i].expectedCloseLines, closeLines) << "case " << i;
     }
 }
 

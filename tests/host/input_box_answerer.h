@@ -4,7 +4,13 @@
  * the box is fully up, so what it shows (prompt, prefilled text, selection,
  * focus, owner, place) is read then, the text is typed in and the action
  * given. A box still unanswered after about five seconds is closed, so that
- * a broken box fails the test instead of hanging it. */
+ * a broken box fails the test instead of hanging it.
+ *
+ * The test programs run side by side on one display, and a window another
+ * one shows takes the foreground: a box may have lost activation, and with it
+ * its focus, by the time it is read, as any window does when another program
+ * comes to the front. The answerer then first returns to the box, as a user
+ * does before typing, so what it reads is what the box shows when active. */
 #ifndef TESTS_HOST_INPUT_BOX_ANSWERER_H
 #define TESTS_HOST_INPUT_BOX_ANSWERER_H
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include "render/preview_geometry.h"
@@ -268,30 +269,55 @@ struct ScopedWindowCallRecording {
 
 } // namespace
 
-TEST_F(PreviewLayout, ApplyMovesShapesInvalidatesWithoutEraseAndRestacks)
+/* Successive layouts of one window: each moves with a repaint and
+ * invalidates the whole window without erasing; the region is set only when
+ * the shape changes, and the stacking only when it can change something:
+ * always to bring a topmost window to the top, but never to make a window
+ * that is not topmost not topmost. */
+struct LayoutStep {
+    bool alwaysOnTop;
+    bool shaded;
+    const char* calls; /* M move, R region, I invalidate, Z stacking, in order */
+};
+
+TEST_F(PreviewLayout, ApplyMovesInvalidatesAndShapesAndRestacksWhereThatChangesSomething)
 {
     HWND window = createTestWindow();
     ASSERT_TRUE(window != NULL);
     shell.previewWindow = window;
-    const bool onTop[] = {true, false};
-    for (size_t i = 0; i < dimof(onTop); i++) {
-        pluginSettings.alwaysOnTop = onTop[i];
+    const LayoutStep steps[] = {
+        {true, false, "MRIZ"},  /* a new window: no region yet */
+        {true, false, "MIZ"},   /* to the top of the topmost windows again */
+        {false, false, "MIZ"},  /* out of the topmost ones */
+        {false, false, "MI"},   /* nothing to reshape or restack */
+        {false, true, "MRI"},   /* shaded: a shorter shape */
+    };
+    for (size_t i = 0; i < dimof(steps); i++) {
+        const LayoutStep& step = steps[i];
+        pluginSettings.alwaysOnTop = step.alwaysOnTop;
+        pluginSettings.shaded = step.shaded;
         {
             ScopedWindowCallRecording recording;
             ASSERT_TRUE(realMoveWindow && realSetWindowRgn && realInvalidateRect && realSetWindowPos);
             applyLayout();
         }
-        ASSERT_EQ(4u, windowCalls.size()) << "case " << i;
-        EXPECT_EQ('M', windowCalls[0].name) << "case " << i;
-        EXPECT_TRUE(windowCalls[0].flag) << "case " << i << ": move without repaint";
-        EXPECT_EQ('R', windowCalls[1].name) << "case " << i;
-        EXPECT_TRUE(windowCalls[1].flag) << "case " << i << ": region without redraw";
-        EXPECT_EQ('I', windowCalls[2].name) << "case " << i;
-        EXPECT_TRUE(windowCalls[2].wholeWindow) << "case " << i;
-        EXPECT_FALSE(windowCalls[2].flag) << "case " << i << ": invalidated with erase";
-        EXPECT_EQ('Z', windowCalls[3].name) << "case " << i;
-        EXPECT_EQ(onTop[i] ? HWND_TOPMOST : HWND_NOTOPMOST, windowCalls[3].insertAfter) << "case " << i;
-        EXPECT_EQ(0x13u, windowCalls[3].flags) << "case " << i;
+        std::string names;
+        for (const WindowCall& call : windowCalls)
+            names += call.name;
+        EXPECT_EQ(step.calls, names) << "step " << i;
+        for (const WindowCall& call : windowCalls) {
+            if (call.name == 'M' || call.name == 'R') {
+                EXPECT_TRUE(call.flag) << "step " << i << ": " << call.name << " without repaint";
+            }
+            if (call.name == 'I') {
+                EXPECT_TRUE(call.wholeWindow) << "step " << i;
+                EXPECT_FALSE(call.flag) << "step " << i << ": invalidated with erase";
+            }
+            if (call.name == 'Z') {
+                EXPECT_EQ(step.alwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, call.insertAfter) << "step " << i;
+                EXPECT_EQ(0x13u, call.flags) << "step " << i;
+            }
+        }
     }
     DestroyWindow(window);
 }
@@ -308,8 +334,14 @@ TEST_F(PreviewLayout, ApplyKeepsOnlyTheRegionTheWindowOwns)
         applyLayout();
         counts = gdiCounts();
     }
-    EXPECT_EQ(4, gdiCallCount("CreateRectRgn"));
-    EXPECT_EQ(2, counts.live) << "one region per layout passes to the window, the other is deleted";
+    EXPECT_EQ(1, counts.live) << "the first region passes to the window; one of the same shape is deleted";
+    {
+        ScopedGdiAccounting accounting;
+        pluginSettings.shaded = !pluginSettings.shaded;
+        applyLayout();
+        counts = gdiCounts();
+    }
+    EXPECT_EQ(1, counts.live) << "a new shape passes to the window";
     DestroyWindow(window);
 
     shell.previewWindow = NULL;

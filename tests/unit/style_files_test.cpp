@@ -12,7 +12,7 @@
 #include "host/host_config_fixture.h"
 #include "host_core.h"
 #include "host_log.h"
-#include "modal_answers.h"
+#include "dialog_answers.h"
 #include "shell/plugin_shell.h"
 #include "style/element_style.h"
 #include "style/style_files.h"
@@ -104,10 +104,10 @@ protected:
     const MessageBoxRecord& box = boxes[0];
     if (box.caption != "Quorvex" || box.text != dropRefusal)
         return ::testing::AssertionFailure() << "'" << box.caption << "': '" << box.text << "'";
-    /* Wine shows no topmost flag on the box's window; EveryBoxHasItsFlags
-     * checks the flags themselves. */
-    if (!box.hasOk || box.hasYesNo || box.hasIcon || box.owned)
-        return ::testing::AssertionFailure() << "an OK box without icon and owner expected";
+    /* Owner, icon and topmost: EveryBoxHasItsFlags (Wine's box does not
+     * show its topmost flag). */
+    if (!box.messageBox || !box.hasOk || box.hasYesNo)
+        return ::testing::AssertionFailure() << "an OK box expected";
     return ::testing::AssertionSuccess();
 }
 
@@ -306,31 +306,32 @@ TEST_F(StyleFilesTest, SaveAsWithYesWritesTheChosenFileInItsOwnDialect)
     EXPECT_EQ(harborStyle, fileBytes(harbor));
 }
 
-/* The platform's own dialog, answered as a user would: the title, folder
- * and file types it shows, a new name typed in; then an existing name. */
+/* The platform's own dialog, answered as a user would: a new name typed
+ * in, then an existing one. What the dialog is given is checked above. */
 TEST_F(StyleFilesTest, SaveAsThroughThePlatformDialog)
 {
     std::string chosen = pathOf("typed.style");
-    startAnsweringFileDialogs(chosen);
-    FollowUp result = answering(IDYES, saveStyleAs);
-    ASSERT_EQ(1u, answeredFileDialogs().size());
-    const FileDialogRecord& seen = answeredFileDialogs()[0];
-    EXPECT_EQ("Save as... ", seen.title);
-    EXPECT_EQ(0, _stricmp(folder.substr(0, folder.size() - 1).c_str(), seen.folder.c_str()))
-        << folder << " / " << seen.folder;
-    std::vector<std::string> types = {"All files (*.*)", "Style files (*.style)"};
-    EXPECT_EQ(types, seen.fileTypes);
-    EXPECT_EQ(0, seen.selectedType);
+    startAnsweringSaveAs(IDYES, chosen);
+    FollowUp result = saveStyleAs();
+    stopAnsweringMessageBoxes();
     EXPECT_EQ(AFTER_NOTHING, result.redraw);
     EXPECT_EQ(0, _stricmp(chosen.c_str(), currentStylePath)) << currentStylePath;
-    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    ASSERT_EQ(2u, answeredMessageBoxes().size());
+    const MessageBoxRecord& dialog = answeredMessageBoxes()[0];
+    EXPECT_TRUE(dialog.fileDialog);
+    EXPECT_EQ("Save as... ", dialog.caption);
+    EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" +
+                  std::string(currentStylePath) + " ?   ",
+              answeredMessageBoxes()[1].text);
     EXPECT_NE(std::string::npos, fileBytes(chosen).find("window.title.focus: Flat Solid Bevel1\n"));
 
     /* An existing file: the open-file dialog does not ask about it, the
      * save's question does. */
-    startAnsweringFileDialogs(harbor);
-    answering(IDNO, saveStyleAs);
-    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    startAnsweringSaveAs(IDNO, harbor);
+    saveStyleAs();
+    stopAnsweringMessageBoxes();
+    ASSERT_EQ(2u, answeredMessageBoxes().size());
+    EXPECT_TRUE(answeredMessageBoxes()[1].messageBox);
     EXPECT_EQ(0, _stricmp(harbor.c_str(), currentStylePath)) << currentStylePath;
     EXPECT_EQ(harborStyle, fileBytes(harbor));
 }
@@ -347,8 +348,6 @@ TEST_F(StyleFilesTest, RevertAsksAndOnYesReadsTheFileAgain)
     EXPECT_EQ(revertQuestion, box.text);
     EXPECT_EQ("Vantiglaze 4.0.1", box.caption);
     EXPECT_TRUE(box.hasYesNo);
-    EXPECT_TRUE(box.hasIcon);
-    EXPECT_FALSE(box.owned);
 
     EXPECT_EQ(AFTER_RELAYOUT, answering(IDYES, revertStyle).redraw);
     EXPECT_EQ(RGB(0x22, 0x22, 0x22), record(WindowTitleFocus).color);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/host_config_fixture.h"
-#include "modal_answers.h"
+#include "dialog_answers.h"
 #include "shell/plugin_shell.h"
 #include "style/element_style.h"
 #include "style/style_globals.h"
@@ -591,9 +591,8 @@ TEST_F(StyleWriterTest, TheQuestionNamesTheFileAndNoWritesNothing)
     const MessageBoxRecord& box = answeredMessageBoxes()[0];
     EXPECT_EQ("Vantiglaze 4.0.1", box.caption);
     EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" + path + " ?   ", box.text);
+    EXPECT_TRUE(box.messageBox);
     EXPECT_TRUE(box.hasYesNo);
-    EXPECT_TRUE(box.hasIcon);
-    EXPECT_FALSE(box.owned);
 
     save(IDYES);
     EXPECT_NE(std::string::npos, fileBytes(path).find("window.title.focus.color: #010203\r\n"));

@@ -7,52 +7,13 @@
 #include "render/preview_paint.h"
 #include "unit/gdi_accounting.h"
 #include "unit/render_fixture.h"
+#include "unit/text_recording.h"
 
 using namespace render_test;
 
 namespace {
 
 const COLORREF background = RGB(255, 0, 255);
-
-/* One DrawTextA call as the device context stood at that moment. */
-struct DrawnText {
-    std::string text;
-    RECT rect;
-    UINT format;
-    COLORREF textColor;
-    int backgroundMode;
-    LOGFONTA font;
-};
-
-std::vector<DrawnText> drawnTexts;
-decltype(&DrawTextA) realDrawTextA;
-
-int WINAPI recordDrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format)
-{
-    DrawnText call;
-    call.text = length < 0 ? std::string(text) : std::string(text, length);
-    call.rect = *rect;
-    call.format = format;
-    call.textColor = GetTextColor(dc);
-    call.backgroundMode = GetBkMode(dc);
-    memset(&call.font, 0, sizeof call.font);
-    GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof call.font, &call.font);
-    drawnTexts.push_back(call);
-    return realDrawTextA(dc, text, length, rect, format);
-}
-
-struct ScopedTextRecording {
-    ScopedTextRecording()
-    {
-        drawnTexts.clear();
-        realDrawTextA = (decltype(&DrawTextA))replaceImport("user32.dll", "DrawTextA", (void*)recordDrawTextA);
-    }
-    ~ScopedTextRecording()
-    {
-        if (realDrawTextA)
-            replaceImport("user32.dll", "DrawTextA", (void*)realDrawTextA);
-    }
-};
 
 RECT rectOf(int left, int top, int right, int bottom)
 {
@@ -145,7 +106,7 @@ TEST_F(TitleBar, LabelTextRectangleFormatAndColours)
         focus->justify = c.justify;
         {
             ScopedTextRecording recording;
-            ASSERT_TRUE(realDrawTextA != NULL);
+            ASSERT_TRUE(recording.active());
             paintTitleBarNow(canvas.dc, c.focused);
         }
         ASSERT_EQ((size_t)c.drawCount, drawnTexts.size());
@@ -174,21 +135,7 @@ TEST_F(TitleBar, BothLabelsUseTheFocusedLabelsFont)
             paintTitleBarNow(canvas.dc, focusedFlags[i]);
         }
         ASSERT_EQ(1u, drawnTexts.size()) << "case " << i;
-        const LOGFONTA& font = drawnTexts[0].font;
-        EXPECT_EQ(17, font.lfHeight) << "case " << i;
-        EXPECT_EQ(0, font.lfWidth) << "case " << i;
-        EXPECT_EQ(0, font.lfEscapement) << "case " << i;
-        EXPECT_EQ(0, font.lfOrientation) << "case " << i;
-        EXPECT_EQ(FONT_WEIGHT_BOLD, font.lfWeight) << "case " << i;
-        EXPECT_EQ(0, font.lfItalic) << "case " << i;
-        EXPECT_EQ(0, font.lfUnderline) << "case " << i;
-        EXPECT_EQ(0, font.lfStrikeOut) << "case " << i;
-        EXPECT_EQ(DEFAULT_CHARSET, font.lfCharSet) << "case " << i;
-        EXPECT_EQ(OUT_DEFAULT_PRECIS, font.lfOutPrecision) << "case " << i;
-        EXPECT_EQ(CLIP_DEFAULT_PRECIS, font.lfClipPrecision) << "case " << i;
-        EXPECT_EQ(DEFAULT_QUALITY, font.lfQuality) << "case " << i;
-        EXPECT_EQ(DEFAULT_PITCH | FF_DONTCARE, font.lfPitchAndFamily) << "case " << i;
-        EXPECT_STREQ("Verdana", font.lfFaceName) << "case " << i;
+        EXPECT_TRUE(isPlainFont(drawnTexts[0].font, 17, FONT_WEIGHT_BOLD, "Verdana")) << "case " << i;
         EXPECT_EQ(0x40824u, drawnTexts[0].format) << "case " << i << ": alignment not from window.label.focus";
     }
 }

@@ -1,0 +1,129 @@
+/* The edits a user repeats while holding a key or choosing colours: a
+ * broadcast from a menu item and a single key, each on the selected focused
+ * label, each timed up to the end of the paint that shows it. */
+#include <windows.h>
+#include <psapi.h>
+#include <stdio.h>
+
+#include "bench_sections.h"
+#include "bench_timing.h"
+#include "host_core.h"
+#include "host_log.h"
+
+/* Left of the middle, a few pixels down: inside the focused label of every
+ * style the benchmark loads. */
+static void selectFocusedLabel(HWND window)
+{
+    RECT rect;
+    GetClientRect(window, &rect);
+    clickWindow(window, rect.right / 2, 8);
+}
+
+static void selectLabelAndRed(HWND window)
+{
+    selectFocusedLabel(window);
+    SendMessageA(window, WM_CHAR, 'r', 0);
+    finishPainting(window);
+}
+
+/* Two colours by turns, so that every edit changes the label. */
+static void broadcastColor(HWND window, int serial)
+{
+    hostBroadcast(serial % 2 ? "@Vantiglaze SetColor1 #ff8000" : "@Vantiglaze SetColor1 #0080ff");
+    hostLogClear(); /* the stand-in's record of broadcasts is not the plugin's memory */
+    finishPainting(window);
+}
+
+static void pressPlus(HWND window, int serial)
+{
+    SendMessageA(window, WM_CHAR, '+', 0);
+    finishPainting(window);
+}
+
+const EditKind editKinds[2] = {
+    {"broadcast \"SetColor1\"", selectFocusedLabel, broadcastColor},
+    {"key \"+\"", selectLabelAndRed, pressPlus},
+};
+
+bool editShows(const EditKind* kind, HWND window)
+{
+    kind->prepare(window);
+    uint64_t before = windowPixelHash(window);
+    kind->edit(window, 0);
+    return windowPixelHash(window) != before;
+}
+
+double peakWorkingSetMb(void)
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return 0;
+    return (double)counters.PeakWorkingSetSize / (1024.0 * 1024.0);
+}
+
+void measureEdits(BenchRun* run)
+{
+    if (!startPlugin(&run->session, run->sampleStyle, false))
+        return;
+    HWND window = run->session.window;
+    for (const EditKind& kind : editKinds) {
+        std::string name = std::string("edit, ") + kind.name;
+        if (!editShows(&kind, window)) {
+            run->rows.push_back(unmeasuredRow(name, "not measurable yet", TARGET_RATIO_AT_MOST, 1.2));
+            continue;
+        }
+        int serial = 1;
+        TimedPair pair = timePair(run->options.rounds, [&] { kind.edit(window, serial++); },
+                                  [&] { paintWindowNow(window); });
+        run->rows.push_back(measuredRow(name, UNIT_MS, pair.task, pair.floor, TARGET_RATIO_AT_MOST, 1.2));
+        if (run->editMs <= 0)
+            run->editMs = pair.task; /* the broadcast, or the key while broadcasts do not edit */
+    }
+    stopPlugin(&run->session);
+}
+
+void addPeerRow(BenchRun* run)
+{
+    const char* name = "peer, Openbox theme reload";
+    if (run->options.peerEditMs <= 0)
+        run->rows.push_back(unmeasuredRow(name, "no peer measured (./bench does)", TARGET_RATIO_AT_LEAST, 100));
+    else if (run->editMs <= 0)
+        run->rows.push_back(unmeasuredRow(name, "not measurable yet", TARGET_RATIO_AT_LEAST, 100));
+    else
+        run->rows.push_back(measuredRow(name, UNIT_MS, run->options.peerEditMs, run->editMs,
+                                        TARGET_RATIO_AT_LEAST, 100));
+}
+
+/* The first edit kind that shows, or NULL. */
+static const EditKind* workingEdit(HWND window)
+{
+    for (const EditKind& kind : editKinds)
+        if (editShows(&kind, window))
+            return &kind;
+    return NULL;
+}
+
+void measureMemory(BenchRun* run, double hostAloneMb)
+{
+    if (!startPlugin(&run->session, run->sampleStyle, false))
+        return;
+    HWND window = run->session.window;
+    for (int i = 0; i < 10; i++)
+        paintWindowNow(window);
+    run->memoryRows.push_back(measuredRow("memory, plugin running", UNIT_MB,
+                                          peakWorkingSetMb(), hostAloneMb, TARGET_NONE, 0));
+    char name[96];
+    snprintf(name, sizeof name, "memory, after %d edits", run->options.memoryEdits);
+    const EditKind* kind = workingEdit(window);
+    if (kind == NULL) {
+        run->memoryRows.push_back(unmeasuredRow(name, "not measurable yet", TARGET_EXCESS_AT_MOST, 1));
+    } else {
+        double afterFirst = peakWorkingSetMb();
+        for (int serial = 1; serial < run->options.memoryEdits; serial++)
+            kind->edit(window, serial);
+        run->memoryRows.push_back(measuredRow(name, UNIT_MB, peakWorkingSetMb(), afterFirst,
+                                              TARGET_EXCESS_AT_MOST, 1));
+    }
+    stopPlugin(&run->session);
+}

@@ -1,0 +1,54 @@
+/* The stand-in host's painter over a large rectangle, every texture plain
+ * and with a bevel over interlacing, against a solid fill of the same
+ * rectangle in the same bitmap. */
+#include <windows.h>
+
+#include <string>
+
+#include "bench_sections.h"
+#include "bench_timing.h"
+#include "host/host_api.h"
+
+enum { PAINTER_SIDE = 1000 };
+
+struct PainterCase {
+    const char* suffix;
+    bool interlaced;
+    int bevelStyle; /* 0 flat, 1 raised */
+};
+
+static const PainterCase painterCases[] = {
+    {"", false, 0},
+    {", bevel, interlaced", true, 1},
+};
+
+static const char* const textureNames[9] = {"Horizontal", "Vertical", "Diagonal", "CrossDiagonal", "PipeCross",
+                                            "Elliptic", "Rectangle", "Pyramid", "Solid"};
+
+void measurePainter(BenchRun* run)
+{
+    HDC screen = GetDC(NULL);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, PAINTER_SIDE, PAINTER_SIDE);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    HBRUSH brush = CreateSolidBrush(RGB(90, 112, 150));
+    RECT area = {0, 0, PAINTER_SIDE, PAINTER_SIDE};
+    for (int texture = 0; texture < 9; texture++) {
+        for (const PainterCase& variant : painterCases) {
+            TimedPair pair = timePair(run->options.slowRounds,
+                                      [&] {
+                                          MakeGradient(memory, area, texture, RGB(224, 122, 60), RGB(36, 48, 74),
+                                                       variant.interlaced, variant.bevelStyle, 1, 1,
+                                                       RGB(0, 0, 0), 0);
+                                      },
+                                      [&] { FillRect(memory, &area, brush); });
+            std::string name = std::string("painter, ") + textureNames[texture] + variant.suffix;
+            run->rows.push_back(measuredRow(name, UNIT_MS, pair.task, pair.floor, TARGET_RATIO_AT_MOST, 3));
+        }
+    }
+    DeleteObject(brush);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(NULL, screen);
+}

@@ -1,0 +1,77 @@
+/* Answers to the modal boxes a plugin opens, given on the host's thread so
+ * that a run without a user neither hangs nor needs one: the message boxes
+ * (MessageBoxA: questions and notices) and the common open-file dialog
+ * (GetOpenFileNameA), both "#32770" dialogs.
+ *
+ * A thread-local CBT hook sees each dialog activated and posts a note to a
+ * small window of the answerer's; when the dialog's own modal loop delivers
+ * it, the dialog is fully up, and it is read and answered:
+ *   - a message box (a dialog with the text control 0xFFFF) gets the button
+ *     the plan names, as near as the box has it: yes and ok press Yes, else
+ *     OK; no presses No, else Cancel, else OK; cancel presses Cancel, else No,
+ *     else OK. A box with OK only is thus always closed with OK;
+ *   - the open-file dialog (a dialog with the file name field, cmb13 or edt1)
+ *     gets the plan's path typed into its file name field and OK pressed, or
+ *     is cancelled. When it comes up again after that (the dialog refused the
+ *     path and said why in a box of its own), it is cancelled;
+ *   - any other dialog is cancelled.
+ * A dialog is answered once; activated again it is left alone (except the
+ * open-file dialog, above). With nothing to answer, the plan leaves a kind
+ * of dialog to the user.
+ *
+ * Printed lines (stdout, when the plan says so), one per answer:
+ *   "box: CAPTION: TEXT -> yes"      the button pressed: yes, no, cancel, ok
+ *   "dialog: CAPTION -> PATH"        the path typed into the open-file dialog
+ *   "dialog: CAPTION -> cancel"
+ * followed by the plan's note when that answer was not asked for. Line
+ * breaks of the text are shown as "\n".
+ */
+#ifndef HOSTSIM_HOST_ANSWERS_H
+#define HOSTSIM_HOST_ANSWERS_H
+
+#include <string>
+#include <vector>
+
+enum HostFileDialogAnswer {
+    HOST_LEAVE_FILE_DIALOG,  /* to the user */
+    HOST_CANCEL_FILE_DIALOG,
+    HOST_TYPE_FILE_PATH      /* type HostAnswerPlan::path and press OK */
+};
+
+struct HostAnswerPlan {
+    int boxButton;              /* IDYES, IDNO, IDCANCEL or IDOK; 0 leaves message boxes to the user */
+    bool boxButtonByDefault;    /* nobody asked for boxButton: printed lines carry the note */
+    HostFileDialogAnswer fileDialog;
+    bool fileDialogByDefault;   /* nobody asked for that answer either */
+    std::string path;           /* for HOST_TYPE_FILE_PATH */
+    bool print;                 /* one line on stdout per answer */
+    std::string note;           /* after an answer given by default, e.g. " (by default)" */
+};
+
+/* What an answered dialog showed and what it was given. */
+struct HostAnsweredBox {
+    std::string caption;
+    std::string text;    /* a message box's text; "" for other dialogs */
+    bool messageBox;     /* a message box (it has the text control) */
+    bool fileDialog;     /* the open-file dialog */
+    bool hasOk;          /* buttons it has */
+    bool hasCancel;
+    bool hasYesNo;
+    std::string answer;  /* "yes", "no", "cancel", "ok", or the path typed */
+};
+
+/* Answers every dialog this thread opens from now on as the plan says; a
+ * plan given before is replaced and the record of answers emptied. */
+void hostStartAnswering(const HostAnswerPlan& plan);
+
+/* Stops answering; the record stays until the next start. */
+void hostStopAnswering(void);
+
+/* The dialogs answered since hostStartAnswering, in order. */
+const std::vector<HostAnsweredBox>& hostAnsweredBoxes(void);
+
+/* "yes", "no", "cancel", "ok" as the button id (IDYES...); 0 for anything
+ * else. */
+int hostAnswerButton(const char* word);
+
+#endif

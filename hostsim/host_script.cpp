@@ -1,0 +1,401 @@
+/* The script format: words, a table of actions, and running a line. */
+#include "host_script.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "host_core.h"
+#include "host_menu.h"
+#include "host_screenshot.h"
+
+/* What follows the action word. */
+enum ScriptArguments {
+    ARGUMENTS_POINT,       /* X Y */
+    ARGUMENTS_TWO_POINTS,  /* X1 Y1 X2 Y2 */
+    ARGUMENTS_NOTCHES,     /* X Y N */
+    ARGUMENTS_TEXT,        /* one word */
+    ARGUMENTS_ITEM         /* a word and an optional second one */
+};
+
+struct ActionRow {
+    const char* word;
+    ScriptAction action;
+    ReplayButton button;
+    int clicks;
+    bool takesModifiers;
+    ScriptArguments arguments;
+    const char* form; /* for messages */
+};
+
+static const ActionRow actions[] = {
+    /* word         action             button         clicks modifiers arguments             form */
+    {"click",      SCRIPT_CLICK,      REPLAY_LEFT,   1,     true,     ARGUMENTS_POINT,      "click X Y"},
+    {"rclick",     SCRIPT_CLICK,      REPLAY_RIGHT,  1,     true,     ARGUMENTS_POINT,      "rclick X Y"},
+    {"mclick",     SCRIPT_CLICK,      REPLAY_MIDDLE, 1,     true,     ARGUMENTS_POINT,      "mclick X Y"},
+    {"xclick",     SCRIPT_CLICK,      REPLAY_X1,     1,     true,     ARGUMENTS_POINT,      "xclick X Y"},
+    {"dblclick",   SCRIPT_CLICK,      REPLAY_LEFT,   2,     true,     ARGUMENTS_POINT,      "dblclick X Y"},
+    {"drag",       SCRIPT_DRAG,       REPLAY_LEFT,   1,     true,     ARGUMENTS_TWO_POINTS, "drag X1 Y1 X2 Y2"},
+    {"wheel",      SCRIPT_WHEEL,      REPLAY_LEFT,   0,     true,     ARGUMENTS_NOTCHES,    "wheel X Y N"},
+    {"key",        SCRIPT_KEY,        REPLAY_LEFT,   0,     false,    ARGUMENTS_TEXT,       "key TEXT"},
+    {"choose",     SCRIPT_CHOOSE,     REPLAY_LEFT,   0,     false,    ARGUMENTS_ITEM,       "choose PATH [VALUE]"},
+    {"screenshot", SCRIPT_SCREENSHOT, REPLAY_LEFT,   0,     false,    ARGUMENTS_TEXT,       "screenshot PNG"},
+};
+
+struct ModifierRow {
+    const char* word;
+    unsigned modifier;
+};
+
+static const ModifierRow modifierWords[] = {
+    {"alt", REPLAY_ALT},
+    {"ctrl", REPLAY_CTRL},
+    {"shift", REPLAY_SHIFT},
+};
+
+enum {
+    COORDINATE_LIMIT = 32767, /* -32768 to 32767, what a message's point carries */
+    NOTCH_LIMIT = 100
+};
+
+/* --- words --- */
+
+static bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+/* A quoted word from just after its opening quote; cursor ends after the
+ * closing one. */
+static bool readQuoted(const char** cursor, std::string* word, std::string* problem)
+{
+    const char* at = *cursor;
+    for (; *at && *at != '"'; at++) {
+        if (at[0] == '\\' && (at[1] == '"' || at[1] == '\\'))
+            at++;
+        *word += *at;
+    }
+    if (*at != '"') {
+        *problem = "a quote is not closed";
+        return false;
+    }
+    at++;
+    if (*at && !isBlank(*at)) {
+        *problem = "a closing quote must end its word";
+        return false;
+    }
+    *cursor = at;
+    return true;
+}
+
+static bool splitWords(const char* text, std::vector<std::string>* words, std::string* problem)
+{
+    const char* cursor = text;
+    while (true) {
+        while (isBlank(*cursor))
+            cursor++;
+        if (*cursor == '\0')
+            return true;
+        std::string word;
+        if (*cursor == '"') {
+            cursor++;
+            if (!readQuoted(&cursor, &word, problem))
+                return false;
+        } else {
+            while (*cursor && !isBlank(*cursor))
+                word += *cursor++;
+        }
+        words->push_back(word);
+    }
+}
+
+static bool readNumber(const std::string& word, long limit, long* number, std::string* problem)
+{
+    const char* cursor = word.c_str();
+    bool negative = *cursor == '-';
+    if (*cursor == '-' || *cursor == '+')
+        cursor++;
+    long value = 0;
+    const char* digits = cursor;
+    for (; *cursor >= '0' && *cursor <= '9'; cursor++)
+        if (value <= limit)
+            value = value * 10 + (*cursor - '0');
+    if (cursor == digits || *cursor != '\0') {
+        *problem = "\"" + word + "\" is not a whole number";
+        return false;
+    }
+    if (value > limit + (negative ? 1 : 0)) {
+        *problem = "\"" + word + "\" is out of range";
+        return false;
+    }
+    *number = negative ? -value : value;
+    return true;
+}
+
+static bool readPoint(const std::string& x, const std::string& y, POINT* point, std::string* problem)
+{
+    long px = 0, py = 0;
+    if (!readNumber(x, COORDINATE_LIMIT, &px, problem) || !readNumber(y, COORDINATE_LIMIT, &py, problem))
+        return false;
+    *point = POINT{px, py};
+    return true;
+}
+
+/* --- the action word --- */
+
+static const ActionRow* findAction(const std::string& word)
+{
+    for (const ActionRow& row : actions)
+        if (word == row.word)
+            return &row;
+    return NULL;
+}
+
+static bool readModifier(const std::string& word, unsigned* modifiers, std::string* problem)
+{
+    for (const ModifierRow& row : modifierWords)
+        if (word == row.word) {
+            if (*modifiers & row.modifier) {
+                *problem = "\"" + word + "\" is given twice";
+                return false;
+            }
+            *modifiers |= row.modifier;
+            return true;
+        }
+    *problem = "unknown modifier \"" + word + "\" (alt, ctrl, shift)";
+    return false;
+}
+
+/* "ctrl+alt+click": the modifiers before the last '+', then the action. */
+static const ActionRow* readActionWord(const std::string& word, unsigned* modifiers, std::string* problem)
+{
+    size_t start = 0;
+    for (size_t plus = word.find('+'); plus != std::string::npos; plus = word.find('+', start)) {
+        if (!readModifier(word.substr(start, plus - start), modifiers, problem))
+            return NULL;
+        start = plus + 1;
+    }
+    std::string name = word.substr(start);
+    const ActionRow* row = findAction(name);
+    if (row == NULL) {
+        *problem = "unknown action \"" + name +
+                   "\" (click, rclick, mclick, xclick, dblclick, drag, wheel, key, choose, screenshot, or @ for a broadcast)";
+        return NULL;
+    }
+    if (*modifiers && !row->takesModifiers) {
+        *problem = std::string("\"") + row->word + "\" takes no modifiers";
+        return NULL;
+    }
+    return row;
+}
+
+/* --- the arguments --- */
+
+static bool countFits(const ActionRow& row, size_t count)
+{
+    switch (row.arguments) {
+    case ARGUMENTS_POINT: return count == 2;
+    case ARGUMENTS_TWO_POINTS: return count == 4;
+    case ARGUMENTS_NOTCHES: return count == 3;
+    case ARGUMENTS_TEXT: return count == 1;
+    case ARGUMENTS_ITEM: return count == 1 || count == 2;
+    }
+    return false;
+}
+
+static bool isUtf8(const std::string& text)
+{
+    return text.empty() ||
+           MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), (int)text.size(), NULL, 0) > 0;
+}
+
+static bool readArguments(const ActionRow& row, const std::vector<std::string>& words, ScriptLine* line,
+                          std::string* problem)
+{
+    if (row.arguments == ARGUMENTS_POINT || row.arguments == ARGUMENTS_NOTCHES)
+        if (!readPoint(words[1], words[2], &line->point, problem))
+            return false;
+    if (row.arguments == ARGUMENTS_TWO_POINTS)
+        return readPoint(words[1], words[2], &line->point, problem) &&
+               readPoint(words[3], words[4], &line->end, problem);
+    if (row.arguments == ARGUMENTS_NOTCHES) {
+        long notches = 0;
+        if (!readNumber(words[3], NOTCH_LIMIT, &notches, problem))
+            return false;
+        if (notches == 0 || notches < -NOTCH_LIMIT) {
+            *problem = "the wheel turns 1 to 100 notches, or -1 to -100";
+            return false;
+        }
+        line->notches = (int)notches;
+    }
+    if (row.arguments == ARGUMENTS_TEXT || row.arguments == ARGUMENTS_ITEM) {
+        line->text = words[1];
+        if (line->text.empty()) {
+            *problem = std::string("\"") + row.word + "\" needs a text that is not empty";
+            return false;
+        }
+    }
+    if (row.action == SCRIPT_KEY && !isUtf8(line->text)) {
+        *problem = "the text to type is not UTF-8";
+        return false;
+    }
+    if (row.arguments == ARGUMENTS_ITEM && words.size() == 3) {
+        line->hasValue = true;
+        line->value = words[2];
+    }
+    return true;
+}
+
+bool hostParseScriptLine(const char* text, ScriptLine* line, std::string* problem)
+{
+    *line = ScriptLine{};
+    line->action = SCRIPT_NOTHING;
+    const char* start = text ? text : "";
+    while (isBlank(*start))
+        start++;
+    if (*start == '\0' || *start == '#')
+        return true;
+    if (*start == '@') {
+        line->action = SCRIPT_BROADCAST;
+        line->text = start;
+        return true;
+    }
+    std::vector<std::string> words;
+    if (!splitWords(start, &words, problem))
+        return false;
+    const ActionRow* row = readActionWord(words[0], &line->modifiers, problem);
+    if (row == NULL)
+        return false;
+    if (!countFits(*row, words.size() - 1)) {
+        *problem = std::string("\"") + row->word + "\" is written " + row->form;
+        return false;
+    }
+    line->action = row->action;
+    line->button = row->button;
+    line->clicks = row->clicks;
+    return readArguments(*row, words, line, problem);
+}
+
+/* --- files --- */
+
+static bool readLines(const char* path, std::vector<std::string>* lines)
+{
+    FILE* file = path ? fopen(path, "rb") : NULL;
+    if (file == NULL)
+        return false;
+    std::string line;
+    for (int c = fgetc(file);; c = fgetc(file)) {
+        if (c != EOF && c != '\n') {
+            line += (char)c;
+            continue;
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (c != EOF || !line.empty())
+            lines->push_back(line);
+        line.clear();
+        if (c == EOF)
+            break;
+    }
+    bool failed = ferror(file) != 0;
+    fclose(file);
+    return !failed;
+}
+
+ScriptFileResult hostReadScriptFile(const char* path, std::vector<ScriptStep>* steps, std::string* problem)
+{
+    std::vector<std::string> lines;
+    if (!readLines(path, &lines)) {
+        *problem = std::string("cannot read the script ") + (path ? path : "");
+        return SCRIPT_FILE_UNREADABLE;
+    }
+    for (size_t i = 0; i < lines.size(); i++) {
+        ScriptLine line;
+        std::string reason;
+        if (lines[i].find('\0') != std::string::npos) {
+            reason = "the line holds a NUL character";
+        } else if (hostParseScriptLine(lines[i].c_str(), &line, &reason)) {
+            if (line.action != SCRIPT_NOTHING)
+                steps->push_back(ScriptStep{(int)i + 1, line});
+            continue;
+        }
+        *problem = "line " + std::to_string(i + 1) + ": " + reason;
+        return SCRIPT_FILE_BAD_LINE;
+    }
+    return SCRIPT_FILE_READ;
+}
+
+/* --- running --- */
+
+static std::wstring wideText(const std::string& text)
+{
+    int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), (int)text.size(), NULL, 0);
+    std::wstring wide(length > 0 ? length : 0, L'\0');
+    if (length > 0)
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), (int)text.size(), &wide[0], length);
+    return wide;
+}
+
+static bool chooseItem(const ScriptLine& line, std::string* problem)
+{
+    if (hostLastShownMenu() == NULL) {
+        *problem = "no menu is shown";
+        return false;
+    }
+    const MenuItem* item = hostFindMenuItem(line.text.c_str());
+    if (item == NULL) {
+        *problem = "the menu shown last (\"" + hostLastShownMenu()->title + "\") has no item \"" + line.text + "\"";
+        return false;
+    }
+    bool takesValue = item->kind == MENU_ITEM_INTEGER || item->kind == MENU_ITEM_TEXT;
+    if (line.hasValue && !takesValue) {
+        *problem = "the item \"" + line.text + "\" takes no value";
+        return false;
+    }
+    if (!hostChooseMenuItem(line.text.c_str(), line.hasValue ? line.value.c_str() : NULL)) {
+        *problem = "the item \"" + line.text + "\" cannot be chosen (a submenu or an inert line)";
+        return false;
+    }
+    return true;
+}
+
+static bool saveScreenshot(HWND window, const std::string& path, std::string* problem)
+{
+    if (window == NULL || !IsWindow(window)) {
+        *problem = "there is no window to take a picture of";
+        return false;
+    }
+    if (!hostSaveWindowScreenshot(window, path.c_str())) {
+        *problem = "cannot save the screenshot " + path;
+        return false;
+    }
+    return true;
+}
+
+static bool carryOut(HWND window, const ScriptLine& line, std::string* problem)
+{
+    switch (line.action) {
+    case SCRIPT_NOTHING: return true;
+    case SCRIPT_BROADCAST: return hostBroadcast(line.text.c_str()), true;
+    case SCRIPT_CLICK: return hostReplayClick(window, line.point, line.button, line.clicks, line.modifiers, problem);
+    case SCRIPT_DRAG: return hostReplayDrag(window, line.point, line.end, line.modifiers, problem);
+    case SCRIPT_WHEEL: return hostReplayWheel(window, line.point, line.notches, line.modifiers, problem);
+    case SCRIPT_KEY: return hostReplayTyping(window, wideText(line.text), problem);
+    case SCRIPT_CHOOSE: return chooseItem(line, problem);
+    case SCRIPT_SCREENSHOT: return saveScreenshot(window, line.text, problem);
+    }
+    *problem = "unknown action";
+    return false;
+}
+
+bool hostRunScriptLine(HWND window, const ScriptLine& line, std::string* problem)
+{
+    bool done = carryOut(window, line, problem);
+    hostPumpMessages();
+    return done;
+}
+
+bool hostRunScriptText(HWND window, const char* text, std::string* problem)
+{
+    ScriptLine line;
+    return hostParseScriptLine(text, &line, problem) && hostRunScriptLine(window, line, problem);
+}

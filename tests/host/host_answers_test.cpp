@@ -1,0 +1,187 @@
+/* Message boxes and the open-file dialog, opened by the test itself and
+ * answered by the host's answerer (host_answers.h). */
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commdlg.h>
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
+
+#include <string>
+
+#include "host_answers.h"
+#include "test_files.h"
+
+namespace {
+
+HostAnswerPlan boxPlan(int button)
+{
+    HostAnswerPlan plan = {};
+    plan.boxButton = button;
+    plan.fileDialog = HOST_CANCEL_FILE_DIALOG;
+    return plan;
+}
+
+struct HostAnswers : ::testing::Test {
+    std::string folder;
+    void SetUp() override { folder = makeTempFolder("answers"); }
+    void TearDown() override
+    {
+        hostStopAnswering();
+        removeFolder(folder);
+    }
+};
+
+TEST_F(HostAnswers, MessageBoxesGetTheNearestButtonToTheAnswer)
+{
+    struct Row { UINT type; int asked; int expected; const char* word; } rows[] = {
+        {MB_YESNO, IDYES, IDYES, "yes"},
+        {MB_YESNO, IDNO, IDNO, "no"},
+        {MB_YESNO, IDCANCEL, IDNO, "no"},
+        {MB_YESNO, IDOK, IDYES, "yes"},
+        {MB_YESNOCANCEL, IDCANCEL, IDCANCEL, "cancel"},
+        {MB_YESNOCANCEL, IDNO, IDNO, "no"},
+        {MB_OKCANCEL, IDNO, IDCANCEL, "cancel"},
+        {MB_OKCANCEL, IDYES, IDOK, "ok"},
+        {MB_OK, IDNO, IDOK, "ok"},
+        {MB_OK | MB_ICONERROR, IDCANCEL, IDOK, "ok"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        hostStartAnswering(boxPlan(rows[i].asked));
+        int pressed = MessageBoxA(NULL, "Save the style?\nIt was changed.", "Vantiglaze", rows[i].type);
+        hostStopAnswering();
+        EXPECT_EQ(rows[i].expected, pressed) << "case " << i;
+        ASSERT_EQ(1u, hostAnsweredBoxes().size()) << "case " << i;
+        const HostAnsweredBox& box = hostAnsweredBoxes()[0];
+        EXPECT_EQ("Vantiglaze", box.caption) << "case " << i;
+        EXPECT_EQ("Save the style?\nIt was changed.", box.text) << "case " << i;
+        EXPECT_TRUE(box.messageBox) << "case " << i;
+        EXPECT_FALSE(box.fileDialog) << "case " << i;
+        EXPECT_EQ(rows[i].word, box.answer) << "case " << i;
+        EXPECT_EQ((rows[i].type & 0xF) == MB_YESNO || (rows[i].type & 0xF) == MB_YESNOCANCEL, box.hasYesNo)
+            << "case " << i;
+    }
+}
+
+TEST_F(HostAnswers, EveryBoxIsAnsweredOnceAndInOrder)
+{
+    hostStartAnswering(boxPlan(IDYES));
+    EXPECT_EQ(IDYES, MessageBoxA(NULL, "first", "one", MB_YESNO));
+    EXPECT_EQ(IDOK, MessageBoxA(NULL, "second", "two", MB_OK));
+    ASSERT_EQ(2u, hostAnsweredBoxes().size());
+    EXPECT_EQ("one", hostAnsweredBoxes()[0].caption);
+    EXPECT_EQ("two", hostAnsweredBoxes()[1].caption);
+    EXPECT_EQ("ok", hostAnsweredBoxes()[1].answer);
+    hostStartAnswering(boxPlan(IDNO));
+    EXPECT_TRUE(hostAnsweredBoxes().empty()) << "a new plan starts a new record";
+}
+
+/* The options the plugin's Save as gives the dialog. */
+bool askForFile(char* file, size_t size)
+{
+    file[0] = '\0';
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.lpstrFilter = "All files (*.*)\0*.*\0Style files (*.style)\0*.style\0";
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = (DWORD)size;
+    dialog.lpstrTitle = "Save as... ";
+    dialog.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+    return GetOpenFileNameA(&dialog) != 0;
+}
+
+TEST_F(HostAnswers, TheOpenFileDialogGetsThePathTypedOrIsCancelled)
+{
+    std::string path = folder + "new one.style";
+    HostAnswerPlan plan = boxPlan(IDNO);
+    plan.fileDialog = HOST_TYPE_FILE_PATH;
+    plan.path = path;
+    hostStartAnswering(plan);
+    char file[MAX_PATH];
+    ASSERT_TRUE(askForFile(file, sizeof file));
+    EXPECT_EQ(path, file);
+    ASSERT_EQ(1u, hostAnsweredBoxes().size());
+    EXPECT_TRUE(hostAnsweredBoxes()[0].fileDialog);
+    EXPECT_EQ("Save as... ", hostAnsweredBoxes()[0].caption);
+    EXPECT_EQ(path, hostAnsweredBoxes()[0].answer);
+
+    hostStartAnswering(boxPlan(IDYES)); /* HOST_CANCEL_FILE_DIALOG */
+    EXPECT_FALSE(askForFile(file, sizeof file));
+    EXPECT_EQ(0u, CommDlgExtendedError()) << "cancelled, not failed";
+    ASSERT_EQ(1u, hostAnsweredBoxes().size());
+    EXPECT_EQ("cancel", hostAnsweredBoxes()[0].answer);
+}
+
+/* The dialog refuses a path in a folder that is not there and says so in a
+ * box; the answerer must not keep typing it in for ever. */
+TEST_F(HostAnswers, AFileDialogThatRefusesThePathIsCancelled)
+{
+    HostAnswerPlan plan = boxPlan(IDNO);
+    plan.fileDialog = HOST_TYPE_FILE_PATH;
+    plan.path = folder + "missing\\x.style";
+    hostStartAnswering(plan);
+    char file[MAX_PATH];
+    EXPECT_FALSE(askForFile(file, sizeof file));
+    const std::vector<HostAnsweredBox>& boxes = hostAnsweredBoxes();
+    ASSERT_EQ(3u, boxes.size());
+    EXPECT_EQ(plan.path, boxes[0].answer);
+    EXPECT_TRUE(boxes[1].messageBox);
+    EXPECT_EQ("ok", boxes[1].answer);
+    EXPECT_TRUE(boxes[2].fileDialog);
+    EXPECT_EQ("cancel", boxes[2].answer);
+}
+
+/* Runs body with stdout going to a file; what it printed. */
+template <typename Body>
+std::string printedBy(const std::string& path, Body body)
+{
+    fflush(stdout);
+    int saved = _dup(1);
+    int file = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, 0600);
+    _dup2(file, 1);
+    body();
+    fflush(stdout);
+    _dup2(saved, 1);
+    _close(file);
+    _close(saved);
+    std::string printed;
+    readFileBytes(path, &printed);
+    return printed;
+}
+
+TEST_F(HostAnswers, EachAnswerIsPrintedAsOneLine)
+{
+    HostAnswerPlan plan = boxPlan(IDNO);
+    plan.boxButtonByDefault = true;
+    plan.fileDialogByDefault = true;
+    plan.print = true;
+    plan.note = " (by default)";
+    std::string printed = printedBy(folder + "out.txt", [&] {
+        hostStartAnswering(plan);
+        MessageBoxA(NULL, "Revert to the file?\r\nChanges are lost.", "Vantiglaze", MB_YESNO);
+        char file[MAX_PATH];
+        askForFile(file, sizeof file);
+        plan.boxButtonByDefault = false;
+        plan.boxButton = IDYES;
+        hostStartAnswering(plan);
+        MessageBoxA(NULL, "About", "Vantiglaze 4.0.1", MB_OK);
+    });
+    EXPECT_EQ("box: Vantiglaze: Revert to the file?\\nChanges are lost. -> no (by default)\n"
+              "dialog: Save as...  -> cancel (by default)\n"
+              "box: Vantiglaze 4.0.1: About -> ok\n",
+              printed);
+}
+
+TEST(HostAnswerButton, WordsNameTheButtons)
+{
+    struct Row { const char* word; int id; } rows[] = {
+        {"yes", IDYES}, {"no", IDNO}, {"cancel", IDCANCEL}, {"ok", IDOK},
+        {"Yes", 0}, {"", 0}, {NULL, 0}, {"y", 0}, {"okay", 0},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++)
+        EXPECT_EQ(rows[i].id, hostAnswerButton(rows[i].word)) << "case " << i;
+}
+
+} // namespace

@@ -1,0 +1,311 @@
+/* Real input replayed against a recording window of the test's own, through
+ * script lines (host_script.h), as the command line and the plugin's tests
+ * use them. */
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_core.h"
+#include "host_script.h"
+
+namespace {
+
+const char RECORDER_CLASS[] = "HostReplayTestRecorder";
+const int RECORDER_LEFT = 900, RECORDER_TOP = 700, RECORDER_WIDTH = 300, RECORDER_HEIGHT = 200;
+const RECT CAPTION_AREA = {100, 0, 200, 30}; /* dragging here moves the window, while captionOn */
+
+/* What the recorder saw while it handled one message. */
+struct Seen {
+    UINT message;
+    POINT point;   /* window coordinates; the character code for WM_CHAR */
+    WPARAM wParam;
+    bool alt, ctrl, shift, left; /* GetAsyncKeyState in the handler */
+};
+
+std::vector<Seen> seen;
+bool captionOn;
+bool quitOnPress; /* the thread is told to quit when the left button goes down */
+
+bool isDown(int key)
+{
+    return (GetAsyncKeyState(key) & 0x8000) != 0;
+}
+
+bool isRecorded(UINT message)
+{
+    return (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) || message == WM_XBUTTONDOWN ||
+           message == WM_XBUTTONUP || message == WM_XBUTTONDBLCLK || message == WM_MOUSEWHEEL ||
+           message == WM_MOUSEMOVE || message == WM_CHAR;
+}
+
+void record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    POINT point = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+    if (message == WM_MOUSEWHEEL) { /* screen coordinates */
+        RECT frame;
+        GetWindowRect(window, &frame);
+        point.x -= frame.left;
+        point.y -= frame.top;
+    }
+    if (message == WM_CHAR)
+        point = POINT{(LONG)wParam, 0};
+    seen.push_back({message, point, wParam, isDown(VK_MENU), isDown(VK_CONTROL), isDown(VK_SHIFT), isDown(VK_LBUTTON)});
+}
+
+/* Like the plugin: a left press on the caption area is a press on a caption. */
+LRESULT captionHit(HWND window, LPARAM lParam)
+{
+    RECT frame;
+    GetWindowRect(window, &frame);
+    POINT point = {(short)LOWORD(lParam) - frame.left, (short)HIWORD(lParam) - frame.top};
+    return captionOn && isDown(VK_LBUTTON) && PtInRect(&CAPTION_AREA, point) ? HTCAPTION : HTCLIENT;
+}
+
+LRESULT CALLBACK recorderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCHITTEST)
+        return captionHit(window, lParam);
+    if (isRecorded(message))
+        record(window, message, wParam, lParam);
+    if (message == WM_LBUTTONDOWN && quitOnPress)
+        PostQuitMessage(5);
+    if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)
+        return 0; /* no system menu for Alt pressed and released */
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND makeRecorder(void)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = recorderProc;
+    windowClass.hInstance = GetModuleHandleA(NULL);
+    windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
+    windowClass.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
+    windowClass.lpszClassName = RECORDER_CLASS;
+    RegisterClassA(&windowClass);
+    return CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, RECORDER_CLASS, "", WS_POPUP | WS_VISIBLE,
+                           RECORDER_LEFT, RECORDER_TOP, RECORDER_WIDTH, RECORDER_HEIGHT, NULL, NULL,
+                           windowClass.hInstance, NULL);
+}
+
+/* The keys and buttons a line may press: none may stay down after it. */
+std::string heldKeys(void)
+{
+    struct Key { int key; const char* name; } keys[] = {
+        {VK_LBUTTON, "left"}, {VK_RBUTTON, "right"}, {VK_MBUTTON, "middle"}, {VK_XBUTTON1, "x1"},
+        {VK_MENU, "alt"}, {VK_CONTROL, "ctrl"}, {VK_SHIFT, "shift"},
+    };
+    std::string held;
+    for (const Key& key : keys)
+        if (isDown(key.key))
+            held += std::string(held.empty() ? "" : " ") + key.name;
+    return held;
+}
+
+struct HostReplay : ::testing::Test {
+    HWND recorder = NULL;
+    void SetUp() override
+    {
+        hostInit();
+        hostReset();
+        captionOn = false;
+        quitOnPress = false;
+        recorder = makeRecorder();
+        ASSERT_TRUE(recorder);
+        SetForegroundWindow(recorder);
+        hostPumpMessages();
+        seen.clear();
+    }
+    void TearDown() override
+    {
+        DestroyWindow(recorder);
+        hostPumpMessages();
+    }
+    /* Runs the line; what the recorder saw, without mouse moves. */
+    std::vector<Seen> replay(const char* line, bool keepMoves = false)
+    {
+        seen.clear();
+        std::string problem;
+        EXPECT_TRUE(hostRunScriptText(recorder, line, &problem)) << line << ": " << problem;
+        std::vector<Seen> kept;
+        for (const Seen& entry : seen)
+            if (keepMoves || entry.message != WM_MOUSEMOVE)
+                kept.push_back(entry);
+        return kept;
+    }
+};
+
+struct Expected {
+    UINT message;
+    int x, y;
+    bool alt = false, ctrl = false, shift = false;
+};
+
+TEST_F(HostReplay, ClicksArriveAtTheirPointsWithTheModifiersHeldWhileHandled)
+{
+    struct Row {
+        const char* line;
+        std::vector<Expected> expected;
+    } rows[] = {
+        {"click 10 20", {{WM_LBUTTONDOWN, 10, 20}, {WM_LBUTTONUP, 10, 20}}},
+        {"rclick 30 40", {{WM_RBUTTONDOWN, 30, 40}, {WM_RBUTTONUP, 30, 40}}},
+        {"mclick 50 60", {{WM_MBUTTONDOWN, 50, 60}, {WM_MBUTTONUP, 50, 60}}},
+        {"xclick 70 80", {{WM_XBUTTONDOWN, 70, 80}, {WM_XBUTTONUP, 70, 80}}},
+        {"dblclick 15 25",
+         {{WM_LBUTTONDOWN, 15, 25}, {WM_LBUTTONUP, 15, 25}, {WM_LBUTTONDBLCLK, 15, 25}, {WM_LBUTTONUP, 15, 25}}},
+        {"alt+click 110 120", {{WM_LBUTTONDOWN, 110, 120, true}, {WM_LBUTTONUP, 110, 120, true}}},
+        {"ctrl+rclick 5 6", {{WM_RBUTTONDOWN, 5, 6, false, true}, {WM_RBUTTONUP, 5, 6, false, true}}},
+        {"ctrl+alt+mclick 299 199",
+         {{WM_MBUTTONDOWN, 299, 199, true, true}, {WM_MBUTTONUP, 299, 199, true, true}}},
+        {"shift+alt+xclick 0 0", {{WM_XBUTTONDOWN, 0, 0, true, false, true}, {WM_XBUTTONUP, 0, 0, true, false, true}}},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        std::vector<Seen> got = replay(rows[i].line);
+        ASSERT_EQ(rows[i].expected.size(), got.size()) << "case " << i << ": " << rows[i].line;
+        for (size_t at = 0; at < got.size(); at++) {
+            const Expected& expected = rows[i].expected[at];
+            EXPECT_EQ(expected.message, got[at].message) << "case " << i << " message " << at;
+            EXPECT_EQ(expected.x, got[at].point.x) << "case " << i << " message " << at;
+            EXPECT_EQ(expected.y, got[at].point.y) << "case " << i << " message " << at;
+            EXPECT_EQ(expected.alt, got[at].alt) << "case " << i << " message " << at;
+            EXPECT_EQ(expected.ctrl, got[at].ctrl) << "case " << i << " message " << at;
+            EXPECT_EQ(expected.shift, got[at].shift) << "case " << i << " message " << at;
+            if (got[at].message == WM_XBUTTONDOWN || got[at].message == WM_XBUTTONUP) {
+                EXPECT_EQ(XBUTTON1, HIWORD(got[at].wParam)) << "case " << i << " message " << at;
+            }
+        }
+        EXPECT_EQ("", heldKeys()) << "case " << i << ": left pressed";
+        EXPECT_EQ(nullptr, GetCapture()) << "case " << i;
+    }
+}
+
+TEST_F(HostReplay, DragPressesMovesAndReleasesWithTheButtonHeldBetween)
+{
+    std::vector<Seen> got = replay("ctrl+drag 20 30 120 90", true);
+    ASSERT_GE(got.size(), 3u);
+    size_t down = 0;
+    while (down < got.size() && got[down].message != WM_LBUTTONDOWN)
+        down++;
+    ASSERT_LT(down, got.size());
+    EXPECT_EQ(20, got[down].point.x);
+    EXPECT_EQ(30, got[down].point.y);
+    EXPECT_EQ(WM_LBUTTONUP, got.back().message);
+    EXPECT_EQ(120, got.back().point.x);
+    EXPECT_EQ(90, got.back().point.y);
+    int moves = 0;
+    for (size_t at = down + 1; at + 1 < got.size(); at++) {
+        EXPECT_EQ((UINT)WM_MOUSEMOVE, got[at].message) << "message " << at;
+        EXPECT_TRUE(got[at].left && (got[at].wParam & MK_LBUTTON)) << "message " << at;
+        EXPECT_TRUE(got[at].ctrl) << "message " << at;
+        moves++;
+    }
+    EXPECT_GE(moves, 2) << "moved in steps";
+    EXPECT_EQ("", heldKeys());
+}
+
+/* The window's own move loop runs inside the press: the rest of the drag
+ * must reach it there, and the line ends when the loop has. */
+TEST_F(HostReplay, DragOnACaptionMovesTheWindowAndEndsTheMoveLoop)
+{
+    captionOn = true;
+    std::vector<Seen> got = replay("drag 150 15 190 45");
+    RECT frame;
+    GetWindowRect(recorder, &frame);
+    EXPECT_EQ(RECORDER_LEFT + 40, frame.left);
+    EXPECT_EQ(RECORDER_TOP + 30, frame.top);
+    for (const Seen& entry : got)
+        EXPECT_NE((UINT)WM_LBUTTONDOWN, entry.message) << "the press went to the caption, not the client";
+    EXPECT_EQ("", heldKeys());
+    EXPECT_EQ(nullptr, GetCapture());
+
+    std::vector<Seen> after = replay("click 60 70"); /* and the window takes clicks again where it is now */
+    ASSERT_EQ(2u, after.size());
+    EXPECT_EQ((UINT)WM_LBUTTONDOWN, after[0].message);
+    EXPECT_EQ(60, after[0].point.x);
+    EXPECT_EQ(70, after[0].point.y);
+}
+
+TEST_F(HostReplay, WheelTurnsOneNotchAtATimeEitherWay)
+{
+    struct Row { const char* line; int notches; int delta; bool ctrl; } rows[] = {
+        {"wheel 40 50 3", 3, WHEEL_DELTA, false},
+        {"wheel 40 50 -2", 2, -WHEEL_DELTA, false},
+        {"ctrl+wheel 200 100 1", 1, WHEEL_DELTA, true},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        std::vector<Seen> got = replay(rows[i].line);
+        ASSERT_EQ((size_t)rows[i].notches, got.size()) << "case " << i;
+        for (const Seen& entry : got) {
+            EXPECT_EQ((UINT)WM_MOUSEWHEEL, entry.message) << "case " << i;
+            EXPECT_EQ(rows[i].delta, GET_WHEEL_DELTA_WPARAM(entry.wParam)) << "case " << i;
+            EXPECT_EQ(rows[i].ctrl, entry.ctrl) << "case " << i;
+            EXPECT_EQ(rows[i].ctrl, (GET_KEYSTATE_WPARAM(entry.wParam) & MK_CONTROL) != 0) << "case " << i;
+        }
+        EXPECT_EQ("", heldKeys()) << "case " << i;
+    }
+}
+
+TEST_F(HostReplay, KeyTypesEveryCharacterAsWmChar)
+{
+    struct Row { const char* line; const char* expected; } rows[] = {
+        {"key r++", "r++"},
+        {"key \"a b\"", "a b"},
+        {"key \" \"", " "},
+        {"key \"say \\\"hi\\\" \\\\o/\"", "say \"hi\" \\o/"},
+        {"key 1*/-NnTt", "1*/-NnTt"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        std::vector<Seen> got = replay(rows[i].line);
+        std::string typed;
+        for (const Seen& entry : got)
+            if (entry.message == WM_CHAR)
+                typed += (char)entry.point.x;
+        EXPECT_EQ(rows[i].expected, typed) << "case " << i;
+        EXPECT_EQ(typed.size(), got.size()) << "case " << i << ": nothing but characters";
+        EXPECT_EQ("", heldKeys()) << "case " << i;
+    }
+}
+
+TEST_F(HostReplay, KeysReachTheWindowAlsoWhenAnotherHadTheFocus)
+{
+    HWND other = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, NULL, NULL,
+                                 GetModuleHandleA(NULL), NULL);
+    SetForegroundWindow(other);
+    std::vector<Seen> got = replay("key x");
+    DestroyWindow(other);
+    ASSERT_EQ(1u, got.size());
+    EXPECT_EQ('x', got[0].point.x);
+}
+
+TEST_F(HostReplay, ALineEndedHalfWayReleasesWhatItPressed)
+{
+    quitOnPress = true;
+    std::string problem;
+    EXPECT_FALSE(hostRunScriptText(recorder, "ctrl+alt+click 10 10", &problem));
+    EXPECT_NE(std::string::npos, problem.find("quit")) << problem;
+    EXPECT_EQ("", heldKeys());
+    MSG quit;
+    ASSERT_TRUE(PeekMessageA(&quit, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit stays for the caller's loop";
+    EXPECT_EQ(5u, quit.wParam);
+}
+
+TEST_F(HostReplay, LinesThatCannotRunSayWhy)
+{
+    struct Row { HWND window; const char* line; const char* problem; } rows[] = {
+        {NULL, "click 1 2", "no window"},
+        {NULL, "key x", "no window"},
+        {NULL, "screenshot x.png", "no window"},
+        {NULL, "choose Color>Background1:", "no menu is shown"},
+        {(HWND)1, "clack 1 2", "unknown action"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        std::string problem;
+        EXPECT_FALSE(hostRunScriptText(rows[i].window, rows[i].line, &problem)) << "case " << i;
+        EXPECT_NE(std::string::npos, problem.find(rows[i].problem)) << "case " << i << ": " << problem;
+        EXPECT_EQ("", heldKeys()) << "case " << i;
+    }
+}
+
+} // namespace

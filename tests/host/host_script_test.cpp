@@ -1,0 +1,214 @@
+/* The script format (host_script.h): lines that parse and lines that do
+ * not, and script files. Running lines is in host_replay_test.cpp. */
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_core.h"
+#include "host_log.h"
+#include "host_menu.h"
+#include "host_script.h"
+#include "test_files.h"
+
+namespace {
+
+TEST(HostScriptLine, GoodLinesGiveTheirActionsAndArguments)
+{
+    struct Row {
+        const char* text;
+        ScriptAction action;
+        ReplayButton button;
+        int clicks;
+        unsigned modifiers;
+        POINT point, end;
+        int notches;
+        const char* lineText;
+        bool hasValue;
+        const char* value;
+    } rows[] = {
+        {"", SCRIPT_NOTHING, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "", false, ""},
+        {"   \t ", SCRIPT_NOTHING, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "", false, ""},
+        {"# click 1 2", SCRIPT_NOTHING, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "", false, ""},
+        {"  # a comment", SCRIPT_NOTHING, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "", false, ""},
+        {"@Vantiglaze ToggleShaded", SCRIPT_BROADCAST, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0,
+         "@Vantiglaze ToggleShaded", false, ""},
+        {"  @Vantiglaze SetFont \"a  b\" ", SCRIPT_BROADCAST, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0,
+         "@Vantiglaze SetFont \"a  b\" ", false, ""},
+        {"click 10 20", SCRIPT_CLICK, REPLAY_LEFT, 1, 0, {10, 20}, {0, 0}, 0, "", false, ""},
+        {"  rclick\t-5   +7 ", SCRIPT_CLICK, REPLAY_RIGHT, 1, 0, {-5, 7}, {0, 0}, 0, "", false, ""},
+        {"mclick 0 0", SCRIPT_CLICK, REPLAY_MIDDLE, 1, 0, {0, 0}, {0, 0}, 0, "", false, ""},
+        {"xclick 32767 -32768", SCRIPT_CLICK, REPLAY_X1, 1, 0, {32767, -32768}, {0, 0}, 0, "", false, ""},
+        {"dblclick 3 4", SCRIPT_CLICK, REPLAY_LEFT, 2, 0, {3, 4}, {0, 0}, 0, "", false, ""},
+        {"alt+click 1 2", SCRIPT_CLICK, REPLAY_LEFT, 1, REPLAY_ALT, {1, 2}, {0, 0}, 0, "", false, ""},
+        {"ctrl+alt+rclick 1 2", SCRIPT_CLICK, REPLAY_RIGHT, 1, REPLAY_ALT | REPLAY_CTRL, {1, 2}, {0, 0}, 0, "",
+         false, ""},
+        {"shift+ctrl+alt+dblclick 1 2", SCRIPT_CLICK, REPLAY_LEFT, 2, REPLAY_ALT | REPLAY_CTRL | REPLAY_SHIFT,
+         {1, 2}, {0, 0}, 0, "", false, ""},
+        {"drag 1 2 300 -4", SCRIPT_DRAG, REPLAY_LEFT, 1, 0, {1, 2}, {300, -4}, 0, "", false, ""},
+        {"alt+drag 1 2 3 4", SCRIPT_DRAG, REPLAY_LEFT, 1, REPLAY_ALT, {1, 2}, {3, 4}, 0, "", false, ""},
+        {"wheel 5 6 -3", SCRIPT_WHEEL, REPLAY_LEFT, 0, 0, {5, 6}, {0, 0}, -3, "", false, ""},
+        {"ctrl+wheel 5 6 100", SCRIPT_WHEEL, REPLAY_LEFT, 0, REPLAY_CTRL, {5, 6}, {0, 0}, 100, "", false, ""},
+        {"key r++", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "r++", false, ""},
+        {"key \" \"", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, " ", false, ""},
+        {"key \"a \\\"b\\\" \\\\ \\n\"", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "a \"b\" \\ \\n", false, ""},
+        {"key caf\xc3\xa9", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "caf\xc3\xa9", false, ""},
+        {"choose Color>Background1: #00ff00", SCRIPT_CHOOSE, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0,
+         "Color>Background1:", true, "#00ff00"},
+        {"choose \"Border>Draw border\"", SCRIPT_CHOOSE, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0,
+         "Border>Draw border", false, ""},
+        {"choose Font>Name: \"\"", SCRIPT_CHOOSE, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "Font>Name:", true, ""},
+        {"screenshot \"C:\\out dir\\a.png\"", SCRIPT_SCREENSHOT, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0,
+         "C:\\out dir\\a.png", false, ""},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        ScriptLine line;
+        line.action = (ScriptAction)99;
+        std::string problem;
+        ASSERT_TRUE(hostParseScriptLine(rows[i].text, &line, &problem)) << "case " << i << ": " << problem;
+        EXPECT_EQ(rows[i].action, line.action) << "case " << i;
+        EXPECT_EQ(rows[i].modifiers, line.modifiers) << "case " << i;
+        EXPECT_EQ(rows[i].point.x, line.point.x) << "case " << i;
+        EXPECT_EQ(rows[i].point.y, line.point.y) << "case " << i;
+        EXPECT_EQ(rows[i].end.x, line.end.x) << "case " << i;
+        EXPECT_EQ(rows[i].end.y, line.end.y) << "case " << i;
+        EXPECT_EQ(rows[i].notches, line.notches) << "case " << i;
+        EXPECT_EQ(rows[i].lineText, line.text) << "case " << i;
+        EXPECT_EQ(rows[i].hasValue, line.hasValue) << "case " << i;
+        EXPECT_EQ(rows[i].value, line.value) << "case " << i;
+        if (line.action == SCRIPT_CLICK) {
+            EXPECT_EQ(rows[i].button, line.button) << "case " << i;
+            EXPECT_EQ(rows[i].clicks, line.clicks) << "case " << i;
+        }
+    }
+}
+
+TEST(HostScriptLine, BadLinesAreRefusedWithTheReason)
+{
+    struct Row { const char* text; const char* problem; } rows[] = {
+        {"clik 1 2", "unknown action \"clik\""},
+        {"Click 1 2", "unknown action \"Click\""},
+        {"Vantiglaze ToggleShaded", "unknown action \"Vantiglaze\""},
+        {"click", "\"click\" is written click X Y"},
+        {"click 1", "\"click\" is written click X Y"},
+        {"click 1 2 3", "\"click\" is written click X Y"},
+        {"drag 1 2 3", "\"drag\" is written drag X1 Y1 X2 Y2"},
+        {"wheel 1 2", "\"wheel\" is written wheel X Y N"},
+        {"key", "\"key\" is written key TEXT"},
+        {"key a b", "\"key\" is written key TEXT"},
+        {"choose", "\"choose\" is written choose PATH [VALUE]"},
+        {"choose a b c", "\"choose\" is written choose PATH [VALUE]"},
+        {"screenshot", "\"screenshot\" is written screenshot PNG"},
+        {"click 1 x", "\"x\" is not a whole number"},
+        {"click 1.5 2", "\"1.5\" is not a whole number"},
+        {"click 0x10 2", "\"0x10\" is not a whole number"},
+        {"click - 2", "\"-\" is not a whole number"},
+        {"click 32768 2", "\"32768\" is out of range"},
+        {"click 1 -32769", "\"-32769\" is out of range"},
+        {"click 1 99999999999999999999", "is out of range"},
+        {"wheel 1 2 0", "the wheel turns 1 to 100 notches"},
+        {"wheel 1 2 101", "\"101\" is out of range"},
+        {"wheel 1 2 -101", "the wheel turns 1 to 100 notches"},
+        {"win+click 1 2", "unknown modifier \"win\""},
+        {"+click 1 2", "unknown modifier \"\""},
+        {"alt+alt+click 1 2", "\"alt\" is given twice"},
+        {"alt+", "unknown action \"\""},
+        {"alt+key x", "\"key\" takes no modifiers"},
+        {"ctrl+choose a", "\"choose\" takes no modifiers"},
+        {"ctrl+screenshot a.png", "\"screenshot\" takes no modifiers"},
+        {"key \"abc", "a quote is not closed"},
+        {"key \"a\"b", "a closing quote must end its word"},
+        {"key \"\"", "\"key\" needs a text that is not empty"},
+        {"screenshot \"\"", "\"screenshot\" needs a text that is not empty"},
+        {"choose \"\" 5", "\"choose\" needs a text that is not empty"},
+        {"key \xff\xfe", "the text to type is not UTF-8"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        ScriptLine line;
+        std::string problem;
+        EXPECT_FALSE(hostParseScriptLine(rows[i].text, &line, &problem)) << "case " << i;
+        EXPECT_NE(std::string::npos, problem.find(rows[i].problem)) << "case " << i << ": " << problem;
+    }
+}
+
+struct HostScriptFile : ::testing::Test {
+    std::string folder;
+    void SetUp() override { folder = makeTempFolder("script"); }
+    void TearDown() override { removeFolder(folder); }
+    std::string write(const std::string& bytes)
+    {
+        writeFileBytes(folder + "script.txt", bytes);
+        return folder + "script.txt";
+    }
+};
+
+TEST_F(HostScriptFile, StepsKeepTheirLineNumbersWithoutBlanksAndComments)
+{
+    std::string path = write("# start\r\n\r\nclick 1 2\r\n   \n@Vantiglaze ToggleShaded\nkey \"a b\"");
+    std::vector<ScriptStep> steps;
+    std::string problem;
+    ASSERT_EQ(SCRIPT_FILE_READ, hostReadScriptFile(path.c_str(), &steps, &problem)) << problem;
+    ASSERT_EQ(3u, steps.size());
+    EXPECT_EQ(3, steps[0].lineNumber);
+    EXPECT_EQ(SCRIPT_CLICK, steps[0].line.action);
+    EXPECT_EQ(5, steps[1].lineNumber);
+    EXPECT_EQ("@Vantiglaze ToggleShaded", steps[1].line.text) << "no line break kept";
+    EXPECT_EQ(6, steps[2].lineNumber);
+    EXPECT_EQ("a b", steps[2].line.text);
+}
+
+TEST_F(HostScriptFile, AFileThatCannotBeUsedSaysWhereAndWhy)
+{
+    struct Row { std::string bytes; ScriptFileResult expected; const char* problem; } rows[] = {
+        {"click 1 2\r\n# fine\r\nclick 1\r\nclick 3 4\r\n", SCRIPT_FILE_BAD_LINE, "line 3: \"click\" is written click X Y"},
+        {"key \"open\n", SCRIPT_FILE_BAD_LINE, "line 1: a quote is not closed"},
+        {std::string("click 1 2\nkey a\0b\n", 18), SCRIPT_FILE_BAD_LINE, "line 2: the line holds a NUL character"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        std::vector<ScriptStep> steps;
+        std::string problem;
+        EXPECT_EQ(rows[i].expected, hostReadScriptFile(write(rows[i].bytes).c_str(), &steps, &problem)) << "case " << i;
+        EXPECT_NE(std::string::npos, problem.find(rows[i].problem)) << "case " << i << ": " << problem;
+    }
+    std::vector<ScriptStep> steps;
+    std::string problem;
+    EXPECT_EQ(SCRIPT_FILE_UNREADABLE, hostReadScriptFile((folder + "missing.txt").c_str(), &steps, &problem));
+    EXPECT_NE(std::string::npos, problem.find("cannot read the script")) << problem;
+    EXPECT_EQ(SCRIPT_FILE_UNREADABLE, hostReadScriptFile(folder.c_str(), &steps, &problem)) << "a folder";
+}
+
+/* choose works on the menu shown last, as hostChooseMenuItem does. */
+TEST(HostScriptChoose, ChoosesFromTheMenuShownLastOrSaysWhyNot)
+{
+    hostInit();
+    hostReset();
+    Menu* root = MakeMenu("window.label.focus");
+    Menu* border = MakeMenu("Border");
+    MakeMenuItem(border, "Draw border", "@Vantiglaze ToggleBorder", true);
+    MakeMenuItemInt(border, "Width:", "@Vantiglaze SetBorderWidth", 3, 0, 30);
+    MakeSubmenu(root, border, "Border");
+    ShowMenu(root);
+    struct Row { const char* line; bool done; const char* chosen; const char* problem; } rows[] = {
+        {"choose \"Border>Draw border\"", true, "choose @Vantiglaze ToggleBorder", ""},
+        {"choose Border>Width: 12", true, "choose @Vantiglaze SetBorderWidth 12", ""},
+        {"choose Border>Width:", true, "choose @Vantiglaze SetBorderWidth 3", ""},
+        {"choose Border>Height:", false, NULL, "has no item \"Border>Height:\""},
+        {"choose \"Border>Draw border\" 5", false, NULL, "takes no value"},
+        {"choose Border", false, NULL, "cannot be chosen"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        size_t logged = hostLogEntries().size();
+        std::string problem;
+        EXPECT_EQ(rows[i].done, hostRunScriptText(NULL, rows[i].line, &problem)) << "case " << i << ": " << problem;
+        EXPECT_NE(std::string::npos, problem.find(rows[i].problem)) << "case " << i << ": " << problem;
+        std::vector<std::string> chosen;
+        for (size_t at = logged; at < hostLogEntries().size(); at++)
+            if (hostLogEntries()[at].compare(0, 7, "choose ") == 0)
+                chosen.push_back(hostLogEntries()[at]);
+        EXPECT_EQ(rows[i].chosen ? std::vector<std::string>{rows[i].chosen} : std::vector<std::string>{}, chosen)
+            << "case " << i;
+    }
+    hostReset();
+}
+
+} // namespace

@@ -1,0 +1,410 @@
+/* The information panel: what each page writes where, its frame, what a
+ * paint leaves behind, and the wheel turning the pages through the preview
+ * window's own procedure. Text is checked as the DrawTextA calls that draw
+ * it; pixels only where no font reaches. */
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "edit/editor_state.h"
+#include "render/preview_paint.h"
+#include "shell/plugin_shell.h"
+#include "test_windows.h"
+#include "unit/gdi_accounting.h"
+#include "unit/render_fixture.h"
+#include "unit/text_recording.h"
+
+using namespace render_test;
+
+extern "C" const char* __cdecl pluginInfo(int field);
+
+namespace {
+
+const COLORREF background = RGB(255, 0, 255);
+const COLORREF black = RGB(0, 0, 0);
+const COLORREF white = RGB(255, 255, 255);
+const COLORREF grey = RGB(0x88, 0x88, 0x88);
+
+const char page1Text[] =
+    "Vantiglaze Help (1/4)\n"
+    "Mouse actions\n"
+    "\n"
+    "- Left click on an element to select it for keyboard editing\n"
+    "- Alt+Left click on window.label.focus to select window.title.focus\n"
+    "- Alt+Left click on window.label.unfocus to select window.title.unfocus\n"
+    "- Alt+Left click on button.focus to select button.pressed\n"
+    "\n"
+    "- Right click on an element to show its style configuration menu\n"
+    "- Alt+Right click on window.label.focus to show the window.title.focus menu\n"
+    "- Alt+Right click on window.label.unfocus to show the window.title.unfocus menu\n"
+    "- Alt+Right click on button.focus to show the button.pressed menu\n"
+    "- Ctrl+Right click anywhere to show the main menu\n"
+    "  (from which you can save, change baseline, etc.)\n"
+    "\n"
+    "- Mid click on an element to change texture\n";
+
+const char page2Text[] =
+    "Vantiglaze Help (2/4)\n"
+    "Keyboard commands (targetting the currently selected element)\n"
+    "\n"
+    "- 1 selects the first background colour (i.e. \"color\" -> for solids and gradients)\n"
+    "- 2 selects the second background colour (i.e. \"colorTo\" -> for gradients)\n"
+    "- 3 selects the foreground colour (e.g. \"textColor\" or \"picColor\")\n"
+    "- 4 selects the border colour (i.e. \"borderColor\")\n"
+    "- R/G/B selects Red/Green/Blue\n"
+    "- +/- increases/decreases R/G/B\n"
+    "- * lightens the currently selected colour 1/2/3/4\n"
+    "- / darkens the currently selected colour 1/2/3/4\n"
+    "- S swaps colours 1 and 2\n"
+    "- C cycles the currently selected colour 1/2/3/4 with emphasis on R/G/B\n"
+    "- N inverts the currently selected colour 1/2/3/4\n"
+    "- Space is used as a colour picker, i.e. when pressed it captures the colour of the pixel\n"
+    "  beneath the mouse cursor (e.g. from a wallpaper) to the currently selected colour 1/2/3/4\n";
+
+const char page3Text[] =
+    "Vantiglaze Help (3/4)\n"
+    "Keyboard commands (targetting the currently selected element)\n"
+    "\n"
+    "- T changes texture (solid/horizontal/vertical...)\n"
+    "- L changes bevel type (flat/raised/sunken, think \"level\")\n"
+    "- P changes bevel position (bevel1/bevel2)\n"
+    "- I toggles interlaced\n"
+    "- O toggles border (think something encircling the element)\n"
+    "- F selects the next font from the *box font pack (for labels only)\n";
+
+const char hintText[] = "Left click to continue...";
+const char nameText[] = "Vantiglaze 4.0.1";
+
+/* One expected DrawTextA call; a NULL text is the credits, checked apart. */
+struct ExpectedDraw {
+    const char* text;
+    RECT rect;
+    UINT format;
+    COLORREF color;
+    int fontHeight;
+    int fontWeight;
+};
+
+struct PageCase {
+    int page;
+    size_t drawCount;
+    ExpectedDraw draws[3];
+};
+
+/* The boxes of the first worked layout: window 428 wide, title bar 13 tall. */
+const PageCase pageCases[] = {
+    {1, 2, {{page1Text, {10, 21, 418, 205}, 0x40000, white, 10, 400},
+            {hintText, {10, 195, 417, 205}, 0x4000a, grey, 10, 400}}},
+    {2, 2, {{page2Text, {10, 21, 418, 205}, 0x40000, white, 10, 400},
+            {hintText, {10, 195, 417, 205}, 0x4000a, grey, 10, 400}}},
+    {3, 2, {{page3Text, {10, 21, 418, 205}, 0x40000, white, 10, 400},
+            {hintText, {10, 195, 417, 205}, 0x4000a, grey, 10, 400}}},
+    {4, 3, {{nameText, {11, 82, 419, 206}, 0x40005, grey, 24, 700},
+            {nameText, {10, 81, 418, 205}, 0x40005, white, 24, 700},
+            {NULL, {10, 81, 418, 205}, 0x40005, white, 10, 400}}},
+};
+
+class InfoPanel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetRenderState();
+        layOut();
+        styleGlobals.frameFocusBorderColor = RGB(200, 30, 40);
+        styleGlobals.frameBorderWidth = 1;
+        ASSERT_TRUE(createCanvas(&canvas, previewGeometry.windowWidth, previewGeometry.windowHeight));
+        fillCanvas(&canvas, background);
+    }
+    void TearDown() override { destroyCanvas(&canvas); }
+
+    /* The panel alone, on the given page, with the texts recorded. */
+    void paintPage(int page)
+    {
+        editorState.infoPage = page;
+        PaintState state = currentPaintState();
+        ScopedTextRecording recording;
+        ASSERT_TRUE(recording.active());
+        paintInfoPanel(canvas.dc, &state);
+    }
+
+    Canvas canvas;
+};
+
+} // namespace
+
+TEST_F(InfoPanel, EachPageDrawsItsTextsIntoTheirBoxesWithTheirFlagsAndFonts)
+{
+    ASSERT_EQ(428, previewGeometry.windowWidth);
+    ASSERT_EQ(13, previewGeometry.titleHeight);
+    RECT panel = {0, 13, 428, 213};
+    ASSERT_TRUE(sameRect(panel, previewGeometry.infoPanelRect));
+    for (size_t i = 0; i < dimof(pageCases); i++) {
+        const PageCase& c = pageCases[i];
+        SCOPED_TRACE(::testing::Message() << "page " << c.page);
+        paintPage(c.page);
+        ASSERT_EQ(c.drawCount, drawnTexts.size());
+        for (size_t d = 0; d < c.drawCount; d++) {
+            const ExpectedDraw& expected = c.draws[d];
+            const DrawnText& drawn = drawnTexts[d];
+            if (expected.text)
+                EXPECT_EQ(expected.text, drawn.text) << "draw " << d;
+            EXPECT_TRUE(sameRect(expected.rect, drawn.rect)) << "draw " << d;
+            EXPECT_EQ(expected.format, drawn.format) << "draw " << d;
+            EXPECT_EQ(expected.color, drawn.textColor) << "draw " << d;
+            EXPECT_EQ(TRANSPARENT, drawn.backgroundMode) << "draw " << d;
+            EXPECT_TRUE(isPlainFont(drawn.font, expected.fontHeight, expected.fontWeight, "cure")) << "draw " << d;
+        }
+    }
+}
+
+TEST_F(InfoPanel, HeadingCountsThePages)
+{
+    struct Case {
+        int page, pageCount;
+        const char* firstLine;
+    } cases[] = {
+        {1, 4, "Vantiglaze Help (1/4)\n"},
+        {3, 4, "Vantiglaze Help (3/4)\n"},
+        {2, 10, "Vantiglaze Help (2/10)\n"},
+    };
+    for (size_t i = 0; i < dimof(cases); i++) {
+        editorState.pageCount = cases[i].pageCount;
+        paintPage(cases[i].page);
+        ASSERT_FALSE(drawnTexts.empty()) << "case " << i;
+        const std::string& text = drawnTexts[0].text;
+        EXPECT_EQ(cases[i].firstLine, text.substr(0, text.find('\n') + 1)) << "case " << i;
+        EXPECT_EQ('\n', text.back()) << "case " << i << ": the text ends with a line break";
+    }
+}
+
+TEST_F(InfoPanel, CreditsStandThreeLinesBelowTheNameAndNameTheMaker)
+{
+    paintPage(4);
+    ASSERT_EQ(3u, drawnTexts.size());
+    const std::string& credits = drawnTexts[2].text;
+    ASSERT_GT(credits.size(), 3u);
+    EXPECT_EQ("\n\n\n", credits.substr(0, 3));
+    EXPECT_NE('\n', credits[3]) << "the first line of the credits is the fourth of the box";
+    const int makerFields[] = {3, 5, 6}; /* author, web address, contact */
+    for (int field : makerFields)
+        EXPECT_NE(std::string::npos, credits.find(pluginInfo(field))) << "field " << field;
+    EXPECT_EQ(std::string::npos, credits.find('&')) << "DrawTextA would hide it as a prefix";
+    for (size_t d = 0; d < drawnTexts.size(); d++)
+        EXPECT_NE(hintText, drawnTexts[d].text) << "the last page has nothing to continue to";
+}
+
+struct FrameCase {
+    int page;
+    int frameWidth;
+    int defaultWidth; /* the style-wide border, which the panel never takes */
+};
+
+TEST_F(InfoPanel, BackgroundIsBlackInTheFramesBorder)
+{
+    const COLORREF frame = RGB(200, 30, 40);
+    const FrameCase cases[] = {{1, 1, 1}, {4, 3, 1}, {2, 0, 4}, {4, 0, 0}};
+    for (size_t i = 0; i < dimof(cases); i++) {
+        const FrameCase& c = cases[i];
+        SCOPED_TRACE(::testing::Message() << "case " << i);
+        styleGlobals.frameBorderWidth = c.frameWidth;
+        styleGlobals.defaultBorderWidth = c.defaultWidth;
+        fillCanvas(&canvas, background);
+        paintPage(c.page);
+        int w = c.frameWidth;
+        /* Where no text box reaches: 10 columns left, 9 right (shadows end
+         * one pixel further), 8 rows above, 7 below. */
+        RECT left = {w, 13 + w, 10, 213 - w};
+        RECT top = {w, 13 + w, 428 - w, 21};
+        RECT right = {419, 13 + w, 428 - w, 213 - w};
+        RECT bottom = {w, 206, 428 - w, 213 - w};
+        EXPECT_TRUE(rectHasColor(&canvas, left, black));
+        EXPECT_TRUE(rectHasColor(&canvas, top, black));
+        EXPECT_TRUE(rectHasColor(&canvas, right, black));
+        EXPECT_TRUE(rectHasColor(&canvas, bottom, black));
+        if (w > 0) {
+            RECT borderTop = {0, 13, 428, 13 + w};
+            RECT borderLeft = {0, 13, w, 213};
+            RECT borderRight = {428 - w, 13, 428, 213};
+            RECT borderBottom = {0, 213 - w, 428, 213};
+            EXPECT_TRUE(rectHasColor(&canvas, borderTop, frame));
+            EXPECT_TRUE(rectHasColor(&canvas, borderLeft, frame));
+            EXPECT_TRUE(rectHasColor(&canvas, borderRight, frame));
+            EXPECT_TRUE(rectHasColor(&canvas, borderBottom, frame));
+        }
+        RECT above = {0, 12, 428, 13};
+        RECT below = {0, 213, 428, 214};
+        EXPECT_TRUE(rectHasColor(&canvas, above, background)) << "the title bar is not the panel's";
+        EXPECT_TRUE(rectHasColor(&canvas, below, background)) << "the handle is not the panel's";
+    }
+}
+
+TEST_F(InfoPanel, PaintFreesItsFontsAndGivesTheDeviceContextBack)
+{
+    for (int page = 1; page <= 4; page++) {
+        Selection before = currentSelection(canvas.dc);
+        int modeBefore = GetBkMode(canvas.dc);
+        GdiCounts counts;
+        {
+            ScopedGdiAccounting accounting;
+            editorState.infoPage = page;
+            PaintState state = currentPaintState();
+            paintInfoPanel(canvas.dc, &state);
+            counts = gdiCounts();
+        }
+        EXPECT_GT(counts.created, 0) << "page " << page << ": the accounting saw no font";
+        EXPECT_EQ(0, counts.live) << "page " << page;
+        EXPECT_EQ(0, counts.deletedWhileSelected) << "page " << page;
+        EXPECT_EQ(0, counts.dcDeletedHoldingOwn) << "page " << page;
+        EXPECT_TRUE(sameSelection(before, currentSelection(canvas.dc))) << "page " << page;
+        SetBkMode(canvas.dc, modeBefore);
+    }
+}
+
+TEST_F(InfoPanel, ThePreviewPaintsThePanelOnlyWhileItShows)
+{
+    const bool shadedCases[] = {false, true};
+    for (bool shaded : shadedCases) {
+        SCOPED_TRACE(shaded ? "shaded" : "shown");
+        pluginSettings.shaded = shaded;
+        editorState.infoPage = 3;
+        styleGlobals.frameBorderWidth = 0;
+        layOut();
+        Canvas window;
+        ASSERT_TRUE(createCanvas(&window, previewGeometry.windowWidth, previewGeometry.windowHeight));
+        fillCanvas(&window, background);
+        {
+            ScopedTextRecording recording;
+            paintPreviewNow(window.dc);
+        }
+        size_t panelTexts = 0;
+        for (const DrawnText& drawn : drawnTexts)
+            if (drawn.text == page3Text || drawn.text == hintText)
+                panelTexts++;
+        EXPECT_EQ(shaded ? 2u : 4u, drawnTexts.size()) << "the two labels, and the page with its hint";
+        EXPECT_EQ(shaded ? 0u : 2u, panelTexts);
+        if (!shaded) {
+            RECT margin = {0, 13, 10, 213};
+            EXPECT_TRUE(rectHasColor(&window, margin, black));
+        }
+        destroyCanvas(&window);
+    }
+}
+
+namespace {
+
+/* The preview window's own procedure behind a window of the test's. */
+class InfoPaging : public ::testing::Test {
+protected:
+    HWND window = NULL;
+
+    void SetUp() override
+    {
+        resetRenderState();
+        window = createMessageWindow("VantiglazeInfoPagingTest", previewWindowProc, WS_EX_TOOLWINDOW);
+        ASSERT_TRUE(window != NULL);
+        shell.previewWindow = window;
+        applyLayout();
+        ShowWindow(window, SW_SHOWNOACTIVATE);
+        UpdateWindow(window);
+        pumpMessages();
+    }
+
+    void TearDown() override
+    {
+        DestroyWindow(window);
+        shell.previewWindow = NULL;
+    }
+
+    bool invalid(void) { return GetUpdateRect(window, NULL, FALSE) != FALSE; }
+};
+
+struct WheelCase {
+    const char* name;
+    bool shaded;
+    bool selected;
+    int startPage;
+    WPARAM wParam;
+    int expectedPage;
+};
+
+WPARAM wheel(int distance, WORD keys = 0)
+{
+    return MAKEWPARAM(keys, (WORD)(short)distance);
+}
+
+const WheelCase wheelCases[] = {
+    {"towards the user: next", false, false, 1, wheel(-120), 2},
+    {"towards the user on the last page: first", false, false, 4, wheel(-120), 1},
+    {"away from the user: previous", false, false, 3, wheel(120), 2},
+    {"away from the user on the first page: last", false, false, 1, wheel(120), 4},
+    {"distance 0 counts as away", false, false, 2, wheel(0), 1},
+    {"the smallest step towards", false, false, 2, wheel(-1), 3},
+    {"a long turn towards is one page", false, false, 1, wheel(-32768), 2},
+    {"a long turn away is one page", false, false, 1, wheel(32767), 4},
+    {"keys held with the wheel change nothing", false, false, 1, wheel(-120, MK_CONTROL | MK_SHIFT), 2},
+    {"shaded: nothing", true, false, 2, wheel(-120), 2},
+    {"an element selected: nothing", false, true, 2, wheel(-120), 2},
+    {"shaded and selected: nothing", true, true, 3, wheel(120), 3},
+};
+
+/* The page the paint shows: a help page's heading or the about page's name. */
+std::string shownPage(void)
+{
+    for (const DrawnText& drawn : drawnTexts) {
+        if (drawn.text.compare(0, 16, "Vantiglaze Help ") == 0)
+            return drawn.text.substr(0, drawn.text.find('\n'));
+        if (drawn.text == nameText)
+            return nameText;
+    }
+    return "no page";
+}
+
+std::string pageTitle(int page)
+{
+    return page == 4 ? std::string(nameText) : "Vantiglaze Help (" + std::to_string(page) + "/4)";
+}
+
+} // namespace
+
+TEST_F(InfoPaging, TheWheelTurnsOnePageAMessageOnlyWhileThePanelShowsAndNothingIsSelected)
+{
+    for (size_t i = 0; i < dimof(wheelCases); i++) {
+        const WheelCase& c = wheelCases[i];
+        SCOPED_TRACE(c.name);
+        pluginSettings.shaded = c.shaded;
+        applyLayout();
+        UpdateWindow(window);
+        editorState.infoPage = c.startPage;
+        editorState.selected = c.selected ? elementStyle(WindowLabelFocus) : NULL;
+        EXPECT_EQ(0, SendMessageA(window, WM_MOUSEWHEEL, c.wParam, MAKELPARAM(20, 100)));
+        EXPECT_EQ(c.expectedPage, editorState.infoPage);
+        bool turned = c.expectedPage != c.startPage;
+        EXPECT_EQ(turned, invalid()) << "a turned page repaints, nothing else does";
+        if (!turned)
+            continue;
+        {
+            ScopedTextRecording recording;
+            UpdateWindow(window);
+        }
+        EXPECT_EQ(pageTitle(c.expectedPage), shownPage());
+    }
+}
+
+TEST_F(InfoPaging, ThePageStaysWhileThePanelIsFoldedAway)
+{
+    editorState.infoPage = 3;
+    pluginSettings.shaded = true;
+    applyLayout();
+    SendMessageA(window, WM_MOUSEWHEEL, wheel(-120), 0);
+    SendMessageA(window, WM_MOUSEWHEEL, wheel(120), 0);
+    SendMessageA(window, WM_MOUSEWHEEL, wheel(120), 0);
+    pluginSettings.shaded = false;
+    applyLayout();
+    {
+        ScopedTextRecording recording;
+        UpdateWindow(window);
+    }
+    EXPECT_EQ(pageTitle(3), shownPage());
+}

@@ -14,6 +14,7 @@
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
 #include "style/style_globals.h"
+#include "style/style_writer.h"
 
 #define PLUGIN_EXPORT extern "C" __declspec(dllexport)
 
@@ -67,6 +68,7 @@ void setStartingState(void)
     memset(&previewGeometry, 0, sizeof previewGeometry);
     glyphSize = 9;
     currentStylePath[0] = '\0';
+    styleDialect = DIALECT_CLASSIC;
 }
 
 static HWND createPreviewWindow(void)

@@ -27,7 +27,8 @@ LRESULT CALLBACK previewWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 
 /* The state of plugin start: settings at their defaults, gap restored,
  * nothing selected, no element records, no geometry, 9-pixel glyphs, no
- * style path. The start sets it before reading the settings file. */
+ * style path, the Classic dialect. The start sets it before reading the
+ * settings file. */
 void setStartingState(void);
 
 /* Works the geometry out for the current style and window flags, gives the

@@ -41,6 +41,14 @@ ElementId elementIdOf(const ElementStyle* record)
     return ELEMENT_COUNT;
 }
 
+ElementId elementIdNamed(const char* name)
+{
+    for (int i = 0; i < ELEMENT_COUNT; i++)
+        if (equalsIgnoringCase(elementTable[i].idName, name))
+            return elementTable[i].id;
+    return ELEMENT_COUNT;
+}
+
 /* Every field that matters is set by the reader before anything reads it. */
 void createElementStyles(void)
 {

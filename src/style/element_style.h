@@ -2,11 +2,12 @@
  *
  * Start reading the style model here, then style_globals.h (style-wide
  * values, the reader's entry points, the border rule), style_words.h (the
- * words and keys of style files, both dialects) and style_files.h (the
- * operations on whole files). The reader (style_reader.cpp) fills the
- * records, the painters draw from them, the editors change them. The set is a
- * fixed array reached by element: a load re-creates the records in place, so
- * a pointer to one (the editor's selection) always names the new record of
+ * words and keys of style files, both dialects), style_writer.h (saving)
+ * and style_files.h (the operations on whole files). The reader
+ * (style_reader.cpp) fills the records, the painters draw from them, the
+ * editors change them, the writer writes them back. The set is a fixed
+ * array reached by element: a load re-creates the records in place, so a
+ * pointer to one (the editor's selection) always names the new record of
  * the same element and can never dangle.
  *
  * Dependencies: style/ reads and writes style files only through the host's
@@ -97,6 +98,10 @@ ElementStyle* elementStyle(ElementId id);
 
 /* Which element a record is; ELEMENT_COUNT for a pointer outside the set. */
 ElementId elementIdOf(const ElementStyle* record);
+
+/* The element whose id name (Clone's argument) is name, compared without
+ * case; ELEMENT_COUNT when none is. */
+ElementId elementIdNamed(const char* name);
 
 void createElementStyles(void);
 void destroyElementStyles(void);

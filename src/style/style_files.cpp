@@ -1,14 +1,69 @@
+/* The file operations. Only a drop, the host's reconfigure and Save as
+ * change currentStylePath; Revert and Clone read the file it names, Save
+ * writes it. */
 #include "style/style_files.h"
 
-#include "host/host_api.h"
-#include "style/style_globals.h"
+#include <commdlg.h>
+#include <string.h>
 
-/* Dropped styles are not taken yet; the drop must still be released. */
+#include "host/host_api.h"
+#include "style/reader_rules.h"
+#include "style/style_globals.h"
+#include "style/style_words.h"
+#include "style/style_writer.h"
+#include "style/user_question.h"
+
+/* ---- a dropped file ---- */
+
+static bool isDirectory(const char* path)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+/* Every style has a menu frame, under its bare key or, in the newer
+ * dialect, its appearance key. */
+static bool isStyleFile(const char* path)
+{
+    if (isDirectory(path))
+        return false;
+    char key[TEXT_SIZE];
+    for (size_t i = 0; i < appearanceChain.count; i++)
+        if (elementKey(key, sizeof key, SECTION_MENU_FRAME, appearanceChain.keys[i]) &&
+            ReadString(path, key, "")[0] != '\0')
+            return true;
+    return false;
+}
+
+static void refuseDrop(void)
+{
+    MessageBoxA(NULL, "Trying to fool me, eh?\n...drag'n'drop a style file instead!", "Quorvex", MB_OK | MB_TOPMOST);
+}
+
+/* The first file only. A path longer than currentStylePath holds is
+ * refused, never cut: cut, it would name another file, which Save would
+ * then write. */
 FollowUp takeDroppedFiles(HDROP drop)
 {
+    char path[TEXT_SIZE] = "";
+    bool fits = DragQueryFileA(drop, 0, NULL, 0) < PATH_SIZE;
+    if (fits)
+        DragQueryFileA(drop, 0, path, sizeof path);
+    if (!fits || !isStyleFile(path)) {
+        refuseDrop();
+        DragFinish(drop);
+        return followUp(AFTER_NOTHING);
+    }
+    setCurrentStylePath(path);
     DragFinish(drop);
-    return followUp(AFTER_NOTHING);
+    loadStyle();
+    FollowUp result = followUp(AFTER_RELAYOUT);
+    formatText(result.statusText, sizeof result.statusText, "Vantiglaze -> Previewing \"%s\" by %s...",
+               styleGlobals.styleName, styleGlobals.styleAuthor);
+    return result;
 }
+
+/* ---- the host's style ---- */
 
 /* Unsaved edits are lost, as in the shell's other plugins. */
 FollowUp followHostStyle(void)
@@ -16,4 +71,128 @@ FollowUp followHostStyle(void)
     setCurrentStylePath(stylePath(NULL));
     loadStyle();
     return followUp(AFTER_RELAYOUT);
+}
+
+/* ---- save as ---- */
+
+/* The folder part with its trailing backslash; "" for a path without one. */
+static void folderOf(const char* path, char* folder, size_t size)
+{
+    copyText(folder, size, path);
+    char* lastBackslash = strrchr(folder, '\\');
+    if (lastBackslash)
+        lastBackslash[1] = '\0';
+    else
+        folder[0] = '\0';
+}
+
+static const char saveAsFilter[] = "All files (*.*)\0*.*\0Style files (*.style)\0*.style\0";
+
+/* The open-file dialog, not the save dialog: the shell's users know it from
+ * the other plugins. The file need not exist, so a new name can be typed. */
+static bool chooseStyleFile(char* chosen, size_t size)
+{
+    char folder[PATH_SIZE];
+    folderOf(currentStylePath, folder, sizeof folder);
+    chosen[0] = '\0';
+    OPENFILENAMEA dialog;
+    memset(&dialog, 0, sizeof dialog);
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = NULL;
+    dialog.lpstrFilter = saveAsFilter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = chosen;
+    dialog.nMaxFile = (DWORD)size;
+    dialog.lpstrInitialDir = folder;
+    dialog.lpstrTitle = "Save as... ";
+    dialog.lpstrDefExt = NULL;
+    dialog.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+    return GetOpenFileNameA(&dialog) != 0;
+}
+
+/* The chosen path stays the current one even when the save's question is
+ * answered No: Save, Revert and Clone then use it. */
+FollowUp saveStyleAs(void)
+{
+    char chosen[PATH_SIZE];
+    if (!chooseStyleFile(chosen, sizeof chosen))
+        return followUp(AFTER_NOTHING);
+    setCurrentStylePath(chosen);
+    return saveStyle();
+}
+
+/* ---- revert and reconfigure ---- */
+
+#define UNSAVED_CHANGES_LOST "\n(any unsaved changes will be lost)   "
+
+FollowUp revertStyle(void)
+{
+    if (!userSaysYes("Are you sure you want to revert?   " UNSAVED_CHANGES_LOST))
+        return followUp(AFTER_NOTHING);
+    loadStyle();
+    return followUp(AFTER_RELAYOUT);
+}
+
+FollowUp reconfigureStyle(void)
+{
+    if (!userSaysYes("Are you sure you want to reconfigure?   " UNSAVED_CHANGES_LOST))
+        return followUp(AFTER_NOTHING);
+    return shellRequest(REQUEST_HOST_RECONFIGURE);
+}
+
+/* ---- clone ---- */
+
+/* The settings of both labels' text, carried by the focused label alone. */
+struct LabelFont {
+    char font[FONT_NAME_SIZE];
+    int fontHeight;
+    int fontWeight;
+    int justify;
+    bool textShadow;
+};
+
+static LabelFont labelFontOf(const ElementStyle* record)
+{
+    LabelFont kept;
+    copyText(kept.font, sizeof kept.font, record->font);
+    kept.fontHeight = record->fontHeight;
+    kept.fontWeight = record->fontWeight;
+    kept.justify = record->justify;
+    kept.textShadow = record->textShadow;
+    return kept;
+}
+
+static void putLabelFont(ElementStyle* record, const LabelFont* kept)
+{
+    copyText(record->font, sizeof record->font, kept->font);
+    record->fontHeight = kept->fontHeight;
+    record->fontWeight = kept->fontWeight;
+    record->justify = kept->justify;
+    record->textShadow = kept->textShadow;
+}
+
+/* A section is read from the file as the element reader reads any; an
+ * element's record is copied whole (its rect too, which the relayout
+ * replaces). A name that is neither copies nothing. */
+static void copyLook(ElementStyle* selected, const char* sourceName)
+{
+    const StyleSection* section = cloneSectionNamed(sourceName);
+    if (section) {
+        readElementStyle(currentStylePath, selected, section->keyPrefix);
+        return;
+    }
+    const ElementStyle* source = elementStyle(elementIdNamed(sourceName));
+    if (source && source != selected)
+        *selected = *source;
+}
+
+FollowUp cloneStyle(ElementStyle* selected, const char* sourceName)
+{
+    if (selected == NULL)
+        return followUp(AFTER_NOTHING);
+    LabelFont kept = labelFontOf(selected);
+    copyLook(selected, sourceName);
+    if (selected == elementStyle(WindowLabelFocus))
+        putLabelFont(selected, &kept);
+    return followUp(AFTER_SHADOWS_RELAYOUT);
 }

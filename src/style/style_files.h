@@ -1,17 +1,39 @@
-/* Operations that change which style file is shown: a dropped file and the
- * host's own style change. Each returns what must follow it. */
+/* Operations on whole style files: which file is shown (a dropped one, the
+ * host's own), reading it again, saving it under another name, and copying
+ * a look into one element. Each asks the user where it discards or writes,
+ * and returns what must follow it; none lays the window out itself. */
 #ifndef VANTIGLAZE_STYLE_FILES_H
 #define VANTIGLAZE_STYLE_FILES_H
 
 #include <windows.h>
 #include <shellapi.h>
 
+#include "style/element_style.h"
 #include "util/follow_up.h"
 
-/* WM_DROPFILES: takes a dropped style file; the drop is always released. */
+/* WM_DROPFILES: takes the first dropped file when it is a style file, with
+ * a status text naming the style; refuses anything else with a message
+ * box. The drop is always released. */
 FollowUp takeDroppedFiles(HDROP drop);
 
 /* The host's style changed: reads the style the host names now. */
 FollowUp followHostStyle(void);
+
+/* Lets the user choose a file in the open-file dialog, makes it the current
+ * style file and saves into it (saveStyle, with its question). */
+FollowUp saveStyleAs(void);
+
+/* Asks, then reads the current style file again. */
+FollowUp revertStyle(void);
+
+/* Asks, then asks the host to reconfigure (which reaches us later as the
+ * host's reconfigure message). */
+FollowUp reconfigureStyle(void);
+
+/* Copies a look into the selected record (NULL: nothing is selected, and
+ * nothing happens): sourceName is a style section of cloneSections, read
+ * from the file, or an element id, whose record is copied. The focused
+ * label keeps its font settings. */
+FollowUp cloneStyle(ElementStyle* selected, const char* sourceName);
 
 #endif

@@ -18,6 +18,7 @@
 #include <stdlib.h>
 
 #include "host/host_api.h"
+#include "style/reader_rules.h"
 #include "style/style_words.h"
 
 StyleGlobals styleGlobals;
@@ -35,8 +36,7 @@ bool setCurrentStylePath(const char* path)
 
 /* ---- key chains ---- */
 
-/* text holds the default on entry and the winning value on return. */
-static void readTextChain(const char* path, const KeyChain* chain, char* text, size_t size)
+void readTextChain(const char* path, const KeyChain* chain, char* text, size_t size)
 {
     for (size_t i = 0; i < chain->count; i++)
         copyText(text, size, ReadString(path, chain->keys[i], text));
@@ -49,10 +49,9 @@ static int readIntChain(const char* path, const KeyChain* chain, int value)
     return value;
 }
 
-/* An element's key is its prefix followed by a suffix. A key that does not
- * fit is not read at all (its read keeps the default): cut, it would name
- * some other key. */
-static bool elementKey(char* key, size_t size, const char* prefix, const char* suffix)
+/* A key that does not fit is not read at all (its read keeps the default):
+ * cut, it would name some other key. */
+bool elementKey(char* key, size_t size, const char* prefix, const char* suffix)
 {
     return formatText(key, size, "%s%s", prefix, suffix);
 }
@@ -118,7 +117,7 @@ static int bevelPositionOf(const char* appearance)
     return IsInString(appearance, bevel2) ? BEVEL_POSITION_2 : BEVEL_POSITION_1;
 }
 
-static void applyAppearance(ElementStyle* record, const char* appearance)
+void applyAppearanceText(ElementStyle* record, const char* appearance)
 {
     record->texture = textureOf(appearance);
     record->parentRelative = IsInString(appearance, WORD_PARENT_RELATIVE);
@@ -134,7 +133,7 @@ enum { MISSING_BORDER_WIDTH = 255 };
 
 static int readBorderWidth(const char* path, const char* prefix, bool border)
 {
-    int width = readElementInt(path, prefix, SUFFIX_BORDER_WIDTH, MISSING_BORDER_WIDTH);
+    int width = readElementInt(path, prefix, borderWidthChain.keys[0], MISSING_BORDER_WIDTH);
     if (width != MISSING_BORDER_WIDTH)
         return width;
     return border ? styleGlobals.defaultBorderWidth : 0;
@@ -176,14 +175,12 @@ static int readMarginWidth(const char* path, const ElementStyle* record, const c
     return readElementInt(path, prefix, SUFFIX_MARGIN_WIDTH, OTHER_MARGIN_WIDTH);
 }
 
-static const KeyChain borderColorChain = {{SUFFIX_BORDER_COLOR}, 1};
-
 void readElementStyle(const char* path, ElementStyle* record, const char* keyPrefix)
 {
     char appearance[TEXT_SIZE];
     copyText(appearance, sizeof appearance, DEFAULT_APPEARANCE);
     readElementTexts(path, keyPrefix, &appearanceChain, appearanceChain.count, appearance, sizeof appearance);
-    applyAppearance(record, appearance);
+    applyAppearanceText(record, appearance);
 
     record->borderColor = readElementColor(path, keyPrefix, &borderColorChain,
                                            styleGlobals.defaultBorderColorText);
@@ -205,19 +202,19 @@ void readElementStyle(const char* path, ElementStyle* record, const char* keyPre
 
 enum { DEFAULT_FONT_HEIGHT = 12 };
 
-static int weightOf(const char* text)
+int fontWeightOfText(const char* text)
 {
     const char* bold = wordOf(fontWeightWords, dimof(fontWeightWords), FONT_WEIGHT_BOLD);
     return IsInString(text, bold) ? FONT_WEIGHT_BOLD : FONT_WEIGHT_NORMAL;
 }
 
-/* name/height/flags, where the flags may name Bold and Shadow in any form
- * (BoldShadow, Bold/Shadow, Shadow Bold). */
-static void readCompactFont(ElementStyle* label, const char* fontText)
+/* The flags may name Bold and Shadow in any form (BoldShadow, Bold/Shadow,
+ * Shadow Bold). */
+void readCompactFontText(ElementStyle* label, const char* fontText)
 {
     char face[TEXT_SIZE];
     char rest[TEXT_SIZE];
-    copyText(rest, sizeof rest, Tokenize(fontText, face, "/"));
+    copyText(rest, sizeof rest, Tokenize(fontText, face, FONT_PART_SEPARATOR));
     copyText(label->font, sizeof label->font, face);
     if (rest[0] == '\0') {
         label->fontHeight = DEFAULT_FONT_HEIGHT;
@@ -227,9 +224,9 @@ static void readCompactFont(ElementStyle* label, const char* fontText)
     }
     char height[TEXT_SIZE];
     char flags[TEXT_SIZE];
-    copyText(flags, sizeof flags, Tokenize(rest, height, "/"));
+    copyText(flags, sizeof flags, Tokenize(rest, height, FONT_PART_SEPARATOR));
     label->fontHeight = (int)strtol(height, NULL, 10);
-    label->fontWeight = weightOf(flags);
+    label->fontWeight = fontWeightOfText(flags);
     label->textShadow = IsInString(flags, WORD_SHADOW);
 }
 
@@ -239,15 +236,12 @@ static void readSeparateFontKeys(const char* path, ElementStyle* label)
     char weight[TEXT_SIZE];
     copyText(weight, sizeof weight, "Normal");
     readTextChain(path, &labelFontWeightChain, weight, sizeof weight);
-    label->fontWeight = weightOf(weight);
+    label->fontWeight = fontWeightOfText(weight);
     label->textShadow = false;
 }
 
-static int readJustify(const char* path)
+int justifyOfText(const char* alignment)
 {
-    char alignment[TEXT_SIZE];
-    copyText(alignment, sizeof alignment, "Center");
-    readTextChain(path, &labelAlignmentChain, alignment, sizeof alignment);
     if (IsInString(alignment, wordOf(justifyWords, dimof(justifyWords), JUSTIFY_LEFT)))
         return JUSTIFY_LEFT;
     if (IsInString(alignment, wordOf(justifyWords, dimof(justifyWords), JUSTIFY_RIGHT)))
@@ -255,17 +249,29 @@ static int readJustify(const char* path)
     return JUSTIFY_CENTER;
 }
 
+static int readJustify(const char* path)
+{
+    char alignment[TEXT_SIZE];
+    copyText(alignment, sizeof alignment, "Center");
+    readTextChain(path, &labelAlignmentChain, alignment, sizeof alignment);
+    return justifyOfText(alignment);
+}
+
 /* The face name is cut to the field when it is longer: a cut name only
  * makes the system choose another face. */
 void readLabelFont(const char* path)
 {
-    ElementStyle* label = elementStyle(WindowLabelFocus);
+    readLabelFontInto(path, elementStyle(WindowLabelFocus));
+}
+
+void readLabelFontInto(const char* path, ElementStyle* label)
+{
     char fontText[TEXT_SIZE];
     copyText(fontText, sizeof fontText, "Verdana");
     readTextChain(path, &labelFontChain, fontText, sizeof fontText);
     copyText(label->font, sizeof label->font, fontText);
-    if (IsInString(fontText, "/"))
-        readCompactFont(label, fontText);
+    if (IsInString(fontText, FONT_PART_SEPARATOR))
+        readCompactFontText(label, fontText);
     else
         readSeparateFontKeys(path, label);
     label->justify = readJustify(path);

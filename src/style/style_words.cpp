@@ -52,38 +52,14 @@ const char* textureName(int texture)
     return wordOf(textureWords, dimof(textureWords), texture);
 }
 
-/* ---- dialects ---- */
-
-struct DialectKeyRow {
-    DialectKey what;
-    const char* classic;
-    const char* appearance;
-};
-
-static const DialectKeyRow dialectKeys[DIALECT_KEY_COUNT] = {
-    /* what               Classic            Appearance */
-    {KEY_APPEARANCE,    ":",               ".appearance:"},
-    {KEY_SOLID_COLOR,   ".color:",         ".backgroundColor:"},
-    {KEY_COLOR_1,       ".color:",         ".color1:"},
-    {KEY_COLOR_2,       ".colorTo:",       ".color2:"},
-    {KEY_TEXT_COLOR,    ".textColor:",     ".textColor:"},
-    {KEY_GLYPH_COLOR,   ".picColor:",      ".foregroundColor:"},
-    {KEY_JUSTIFY,       "window.justify:", "window.alignment:"},
-    {KEY_HANDLE_HEIGHT, "handleWidth:",    "window.handleHeight:"},
-};
-
-const char* dialectKey(int dialect, DialectKey what)
-{
-    const DialectKeyRow* row = &dialectKeys[what];
-    return dialect == DIALECT_APPEARANCE ? row->appearance : row->classic;
-}
-
 /* ---- key chains ---- */
 
 const KeyChain appearanceChain = {{":", ".appearance:"}, 2};
 const KeyChain backgroundColorChain = {{".backgroundColor:", ".color1:", ".color:"}, 3};
 const KeyChain gradientEndChain = {{".color2:", ".colorTo:"}, 2};
 const KeyChain foregroundColorChain = {{".foregroundColor:", ".picColor:", ".textColor:"}, 3};
+const KeyChain borderWidthChain = {{SUFFIX_BORDER_WIDTH}, 1};
+const KeyChain borderColorChain = {{SUFFIX_BORDER_COLOR}, 1};
 
 const KeyChain labelFontChain = {{"*font:", "window.font:", "window.label.focus.font:"}, 3};
 const KeyChain labelFontHeightChain = {
@@ -99,6 +75,51 @@ const KeyChain titleMarginChain = {{"window.title.focus.marginWidth:", "window.t
 const KeyChain labelMarginChain = {{"window.label.focus.marginWidth:", "window.label.marginWidth:"}, 2};
 const KeyChain buttonMarginChain = {{"window.button.focus.marginWidth:", "window.button.marginWidth:"}, 2};
 
+const KeyChain dialectMarkChain = {
+    {"*appearance:", "*.appearance:", "menu.*.appearance:", "menu.title.appearance:"}, 4};
+
+/* ---- dialects ---- */
+
+struct DialectKeyRow {
+    DialectKey what;
+    const KeyChain* chain;
+    size_t classic;    /* index of the Classic key in the chain */
+    size_t appearance; /* index of the Appearance key */
+};
+
+static const DialectKeyRow dialectKeys[DIALECT_KEY_COUNT] = {
+    /* what                   chain                  Classic                   Appearance */
+    {KEY_APPEARANCE,        &appearanceChain,      0 /* bare key */,         1 /* .appearance: */},
+    {KEY_SOLID_COLOR,       &backgroundColorChain, 2 /* .color: */,          0 /* .backgroundColor: */},
+    {KEY_COLOR_1,           &backgroundColorChain, 2 /* .color: */,          1 /* .color1: */},
+    {KEY_COLOR_2,           &gradientEndChain,     1 /* .colorTo: */,        0 /* .color2: */},
+    {KEY_TEXT_COLOR,        &foregroundColorChain, 2 /* .textColor: */,      2 /* .textColor: */},
+    {KEY_GLYPH_COLOR,       &foregroundColorChain, 1 /* .picColor: */,       0 /* .foregroundColor: */},
+    {KEY_BORDER_WIDTH,      &borderWidthChain,     0,                        0},
+    {KEY_BORDER_COLOR,      &borderColorChain,     0,                        0},
+    {KEY_TITLE_MARGIN,      &titleMarginChain,     1 /* window.title.marginWidth: */, 1},
+    {KEY_LABEL_MARGIN,      &labelMarginChain,     1 /* window.label.marginWidth: */, 1},
+    {KEY_BUTTON_MARGIN,     &buttonMarginChain,    1 /* window.button.marginWidth: */, 1},
+    {KEY_LABEL_FONT,        &labelFontChain,       1 /* window.font: */,     1},
+    {KEY_LABEL_FONT_HEIGHT, &labelFontHeightChain, 1 /* window.fontHeight: */, 1},
+    {KEY_LABEL_FONT_WEIGHT, &labelFontWeightChain, 0 /* window.fontWeight: */, 0},
+    {KEY_JUSTIFY,           &labelAlignmentChain,  1 /* window.justify: */,  0 /* window.alignment: */},
+    {KEY_HANDLE_HEIGHT,     &handleHeightChain,    0 /* handleWidth: */,     1 /* window.handleHeight: */},
+};
+
+ChainPlace dialectKeyPlace(int dialect, DialectKey what)
+{
+    const DialectKeyRow* row = &dialectKeys[what];
+    ChainPlace place = {row->chain, dialect == DIALECT_APPEARANCE ? row->appearance : row->classic};
+    return place;
+}
+
+const char* dialectKey(int dialect, DialectKey what)
+{
+    ChainPlace place = dialectKeyPlace(dialect, what);
+    return place.chain->keys[place.index];
+}
+
 /* ---- sections ---- */
 
 const StyleSection cloneSections[11] = {
@@ -109,8 +130,16 @@ const StyleSection cloneSections[11] = {
     {"ToolbarButton",        "toolbar.button"},
     {"ToolbarButtonPressed", "toolbar.button.pressed"},
     {"MenuTitle",            "menu.title"},
-    {"MenuFrame",            "menu.frame"},
+    {"MenuFrame",            SECTION_MENU_FRAME},
     {"MenuHilite",           "menu.hilite"},
     {"MenuActive",           "menu.active"},
     {"Slit",                 "slit"},
 };
+
+const StyleSection* cloneSectionNamed(const char* name)
+{
+    for (size_t i = 0; i < dimof(cloneSections); i++)
+        if (equalsIgnoringCase(cloneSections[i].idName, name))
+            return &cloneSections[i];
+    return NULL;
+}

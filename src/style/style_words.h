@@ -31,6 +31,9 @@ extern const ValueWord fontWeightWords[2];    /* Normal, Bold */
 #define WORD_PARENT_RELATIVE "ParentRelative"
 #define WORD_SHADOW          "Shadow"
 
+/* Between the parts of a compact label font text: name/height/flags. */
+#define FONT_PART_SEPARATOR "/"
+
 /* The word of a value, or NULL when the table has none. */
 const char* wordOf(const ValueWord* table, size_t count, int value);
 
@@ -39,31 +42,6 @@ int valueOfWord(const ValueWord* table, size_t count, const char* word, int fall
 
 /* The menu and command name of a texture value 0 to 8; NULL otherwise. */
 const char* textureName(int texture);
-
-/* ---- the two key dialects ---- */
-
-enum StyleDialect { DIALECT_CLASSIC, DIALECT_APPEARANCE };
-
-/* What the writer writes, with its key in each dialect. */
-enum DialectKey {
-    KEY_APPEARANCE,   /* element suffix: the appearance text */
-    KEY_SOLID_COLOR,  /* element suffix: colour of a Solid element */
-    KEY_COLOR_1,      /* element suffix: first gradient colour */
-    KEY_COLOR_2,      /* element suffix: second gradient colour */
-    KEY_TEXT_COLOR,   /* element suffix: label text colour */
-    KEY_GLYPH_COLOR,  /* element suffix: button glyph colour */
-    KEY_JUSTIFY,      /* whole key: label alignment */
-    KEY_HANDLE_HEIGHT,/* whole key: handle height */
-    DIALECT_KEY_COUNT
-};
-
-/* The key (or element suffix) of one thing in one dialect. */
-const char* dialectKey(int dialect, DialectKey what);
-
-/* The same in both dialects. */
-#define SUFFIX_BORDER_WIDTH ".borderWidth:"
-#define SUFFIX_BORDER_COLOR ".borderColor:"
-#define SUFFIX_MARGIN_WIDTH ".marginWidth:"
 
 /* ---- the reader's key chains, weakest key first ---- */
 
@@ -77,6 +55,8 @@ extern const KeyChain appearanceChain;      /* bare key, ".appearance:" */
 extern const KeyChain backgroundColorChain; /* ".backgroundColor:", ".color1:", ".color:" */
 extern const KeyChain gradientEndChain;     /* ".color2:", ".colorTo:" */
 extern const KeyChain foregroundColorChain; /* ".foregroundColor:", ".picColor:", ".textColor:" */
+extern const KeyChain borderWidthChain;     /* ".borderWidth:" */
+extern const KeyChain borderColorChain;     /* ".borderColor:" */
 
 /* Whole keys. */
 extern const KeyChain labelFontChain;
@@ -92,6 +72,53 @@ extern const KeyChain titleMarginChain;
 extern const KeyChain labelMarginChain;
 extern const KeyChain buttonMarginChain;
 
+/* The keys that tell a file of the newer dialect: any appearance key of the
+ * menus (or a wildcard one) with a value. */
+extern const KeyChain dialectMarkChain;
+
+/* ---- the two key dialects ---- */
+
+enum StyleDialect { DIALECT_CLASSIC, DIALECT_APPEARANCE };
+
+/* What the writer writes, with its key in each dialect. Each key is one of
+ * the reader's chain for that value, so the keys the reader prefers to it
+ * are the ones after it in the chain. */
+enum DialectKey {
+    KEY_APPEARANCE,        /* element suffix: the appearance text */
+    KEY_SOLID_COLOR,       /* element suffix: colour of a Solid element */
+    KEY_COLOR_1,           /* element suffix: first gradient colour */
+    KEY_COLOR_2,           /* element suffix: second gradient colour */
+    KEY_TEXT_COLOR,        /* element suffix: label text colour */
+    KEY_GLYPH_COLOR,       /* element suffix: button glyph colour */
+    KEY_BORDER_WIDTH,      /* element suffix, both dialects */
+    KEY_BORDER_COLOR,      /* element suffix, both dialects */
+    KEY_TITLE_MARGIN,      /* whole key, both dialects */
+    KEY_LABEL_MARGIN,      /* whole key, both dialects */
+    KEY_BUTTON_MARGIN,     /* whole key, both dialects */
+    KEY_LABEL_FONT,        /* whole key, both dialects */
+    KEY_LABEL_FONT_HEIGHT, /* whole key, both dialects */
+    KEY_LABEL_FONT_WEIGHT, /* whole key, both dialects */
+    KEY_JUSTIFY,           /* whole key: label alignment */
+    KEY_HANDLE_HEIGHT,     /* whole key: handle height */
+    DIALECT_KEY_COUNT
+};
+
+/* Where a written key stands in the reader's chain of its value. */
+struct ChainPlace {
+    const KeyChain* chain;
+    size_t index; /* the key is chain->keys[index]; the stronger keys follow it */
+};
+
+ChainPlace dialectKeyPlace(int dialect, DialectKey what);
+
+/* The key (or element suffix) of one thing in one dialect. */
+const char* dialectKey(int dialect, DialectKey what);
+
+/* The same in both dialects. */
+#define SUFFIX_BORDER_WIDTH ".borderWidth:"
+#define SUFFIX_BORDER_COLOR ".borderColor:"
+#define SUFFIX_MARGIN_WIDTH ".marginWidth:"
+
 /* ---- sections of a style file that Clone reads ---- */
 
 struct StyleSection {
@@ -100,5 +127,11 @@ struct StyleSection {
 };
 
 extern const StyleSection cloneSections[11];
+
+/* A style file has a menu frame; a dropped file without one is no style. */
+#define SECTION_MENU_FRAME "menu.frame"
+
+/* The section whose Clone argument is name (compared without case), or NULL. */
+const StyleSection* cloneSectionNamed(const char* name);
 
 #endif

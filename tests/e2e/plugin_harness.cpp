@@ -61,30 +61,3 @@ std::string windowText(HWND window)
     snprintf(text, sizeof text, "%p", (void*)window);
     return text;
 }
-
-void startAnsweringMessageBoxes(int answer)
-{
-    HostAnswerPlan plan = {};
-    plan.boxButton = answer;
-    plan.fileDialog = HOST_CANCEL_FILE_DIALOG;
-    hostStartAnswering(plan);
-}
-
-void startAnsweringSaveAs(int answer, const std::string& path)
-{
-    HostAnswerPlan plan = {};
-    plan.boxButton = answer;
-    plan.fileDialog = HOST_TYPE_FILE_PATH;
-    plan.path = path;
-    hostStartAnswering(plan);
-}
-
-void stopAnsweringMessageBoxes(void)
-{
-    hostStopAnswering();
-}
-
-const std::vector<MessageBoxRecord>& answeredMessageBoxes(void)
-{
-    return hostAnsweredBoxes();
-}

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host_answers.h"
+#include "dialog_answers.h"
 #include "test_files.h"
 
 typedef int(__cdecl* BeginPluginFn)(HINSTANCE);
@@ -39,18 +39,5 @@ std::vector<std::string> logLinesStartingWith(const std::vector<std::string>& pr
 
 /* "%p" of a window, as the host log prints it. */
 std::string windowText(HWND window);
-
-/* Answers the message boxes this thread opens from now on with `answer`
- * (IDYES, IDNO, IDCANCEL or IDOK; a box without that button gets the nearest
- * one it has, as host_answers.h says), remembering their captions and texts;
- * the open-file dialog is cancelled. */
-typedef HostAnsweredBox MessageBoxRecord;
-void startAnsweringMessageBoxes(int answer);
-void stopAnsweringMessageBoxes(void);
-const std::vector<MessageBoxRecord>& answeredMessageBoxes(void);
-
-/* The same, and the open-file dialog (the plugin's Save as) is answered by
- * typing path into its file name field and pressing OK. */
-void startAnsweringSaveAs(int answer, const std::string& path);
 
 #endif

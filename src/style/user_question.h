@@ -1,0 +1,9 @@
+/* The questions the style operations ask before they write or discard. */
+#ifndef VANTIGLAZE_USER_QUESTION_H
+#define VANTIGLAZE_USER_QUESTION_H
+
+/* A modal box of no owner window, with the plugin's caption, Yes and No and
+ * the question icon, brought to the foreground; true for Yes. */
+bool userSaysYes(const char* question);
+
+#endif

@@ -1,0 +1,103 @@
+/* Style files dropped on the plugin's window, as the shell's drag and drop
+ * delivers them, and the host's own style change after a drop. */
+#include <gtest/gtest.h>
+
+#include "host_core.h"
+#include "host/host_messages.h"
+#include "plugin_harness.h"
+#include "test_drops.h"
+
+static const char narrowStyle[] =
+    "style.name: Narrow\r\nmenu.frame: Flat Solid\r\n"
+    "window.title.marginWidth: 0\r\nwindow.label.marginWidth: 0\r\nwindow.button.marginWidth: 0\r\n";
+static const char wideStyle[] =
+    "style.name: Wide\r\nstyle.author: Somebody\r\nmenu.frame.appearance: Flat Solid\r\n"
+    "window.title.marginWidth: 5\r\nwindow.label.marginWidth: 0\r\nwindow.button.marginWidth: 0\r\n";
+
+class StyleDrop : public ::testing::Test {
+protected:
+    PluginHarness plugin;
+    std::string narrow, wide;
+    HWND window = NULL;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(loadPlugin(&plugin));
+        narrow = plugin.folder + "narrow.style";
+        wide = plugin.folder + "wide.style";
+        writeFileBytes(narrow, narrowStyle);
+        writeFileBytes(wide, wideStyle);
+        hostSetStylePath(narrow.c_str());
+        ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
+        window = pluginWindow();
+        ASSERT_TRUE(window != NULL);
+        hostPumpMessages();
+        hostClearStatusTexts();
+    }
+
+    void TearDown() override
+    {
+        stopAnsweringMessageBoxes();
+        plugin.endPlugin(plugin.module);
+        unloadPlugin(&plugin);
+    }
+
+    SIZE windowSize()
+    {
+        RECT rect;
+        GetWindowRect(window, &rect);
+        SIZE size = {rect.right - rect.left, rect.bottom - rect.top};
+        return size;
+    }
+
+    LRESULT dropOnWindow(const std::vector<std::string>& paths)
+    {
+        startAnsweringMessageBoxes(IDOK);
+        LRESULT result = SendMessageA(window, WM_DROPFILES, (WPARAM)makeDrop(paths), 0);
+        stopAnsweringMessageBoxes();
+        hostPumpMessages();
+        return result;
+    }
+};
+
+TEST_F(StyleDrop, ADroppedStyleIsShownAndAnnouncedUntilTheHostsStyleChanges)
+{
+    ASSERT_EQ(428, windowSize().cx);
+    EXPECT_EQ(0, dropOnWindow({wide, narrow}));
+    EXPECT_TRUE(answeredMessageBoxes().empty());
+    EXPECT_EQ(468, windowSize().cx) << "laid out with the dropped style's title margin";
+    EXPECT_EQ(2 * (23 + 5) + 3, windowSize().cy);
+    std::vector<std::string> expected = {"Vantiglaze -> Previewing \"Wide\" by Somebody..."};
+    EXPECT_EQ(expected, hostStatusTexts());
+
+    /* The host's reconfiguration brings its own style back, without a question. */
+    PostMessageA(GetBBWnd(), MSG_HOST_REQUEST_RECONFIGURE, 0, 0);
+    hostPumpMessages();
+    EXPECT_EQ(428, windowSize().cx);
+    EXPECT_EQ(39, windowSize().cy);
+    EXPECT_EQ(1u, hostStatusTexts().size());
+}
+
+TEST_F(StyleDrop, WhatIsNoStyleIsRefusedWithAMessageAndChangesNothing)
+{
+    std::string plain = plugin.folder + "plain.txt";
+    writeFileBytes(plain, "window.title.marginWidth: 9\r\n");
+    std::string folder = plugin.folder.substr(0, plugin.folder.size() - 1);
+    struct {
+        const char* name;
+        std::vector<std::string> paths;
+    } cases[] = {
+        {"a folder", {folder}},
+        {"a file without a menu frame", {plain}},
+        {"several files, the first no style", {plain, wide}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(0, dropOnWindow(c.paths)) << c.name;
+        ASSERT_EQ(1u, answeredMessageBoxes().size()) << c.name;
+        EXPECT_EQ("Quorvex", answeredMessageBoxes()[0].caption) << c.name;
+        EXPECT_EQ("Trying to fool me, eh?\n...drag'n'drop a style file instead!", answeredMessageBoxes()[0].text)
+            << c.name;
+        EXPECT_EQ(428, windowSize().cx) << c.name;
+        EXPECT_TRUE(hostStatusTexts().empty()) << c.name;
+    }
+}

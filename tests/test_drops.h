@@ -1,0 +1,34 @@
+/* Drops as the shell makes them, for tests that drop files on a window. */
+#ifndef TESTS_TEST_DROPS_H
+#define TESTS_TEST_DROPS_H
+
+#include <windows.h>
+#include <shellapi.h>
+#include <shlobj.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+/* A DROPFILES header followed by the zero-separated paths and a closing
+ * zero, in moveable global memory: DragQueryFileA reads it and DragFinish
+ * frees it, as with a drop from the shell. */
+inline HDROP makeDrop(const std::vector<std::string>& paths)
+{
+    size_t size = sizeof(DROPFILES) + 2; /* two zeros at the end even with no path */
+    for (const std::string& path : paths)
+        size += path.size() + 1;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    DROPFILES* header = (DROPFILES*)GlobalLock(memory);
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = FALSE;
+    char* list = (char*)(header + 1);
+    for (const std::string& path : paths) {
+        memcpy(list, path.c_str(), path.size() + 1);
+        list += path.size() + 1;
+    }
+    GlobalUnlock(memory);
+    return (HDROP)memory;
+}
+
+#endif

@@ -1,0 +1,504 @@
+/* The style file operations on real files: drops made as the shell makes
+ * them, Save as through the open-file dialog, Revert and Reconfigure with
+ * their questions answered from the test, and Clone. */
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commdlg.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "host/host_config_fixture.h"
+#include "host_core.h"
+#include "host_log.h"
+#include "dialog_answers.h"
+#include "shell/plugin_shell.h"
+#include "style/element_style.h"
+#include "style/style_files.h"
+#include "style/style_globals.h"
+#include "style/style_writer.h"
+#include "test_drops.h"
+#include "unit/gdi_accounting.h"
+
+namespace {
+
+const char dropRefusal[] = "Trying to fool me, eh?\n...drag'n'drop a style file instead!";
+const char revertQuestion[] = "Are you sure you want to revert?   \n(any unsaved changes will be lost)   ";
+const char reconfigureQuestion[] = "Are you sure you want to reconfigure?   \n(any unsaved changes will be lost)   ";
+
+const char harborStyle[] =
+    "style.name: Harbor\n"
+    "style.author: Dock Hand\n"
+    "borderWidth: 2\n"
+    "borderColor: #010101\n"
+    "menu.frame: Sunken Gradient Diagonal Bevel2 Border\n"
+    "menu.frame.color: #102030\n"
+    "menu.frame.colorTo: #405060\n"
+    "menu.frame.textColor: #708090\n"
+    "menu.frame.borderWidth: 3\n"
+    "menu.frame.borderColor: #a0b0c0\n"
+    "menu.frame.marginWidth: 9\n"
+    "toolbar.clock: ParentRelative\n"
+    "window.title.marginWidth: 4\n"
+    "window.title.focus: Flat Solid\n"
+    "window.title.focus.color: #222222\n"
+    "window.label.focus: Raised Gradient Horizontal\n"
+    "window.label.focus.color: #333333\n"
+    "window.label.unfocus: Sunken Gradient Pyramid Interlaced Border\n"
+    "window.label.unfocus.color: #444444\n"
+    "window.label.unfocus.colorTo: #555555\n"
+    "window.label.unfocus.textColor: #666666\n"
+    "window.label.unfocus.borderWidth: 5\n"
+    "window.label.unfocus.marginWidth: 7\n"
+    "window.font: Tahoma/9/BoldShadow\n"
+    "window.justify: Right\n";
+
+class StyleFilesTest : public ConfigFileTest {
+protected:
+    std::string harbor;
+
+    void SetUp() override
+    {
+        ConfigFileTest::SetUp();
+        setStartingState();
+        hostReset();
+        shell.hostWindow = GetBBWnd();
+        harbor = writeFile("harbor.style", harborStyle);
+        ASSERT_TRUE(setCurrentStylePath(harbor.c_str()));
+        loadStyle();
+    }
+
+    void TearDown() override
+    {
+        stopAnsweringMessageBoxes();
+        hostReset();
+        ConfigFileTest::TearDown();
+    }
+
+    static ElementStyle& record(ElementId id) { return *elementStyle(id); }
+
+    static FollowUp drop(const std::vector<std::string>& paths)
+    {
+        startAnsweringMessageBoxes(IDOK);
+        HDROP handle = makeDrop(paths);
+        FollowUp result = takeDroppedFiles(handle);
+        stopAnsweringMessageBoxes();
+        EXPECT_EQ(0u, GlobalSize(handle)) << "the drop was not released";
+        return result;
+    }
+
+    template <typename Operation> static FollowUp answering(int button, Operation operation)
+    {
+        startAnsweringMessageBoxes(button);
+        FollowUp result = operation();
+        stopAnsweringMessageBoxes();
+        return result;
+    }
+};
+
+::testing::AssertionResult isDropRefusal(const std::vector<MessageBoxRecord>& boxes)
+{
+    if (boxes.size() != 1)
+        return ::testing::AssertionFailure() << boxes.size() << " boxes";
+    const MessageBoxRecord& box = boxes[0];
+    if (box.caption != "Quorvex" || box.text != dropRefusal)
+        return ::testing::AssertionFailure() << "'" << box.caption << "': '" << box.text << "'";
+    /* Owner, icon and topmost: EveryBoxHasItsFlags (Wine's box does not
+     * show its topmost flag). */
+    if (!box.messageBox || !box.hasOk || box.hasYesNo)
+        return ::testing::AssertionFailure() << "an OK box expected";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+/* ---- drops ---- */
+
+TEST_F(StyleFilesTest, ADroppedStyleIsShownWithItsNameAndAuthorAndSavedInto)
+{
+    std::string dusk = writeFile("dusk.style",
+                                 "style.name: Dusk\nstyle.author: Evening\nmenu.frame: Flat Solid\n"
+                                 "window.title.marginWidth: 6\n");
+    FollowUp result = drop({dusk});
+    EXPECT_TRUE(answeredMessageBoxes().empty());
+    EXPECT_EQ(AFTER_RELAYOUT, result.redraw);
+    EXPECT_STREQ("Vantiglaze -> Previewing \"Dusk\" by Evening...", result.statusText);
+    EXPECT_EQ(dusk, currentStylePath);
+    EXPECT_EQ(6, record(WindowTitleFocus).marginWidth);
+
+    record(WindowTitleFocus).marginWidth = 8;
+    answering(IDYES, saveStyle);
+    EXPECT_NE(std::string::npos, fileBytes(dusk).find("\nwindow.title.marginWidth: 8\n"));
+    EXPECT_EQ(harborStyle, fileBytes(harbor));
+
+    writeFileBytes(dusk, "style.name: Dusk again\n");
+    EXPECT_EQ(AFTER_RELAYOUT, answering(IDYES, revertStyle).redraw);
+    EXPECT_STREQ("Dusk again", styleGlobals.styleName) << "Revert reads the dropped file";
+}
+
+TEST_F(StyleFilesTest, AStyleWithoutAuthorIsAnnouncedAsUnknown)
+{
+    std::string bare = writeFile("bare.style", "menu.frame.appearance: Flat Solid\n");
+    FollowUp result = drop({bare});
+    EXPECT_STREQ("Vantiglaze -> Previewing \"[Unknown]\" by [Unknown]...", result.statusText);
+}
+
+TEST_F(StyleFilesTest, AStatusTextOfALongNameAndAuthorIsCutToItsBuffer)
+{
+    std::string name(4095, 'n');
+    std::string author(4095, 'a');
+    std::string path = writeFile("long.style", "style.name: " + name + "\nstyle.author: " + author +
+                                                   "\nmenu.frame: Flat\n");
+    FollowUp result = drop({path});
+    ASSERT_EQ(name, styleGlobals.styleName);
+    std::string expected = "Vantiglaze -> Previewing \"" + name;
+    expected.resize(sizeof result.statusText - 1);
+    EXPECT_EQ(expected, result.statusText);
+}
+
+TEST_F(StyleFilesTest, AnythingButAStyleFileIsRefusedAndChangesNothing)
+{
+    std::string subfolder = makeSubfolder("styles.style");
+    std::string valid = writeFile("valid.style", "style.name: Valid\nmenu.frame: Flat Solid\n");
+    /* A path of exactly 259 characters names a style file; one character
+     * more may not be cut down to it. */
+    std::string longPath = folder + std::string(259 - folder.size() - 6, 'x') + ".style";
+    ASSERT_EQ(259u, longPath.size());
+    ASSERT_TRUE(writeFileBytes(longPath, "menu.frame: Flat Solid\n"));
+    struct {
+        const char* name;
+        std::vector<std::string> paths;
+    } cases[] = {
+        {"a directory", {subfolder.substr(0, subfolder.size() - 1)}},
+        {"no menu frame", {writeFile("plain.style", "window.title.focus: Flat Solid\nmenu.title: Flat\n")}},
+        {"an empty menu frame", {writeFile("empty.style", "menu.frame:\nmenu.frame.appearance:\n")}},
+        {"a missing file", {pathOf("missing.style")}},
+        {"a path longer than 259 characters", {longPath + "z"}},
+        {"a refused first file before a good one", {pathOf("plain.style"), valid}},
+        {"no file at all", {}},
+    };
+    record(WindowTitleFocus).color = RGB(1, 2, 3);
+    for (const auto& c : cases) {
+        FollowUp result = drop(c.paths);
+        EXPECT_TRUE(isDropRefusal(answeredMessageBoxes())) << c.name;
+        EXPECT_EQ(AFTER_NOTHING, result.redraw) << c.name;
+        EXPECT_STREQ("", result.statusText) << c.name;
+        EXPECT_EQ(harbor, currentStylePath) << c.name;
+        EXPECT_STREQ("Harbor", styleGlobals.styleName) << c.name;
+        EXPECT_EQ(RGB(1, 2, 3), record(WindowTitleFocus).color) << c.name << ": the edit survives";
+    }
+
+    FollowUp result = drop({longPath, pathOf("plain.style")});
+    EXPECT_TRUE(answeredMessageBoxes().empty());
+    EXPECT_EQ(AFTER_RELAYOUT, result.redraw) << "the first file is taken, at 259 characters";
+    EXPECT_EQ(longPath, currentStylePath);
+}
+
+/* ---- save as ---- */
+
+namespace {
+
+struct SeenDialog {
+    int calls;
+    OPENFILENAMEA fields;
+    std::string filter; /* up to its double zero */
+    std::string fileAtEntry;
+    std::string folder;
+    std::string title;
+};
+
+SeenDialog seenDialog;
+std::string dialogAnswer; /* "" cancels */
+
+BOOL WINAPI fakeGetOpenFileName(LPOPENFILENAMEA dialog)
+{
+    seenDialog.calls++;
+    seenDialog.fields = *dialog;
+    const char* filter = dialog->lpstrFilter;
+    size_t length = 0;
+    while (filter && (filter[length] || filter[length + 1]))
+        length++;
+    seenDialog.filter.assign(filter ? filter : "", filter ? length + 2 : 0);
+    seenDialog.fileAtEntry = dialog->lpstrFile ? dialog->lpstrFile : "(null)";
+    seenDialog.folder = dialog->lpstrInitialDir ? dialog->lpstrInitialDir : "(null)";
+    seenDialog.title = dialog->lpstrTitle ? dialog->lpstrTitle : "(null)";
+    if (dialogAnswer.empty())
+        return FALSE;
+    snprintf(dialog->lpstrFile, dialog->nMaxFile, "%s", dialogAnswer.c_str());
+    return TRUE;
+}
+
+/* The dialog of the test's choosing, in place of the platform's. */
+struct FakeOpenFileDialog {
+    void* real;
+    explicit FakeOpenFileDialog(const std::string& answer)
+    {
+        seenDialog = SeenDialog();
+        dialogAnswer = answer;
+        real = replaceImport("comdlg32.dll", "GetOpenFileNameA", (void*)fakeGetOpenFileName);
+    }
+    ~FakeOpenFileDialog() { replaceImport("comdlg32.dll", "GetOpenFileNameA", real); }
+};
+
+} // namespace
+
+TEST_F(StyleFilesTest, SaveAsShowsTheOpenFileDialogInTheStylesFolder)
+{
+    FakeOpenFileDialog dialog("");
+    ASSERT_TRUE(dialog.real != NULL);
+    FollowUp result = answering(IDYES, saveStyleAs);
+    ASSERT_EQ(1, seenDialog.calls);
+    const OPENFILENAMEA& fields = seenDialog.fields;
+    EXPECT_EQ(sizeof(OPENFILENAMEA), fields.lStructSize);
+    EXPECT_EQ(NULL, fields.hwndOwner);
+    const char filter[] = "All files (*.*)\0*.*\0Style files (*.style)\0*.style\0";
+    EXPECT_EQ(std::string(filter, sizeof filter), seenDialog.filter);
+    EXPECT_EQ(1u, fields.nFilterIndex);
+    EXPECT_EQ("", seenDialog.fileAtEntry);
+    EXPECT_EQ(260u, fields.nMaxFile);
+    EXPECT_EQ(folder, seenDialog.folder);
+    EXPECT_EQ("Save as... ", seenDialog.title);
+    EXPECT_EQ(NULL, fields.lpstrDefExt);
+    EXPECT_EQ((DWORD)(OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT), fields.Flags);
+
+    /* Cancel: nothing asked, nothing changed. */
+    EXPECT_EQ(AFTER_NOTHING, result.redraw);
+    EXPECT_TRUE(answeredMessageBoxes().empty());
+    EXPECT_EQ(harbor, currentStylePath);
+    EXPECT_EQ(harborStyle, fileBytes(harbor));
+}
+
+TEST_F(StyleFilesTest, SaveAsKeepsTheNewPathAfterNoSoRevertReadsTheMissingFile)
+{
+    std::string chosen = pathOf("renamed.style");
+    {
+        FakeOpenFileDialog dialog(chosen);
+        FollowUp result = answering(IDNO, saveStyleAs);
+        EXPECT_EQ(AFTER_NOTHING, result.redraw);
+    }
+    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" + chosen + " ?   ",
+              answeredMessageBoxes()[0].text);
+    EXPECT_EQ(chosen, currentStylePath);
+    EXPECT_EQ("(no file)", fileBytes(chosen));
+
+    FollowUp result = answering(IDYES, revertStyle);
+    EXPECT_EQ(AFTER_RELAYOUT, result.redraw);
+    EXPECT_STREQ("[Unknown]", styleGlobals.styleName);
+    const ElementStyle& title = record(WindowTitleFocus);
+    EXPECT_EQ(TEXTURE_VERTICAL, title.texture);
+    EXPECT_EQ(BEVEL_RAISED, title.bevelStyle);
+    EXPECT_EQ(RGB(0xff, 0xff, 0xff), title.color);
+    EXPECT_EQ(RGB(0xdd, 0xdd, 0xdd), title.colorTo);
+    EXPECT_EQ("(no file)", fileBytes(chosen)) << "Revert writes nothing";
+}
+
+TEST_F(StyleFilesTest, SaveAsWithYesWritesTheChosenFileInItsOwnDialect)
+{
+    std::string chosen = writeFile("other.style", "menu.title.appearance: Flat Solid\n");
+    record(WindowTitleFocus).color = RGB(0x0a, 0x0b, 0x0c);
+    FakeOpenFileDialog dialog(chosen);
+    answering(IDYES, saveStyleAs);
+    EXPECT_EQ(DIALECT_APPEARANCE, styleDialect);
+    std::string saved = fileBytes(chosen);
+    EXPECT_NE(std::string::npos, saved.find("\nwindow.title.focus.backgroundColor: #0a0b0c\n"));
+    EXPECT_EQ(harborStyle, fileBytes(harbor));
+}
+
+/* The platform's own dialog, answered as a user would: a new name typed
+ * in, then an existing one. What the dialog is given is checked above. */
+TEST_F(StyleFilesTest, SaveAsThroughThePlatformDialog)
+{
+    std::string chosen = pathOf("typed.style");
+    startAnsweringSaveAs(IDYES, chosen);
+    FollowUp result = saveStyleAs();
+    stopAnsweringMessageBoxes();
+    EXPECT_EQ(AFTER_NOTHING, result.redraw);
+    EXPECT_EQ(0, _stricmp(chosen.c_str(), currentStylePath)) << currentStylePath;
+    ASSERT_EQ(2u, answeredMessageBoxes().size());
+    const MessageBoxRecord& dialog = answeredMessageBoxes()[0];
+    EXPECT_TRUE(dialog.fileDialog);
+    EXPECT_EQ("Save as... ", dialog.caption);
+    EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" +
+                  std::string(currentStylePath) + " ?   ",
+              answeredMessageBoxes()[1].text);
+    EXPECT_NE(std::string::npos, fileBytes(chosen).find("window.title.focus: Flat Solid Bevel1\n"));
+
+    /* An existing file: the open-file dialog does not ask about it, the
+     * save's question does. */
+    startAnsweringSaveAs(IDNO, harbor);
+    saveStyleAs();
+    stopAnsweringMessageBoxes();
+    ASSERT_EQ(2u, answeredMessageBoxes().size());
+    EXPECT_TRUE(answeredMessageBoxes()[1].messageBox);
+    EXPECT_EQ(0, _stricmp(harbor.c_str(), currentStylePath)) << currentStylePath;
+    EXPECT_EQ(harborStyle, fileBytes(harbor));
+}
+
+/* ---- revert and reconfigure ---- */
+
+TEST_F(StyleFilesTest, RevertAsksAndOnYesReadsTheFileAgain)
+{
+    record(WindowTitleFocus).color = RGB(1, 2, 3);
+    EXPECT_EQ(AFTER_NOTHING, answering(IDNO, revertStyle).redraw);
+    EXPECT_EQ(RGB(1, 2, 3), record(WindowTitleFocus).color);
+    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    const MessageBoxRecord& box = answeredMessageBoxes()[0];
+    EXPECT_EQ(revertQuestion, box.text);
+    EXPECT_EQ("Vantiglaze 4.0.1", box.caption);
+    EXPECT_TRUE(box.hasYesNo);
+
+    EXPECT_EQ(AFTER_RELAYOUT, answering(IDYES, revertStyle).redraw);
+    EXPECT_EQ(RGB(0x22, 0x22, 0x22), record(WindowTitleFocus).color);
+    EXPECT_EQ(harbor, currentStylePath);
+}
+
+TEST_F(StyleFilesTest, ReconfigureAsksAndOnYesOnlyPostsTheHostsRequest)
+{
+    record(WindowTitleFocus).color = RGB(1, 2, 3);
+    hostLogClear();
+    FollowUp no = answering(IDNO, reconfigureStyle);
+    EXPECT_EQ(REQUEST_NONE, no.request);
+    EXPECT_EQ(AFTER_NOTHING, no.redraw);
+    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    EXPECT_EQ(reconfigureQuestion, answeredMessageBoxes()[0].text);
+    EXPECT_TRUE(answeredMessageBoxes()[0].hasYesNo);
+
+    FollowUp yes = answering(IDYES, reconfigureStyle);
+    EXPECT_EQ(REQUEST_HOST_RECONFIGURE, yes.request);
+    EXPECT_EQ(AFTER_NOTHING, yes.redraw);
+    EXPECT_STREQ("", yes.statusText);
+    EXPECT_EQ(RGB(1, 2, 3), record(WindowTitleFocus).color) << "nothing is read until the host says so";
+    carryOut(yes);
+    EXPECT_TRUE(hostLogEntries().empty()) << "posted, not sent";
+    hostPumpMessages();
+    EXPECT_EQ(std::vector<std::string>{"reconfigure"}, hostLogEntries());
+}
+
+/* The flags of every box, which the boxes themselves do not all show. */
+namespace {
+
+struct SeenBox {
+    HWND owner;
+    std::string text;
+    std::string caption;
+    UINT flags;
+};
+std::vector<SeenBox> seenBoxes;
+
+int WINAPI fakeMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
+{
+    seenBoxes.push_back({owner, text ? text : "", caption ? caption : "", flags});
+    return IDNO;
+}
+
+} // namespace
+
+TEST_F(StyleFilesTest, EveryBoxHasItsFlags)
+{
+    seenBoxes.clear();
+    void* real = replaceImport("user32.dll", "MessageBoxA", (void*)fakeMessageBox);
+    ASSERT_TRUE(real != NULL);
+    saveStyle();
+    revertStyle();
+    reconfigureStyle();
+    HDROP nothing = makeDrop({pathOf("missing.style")});
+    takeDroppedFiles(nothing);
+    replaceImport("user32.dll", "MessageBoxA", real);
+
+    const UINT question = MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND;
+    struct {
+        const char* caption;
+        UINT flags;
+    } expected[] = {
+        {"Vantiglaze 4.0.1", question},
+        {"Vantiglaze 4.0.1", question},
+        {"Vantiglaze 4.0.1", question},
+        {"Quorvex", MB_OK | MB_TOPMOST},
+    };
+    ASSERT_EQ(dimof(expected), seenBoxes.size());
+    for (size_t i = 0; i < dimof(expected); i++) {
+        EXPECT_EQ(NULL, seenBoxes[i].owner) << "box " << i;
+        EXPECT_EQ(expected[i].caption, seenBoxes[i].caption) << "box " << i;
+        EXPECT_EQ(expected[i].flags, seenBoxes[i].flags) << "box " << i << ": " << seenBoxes[i].text;
+    }
+}
+
+/* ---- clone ---- */
+
+TEST_F(StyleFilesTest, CloneReadsASectionFromDiskIntoTheSelectedRecord)
+{
+    ElementStyle& title = record(WindowTitleFocus);
+    title.fontHeight = 77;
+    title.rect = {1, 2, 3, 4};
+    writeFileBytes(harbor, std::string(harborStyle) + "menu.frame.picColor: #0f0e0d\n");
+    FollowUp result = cloneStyle(&title, "menuframe");
+    EXPECT_EQ(AFTER_SHADOWS_RELAYOUT, result.redraw);
+    EXPECT_EQ(TEXTURE_DIAGONAL, title.texture);
+    EXPECT_EQ(BEVEL_SUNKEN, title.bevelStyle);
+    EXPECT_EQ(BEVEL_POSITION_2, title.bevelPosition);
+    EXPECT_TRUE(title.border);
+    EXPECT_EQ(RGB(0x10, 0x20, 0x30), title.color);
+    EXPECT_EQ(RGB(0x40, 0x50, 0x60), title.colorTo);
+    EXPECT_EQ(RGB(0x70, 0x80, 0x90), title.textColor) << ".textColor: is stronger than the added .picColor:";
+    EXPECT_EQ(3, title.borderWidth);
+    EXPECT_EQ(RGB(0xa0, 0xb0, 0xc0), title.borderColor);
+    EXPECT_EQ(4, title.marginWidth) << "the title's own margin keys, not the section's";
+    EXPECT_EQ(77, title.fontHeight) << "the element reader leaves the font alone";
+    EXPECT_EQ(1, title.rect.left);
+
+    ElementStyle& grip = record(WindowGripUnfocus);
+    cloneStyle(&grip, "MenuFrame");
+    EXPECT_EQ(9, grip.marginWidth) << "any other record takes the section's margin";
+}
+
+TEST_F(StyleFilesTest, CloneOfAParentRelativeSectionKeepsTheTextureOfItsText)
+{
+    ElementStyle& handle = record(WindowHandleFocus);
+    cloneStyle(&handle, "ToolbarClock");
+    EXPECT_TRUE(handle.parentRelative);
+    EXPECT_EQ(TEXTURE_SOLID, handle.texture) << "not 255: only a whole load marks it";
+}
+
+TEST_F(StyleFilesTest, CloneOfAnElementCopiesItsRecordButTheFocusedLabelKeepsItsFont)
+{
+    ElementStyle& label = record(WindowLabelFocus);
+    ElementStyle& unfocused = record(WindowLabelUnfocus);
+    copyText(unfocused.font, sizeof unfocused.font, "Courier");
+    unfocused.fontHeight = 30;
+    unfocused.justify = JUSTIFY_LEFT;
+    ElementStyle before = label;
+    EXPECT_EQ(AFTER_SHADOWS_RELAYOUT, cloneStyle(&label, "windowlabelunfocus").redraw);
+    ElementStyle expected = unfocused;
+    copyText(expected.font, sizeof expected.font, before.font);
+    expected.fontHeight = before.fontHeight;
+    expected.fontWeight = before.fontWeight;
+    expected.justify = before.justify;
+    expected.textShadow = before.textShadow;
+    EXPECT_EQ(0, memcmp(&expected, &label, sizeof label));
+    EXPECT_STREQ("Tahoma", label.font);
+    EXPECT_EQ(9, label.fontHeight);
+    EXPECT_TRUE(label.textShadow);
+    EXPECT_EQ(JUSTIFY_RIGHT, label.justify);
+    EXPECT_EQ(7, label.marginWidth);
+    EXPECT_EQ(5, label.borderWidth);
+
+    cloneStyle(&unfocused, "WindowLabelFocus");
+    EXPECT_EQ(0, memcmp(&label, &unfocused, sizeof label)) << "the font fields come along elsewhere";
+}
+
+TEST_F(StyleFilesTest, CloneFromItselfOrAnUnknownNameCopiesNothing)
+{
+    ElementStyle& title = record(WindowTitleFocus);
+    ElementStyle before = title;
+    const char* names[] = {"WindowTitleFocus", "Window", "", "menu.frame", "Toolbar "};
+    for (const char* name : names) {
+        EXPECT_EQ(AFTER_SHADOWS_RELAYOUT, cloneStyle(&title, name).redraw) << name;
+        EXPECT_EQ(0, memcmp(&before, &title, sizeof title)) << name;
+    }
+    ElementStyle all[ELEMENT_COUNT];
+    memcpy(all, elementStyles, sizeof all);
+    EXPECT_EQ(AFTER_NOTHING, cloneStyle(NULL, "MenuFrame").redraw);
+    EXPECT_EQ(0, memcmp(all, elementStyles, sizeof all));
+}

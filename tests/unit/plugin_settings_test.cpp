@@ -42,6 +42,8 @@ protected:
     void TearDown() override
     {
         shell.pluginInstance = savedInstance;
+        pluginSettings.gapMaximized = false;
+        pluginSettings.useVirtualScreen = false;
         if (module)
             FreeLibrary(module);
         ConfigFileTest::TearDown();
@@ -68,6 +70,10 @@ protected:
     {
         memset(&pluginSettings, 0xb0, sizeof pluginSettings);
         pluginSettings.settingsPath[sizeof pluginSettings.settingsPath - 1] = '\0';
+        /* Flags hold true or false only, or reading them is undefined; the
+         * two that are never stored are given back in TearDown. */
+        pluginSettings.gapMaximized = true;
+        pluginSettings.useVirtualScreen = true;
         pluginSettings.x = -77;
         pluginSettings.y = -77;
         pluginSettings.shaded = false;

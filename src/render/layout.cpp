@@ -8,6 +8,7 @@
 #include "render/preview_geometry.h"
 
 #include "style/style_globals.h"
+#include "util/bounded_number.h"
 
 PreviewGeometry previewGeometry;
 
@@ -146,16 +147,20 @@ void measureScreen(bool virtualScreen, int* width, int* height)
     *height = GetSystemMetrics(virtualScreen ? SM_CYVIRTUALSCREEN : SM_CYSCREEN);
 }
 
+/* In 64 bits: the position comes from the settings file and may lie at the
+ * end of the int range, where adding the window's size would overflow. */
+static int clampedStart(int position, int size, int screenSize)
+{
+    long long start = position < 0 ? 0 : position;
+    if (start + size > screenSize)
+        start = (long long)screenSize - size;
+    return saturatedInt(start);
+}
+
 void clampToScreen(int* x, int* y, int width, int height, int screenWidth, int screenHeight)
 {
-    if (*x < 0)
-        *x = 0;
-    if (*y < 0)
-        *y = 0;
-    if (*x + width > screenWidth)
-        *x = screenWidth - width;
-    if (*y + height > screenHeight)
-        *y = screenHeight - height;
+    *x = clampedStart(*x, width, screenWidth);
+    *y = clampedStart(*y, height, screenHeight);
 }
 
 void computeLayout(const LayoutInputs* inputs, PreviewGeometry* g)
@@ -213,6 +218,6 @@ void placeWindow(HWND window, const PreviewGeometry* g, int x, int y, bool alway
 int followFarEdge(int position, int oldScreenSize, int newScreenSize)
 {
     if (position > oldScreenSize / 2)
-        return position + newScreenSize - oldScreenSize;
+        return saturatedInt((long long)position + newScreenSize - oldScreenSize);
     return position;
 }

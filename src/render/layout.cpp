@@ -35,7 +35,7 @@ static int pairBorder(ElementId first, ElementId second)
 
 static int marginOf(ElementId id)
 {
-    return elementStyle(id)->marginWidth;
+    return boundedSize(elementStyle(id)->marginWidth);
 }
 
 static RECT makeRect(int left, int top, int right, int bottom)
@@ -56,8 +56,8 @@ static void sizeButtons(PreviewGeometry* g)
                               larger(borderOf(WindowButtonUnfocus), borderOf(WindowButtonPressed)));
     int buttonSize = (glyphSize + 2 * (marginOf(WindowButtonFocus) + buttonBorder)) | 1;
     int labelBorder = pairBorder(WindowLabelFocus, WindowLabelUnfocus);
-    int labelHeight =
-        (elementStyle(WindowLabelFocus)->fontHeight + 2 * (labelBorder + marginOf(WindowLabelFocus))) | 1;
+    int fontHeight = boundedSize(elementStyle(WindowLabelFocus)->fontHeight);
+    int labelHeight = (fontHeight + 2 * (labelBorder + marginOf(WindowLabelFocus))) | 1;
     g->buttonSize = larger(buttonSize, labelHeight);
     g->labelHeight = g->buttonSize;
     g->halfButton = g->buttonSize / 2;
@@ -90,8 +90,8 @@ static void placeVertically(PreviewGeometry* g, const LayoutInputs* inputs)
     g->gripWidth = 2 * gripBorder + GRIP_BASE_WIDTH;
     g->handleSpan = g->windowWidth - 2 * g->gripWidth;
     g->handleTop = g->titleHeight + g->infoPanelHeight;
-    g->handleBlockHeight = larger(styleGlobals.handleHeight + 2 * gripBorder,
-                                  styleGlobals.handleHeight + 2 * handleBorder);
+    int handleHeight = boundedSize(styleGlobals.handleHeight);
+    g->handleBlockHeight = larger(handleHeight + 2 * gripBorder, handleHeight + 2 * handleBorder);
     g->previewHeight = g->titleHeight + g->handleBlockHeight;
     g->gapHeight = inputs->gapMaximized ? g->previewHeight : RESTORED_GAP_HEIGHT;
     g->windowHeight = 2 * g->previewHeight + g->gapHeight + g->infoPanelHeight;

@@ -8,7 +8,7 @@
 #include <string.h>
 
 #include "render/preview_geometry.h"
-#include "unit/gdi_accounting.h"
+#include "gdi_accounting.h"
 #include "unit/render_fixture.h"
 #include "util/bounded_number.h"
 

@@ -13,7 +13,7 @@
 
 #include "host/host_config_fixture.h"
 #include "seeded_random.h"
-#include "unit/gdi_accounting.h"
+#include "gdi_accounting.h"
 #include "unit/record_invariants.h"
 #include "unit/render_fixture.h"
 

@@ -231,6 +231,23 @@ TEST_F(MouseActions, AReleaseOverThePanelTurnsToTheNextPage)
     EXPECT_EQ(1, editorState.infoPage);
 }
 
+/* The wheel leaves the pages alone while an element is selected; a click
+ * on the panel selects none, and then the wheel turns them. */
+TEST_F(MouseActions, AClickOnThePanelLetsTheWheelTurnThePages)
+{
+    ASSERT_FALSE(pluginSettings.shaded);
+    leftClick(unfocusedButton(1));
+    ASSERT_EQ(record(WindowButtonUnfocus), editorState.selected);
+    editorState.infoPage = 2;
+    SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-120), 0);
+    EXPECT_EQ(2, editorState.infoPage) << "the wheel turned a page with an element selected";
+    leftClick(infoPanel());
+    ASSERT_EQ(NULL, editorState.selected);
+    ASSERT_EQ(3, editorState.infoPage);
+    SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-120), 0);
+    EXPECT_EQ(4, editorState.infoPage);
+}
+
 /* The second press of a double click arrives as a double-click message,
  * which only looks at the labels; its release finds no press to act on. */
 TEST_F(MouseActions, ADoubleClickOnAButtonActsOnce)

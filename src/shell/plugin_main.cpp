@@ -6,6 +6,7 @@
 #include <shellapi.h>
 #include <string.h>
 
+#include "edit/edit_history.h"
 #include "edit/editor_state.h"
 #include "edit/menus.h"
 #include "host/host_api.h"
@@ -64,6 +65,7 @@ void setStartingState(void)
     applySettingDefaults();
     pluginSettings.gapMaximized = false;
     resetEditorState();
+    forgetEditHistory();
     destroyElementStyles();
     memset(&previewGeometry, 0, sizeof previewGeometry);
     glyphSize = 9;

@@ -96,6 +96,11 @@ public:
     using LivePreview::titleOnly;
     using LivePreview::type;
 
+    /* What followed an undo or a redo, as the window shows it. */
+    struct Followed {
+        bool repainted, shadows, relaidOut;
+    };
+
     ElementStyle* record(int id) { return elementStyle((ElementId)id); }
 
     /* The fixture's style with consistent shadows, taken as loaded: the
@@ -106,6 +111,25 @@ public:
         applyLayout();
         forgetEditHistory();
         pumpMessages();
+    }
+
+    void poison(void)
+    {
+        record(WindowLabelFocus)->shadowColor = RGB(1, 2, 3);
+        record(WindowLabelUnfocus)->shadowColor = RGB(1, 2, 3);
+        pluginSettings.gapMaximized = true; /* only a relayout takes it in */
+        validate();
+    }
+
+    Followed observe(int heightBefore)
+    {
+        Followed followed;
+        followed.repainted = invalid();
+        followed.shadows = record(WindowLabelFocus)->shadowColor != RGB(1, 2, 3);
+        followed.relaidOut = windowHeight() != heightBefore;
+        pluginSettings.gapMaximized = false;
+        applyLayout();
+        return followed;
     }
 
     /* Types keys with the shadows poisoned and the gap changed behind the

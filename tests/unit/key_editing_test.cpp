@@ -186,6 +186,30 @@ const KeyCase keyCases[] = {
 
 class KeyEditing : public LivePreview {
 protected:
+    /* What followed the keys, as the window shows it. */
+    struct Followed {
+        bool repainted, shadows, relaidOut;
+    };
+
+    void poison(void)
+    {
+        record(WindowLabelFocus)->shadowColor = RGB(1, 2, 3);
+        record(WindowLabelUnfocus)->shadowColor = RGB(1, 2, 3);
+        pluginSettings.gapMaximized = true; /* only a relayout takes it in */
+        validate();
+    }
+
+    Followed observe(int heightBefore)
+    {
+        Followed followed;
+        followed.repainted = invalid();
+        followed.shadows = record(WindowLabelFocus)->shadowColor != RGB(1, 2, 3);
+        followed.relaidOut = windowHeight() != heightBefore;
+        pluginSettings.gapMaximized = false;
+        applyLayout();
+        return followed;
+    }
+
     ElementStyle* record(int id) { return elementStyle((ElementId)id); }
 };
 

@@ -161,33 +161,6 @@ protected:
     bool invalid(void) { return GetUpdateRect(window, NULL, FALSE) != FALSE; }
     void validate(void) { ValidateRect(window, NULL); }
 
-    /* What followed a change, as the window shows it: a repaint leaves it
-     * invalid, new shadows replace a poisoned shadow colour, a relayout
-     * picks up the gap changed behind the layout's back. poison before the
-     * change, observe after it (with the window's height from before). */
-    struct Followed {
-        bool repainted, shadows, relaidOut;
-    };
-
-    void poison(void)
-    {
-        elementStyles[WindowLabelFocus].shadowColor = RGB(1, 2, 3);
-        elementStyles[WindowLabelUnfocus].shadowColor = RGB(1, 2, 3);
-        pluginSettings.gapMaximized = true; /* only a relayout takes it in */
-        validate();
-    }
-
-    Followed observe(int heightBefore)
-    {
-        Followed followed;
-        followed.repainted = invalid();
-        followed.shadows = elementStyles[WindowLabelFocus].shadowColor != RGB(1, 2, 3);
-        followed.relaidOut = windowHeight() != heightBefore;
-        pluginSettings.gapMaximized = false;
-        applyLayout();
-        return followed;
-    }
-
     RECT windowRect(void)
     {
         RECT rect;

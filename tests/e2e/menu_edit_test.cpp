@@ -16,9 +16,10 @@
 #include "host_log.h"
 #include "host_registry.h"
 #include "host_replay.h"
-#include "host_screenshot.h"
 #include "plugin_harness.h"
+#include "popup_watch.h"
 #include "real_input.h"
+#include "window_pixels.h"
 
 namespace {
 
@@ -71,26 +72,15 @@ const POINT LABEL_LEFT = {60, 6}; /* on the label, clear of its text */
  * menu that did not react fails the test instead of hanging it. */
 
 std::deque<WORD> plannedKeys;
-bool popupCreated;
 bool pressing; /* the keys of one plan are being pressed */
 int idleTicks;
 
-LRESULT CALLBACK watchPopups(int code, WPARAM wParam, LPARAM lParam)
-{
-    char className[16] = "";
-    if (code == HCBT_CREATEWND && GetClassNameA((HWND)wParam, className, sizeof className) &&
-        strcmp(className, "#32768") == 0)
-        popupCreated = true;
-    return CallNextHookEx(NULL, code, wParam, lParam);
-}
-
 void CALLBACK pressPlannedKeys(HWND, UINT, UINT_PTR, DWORD)
 {
-    HWND popup = FindWindowA("#32768", NULL);
-    bool open = popup != NULL && IsWindowVisible(popup);
-    if (popupCreated && open && !pressing && !plannedKeys.empty())
+    bool open = openPopupMenu() != NULL;
+    if (popupMenuCreated && open && !pressing && !plannedKeys.empty())
         pressing = true;
-    popupCreated = false;
+    popupMenuCreated = false;
     /* The click's modifiers are let go inside the popup's loop; a key
      * pressed before that would be another key (Ctrl+Enter is no Enter). */
     bool modifierHeld = keyIsDown(VK_CONTROL) || keyIsDown(VK_MENU) || keyIsDown(VK_SHIFT);
@@ -128,9 +118,9 @@ protected:
         hostPumpMessages();
         hostSetLiveMode(true);
         plannedKeys.clear();
-        popupCreated = pressing = false;
+        pressing = false;
         idleTicks = 0;
-        hook = SetWindowsHookExA(WH_CBT, watchPopups, NULL, GetCurrentThreadId());
+        hook = watchPopupMenus();
         timer = SetTimer(NULL, 0, 30, pressPlannedKeys);
         hostLogClear();
     }
@@ -153,7 +143,7 @@ protected:
     void rightClickAndPress(POINT point, unsigned modifiers, std::initializer_list<WORD> keys)
     {
         plannedKeys.assign(keys);
-        pressing = popupCreated = false;
+        pressing = popupMenuCreated = false;
         std::string problem;
         ASSERT_TRUE(hostReplayClick(window, point, REPLAY_RIGHT, 1, modifiers, &problem)) << problem;
         for (int round = 0; round < 100 && !plannedKeys.empty(); round++) {
@@ -164,15 +154,7 @@ protected:
         EXPECT_TRUE(plannedKeys.empty()) << "a popup did not come up for the keys";
     }
 
-    COLORREF pixel(POINT point)
-    {
-        hostPumpMessages();
-        std::vector<unsigned int> pixels;
-        int width = 0, height = 0;
-        if (!hostCaptureWindowPixels(window, &pixels, &width, &height))
-            return CLR_INVALID;
-        return pixels[point.y * width + point.x] & 0xFFFFFF;
-    }
+    COLORREF pixel(POINT point) { return shownPixel(window, point); }
 };
 
 } // namespace

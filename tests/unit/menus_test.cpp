@@ -4,6 +4,8 @@
  * plugin replaces while its popup is on screen is closed by the host. */
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "host/host_messages.h"
 #include "host_menu.h"
 #include "host_registry.h"
+#include "popup_watch.h"
 #include "unit/editing_fixture.h"
 
 using namespace editing_test;
@@ -74,6 +77,25 @@ Tree join(std::initializer_list<Tree> parts)
     return lines;
 }
 
+/* The nine texture items of an Appearance submenu, the one named marked
+ * (NULL: none), and the ParentRelative item after them unless parent is
+ * NO_PARENT_RELATIVE (a title). */
+enum ParentItem { NO_PARENT_RELATIVE, PARENT_RELATIVE_ITEM, PARENT_RELATIVE_MARKED };
+
+Tree textureItems(const char* marked, ParentItem parent)
+{
+    static const char* const textures[] = {"Solid", "Horizontal", "Vertical", "Diagonal", "CrossDiagonal",
+                                           "PipeCross", "Elliptic", "Rectangle", "Pyramid"};
+    Tree lines;
+    for (const char* texture : textures)
+        lines.push_back(std::string("    ") + texture + " -> @Vantiglaze SetAppearance " + texture +
+                        (marked && strcmp(marked, texture) == 0 ? " [x]" : ""));
+    if (parent != NO_PARENT_RELATIVE)
+        lines.push_back(std::string("    ParentRelative -> @Vantiglaze SetAppearance ParentRelative") +
+                        (parent == PARENT_RELATIVE_MARKED ? " [x]" : ""));
+    return lines;
+}
+
 /* The Clone submenu, the same in every element's menu. */
 const Tree cloneTree = {
     "  -------",
@@ -106,19 +128,7 @@ const Tree cloneTree = {
 };
 
 /* The Appearance submenu of a parent-relative element that is no title. */
-const Tree parentRelativeAppearance = {
-    "  Appearance >",
-    "    Solid -> @Vantiglaze SetAppearance Solid",
-    "    Horizontal -> @Vantiglaze SetAppearance Horizontal",
-    "    Vertical -> @Vantiglaze SetAppearance Vertical",
-    "    Diagonal -> @Vantiglaze SetAppearance Diagonal",
-    "    CrossDiagonal -> @Vantiglaze SetAppearance CrossDiagonal",
-    "    PipeCross -> @Vantiglaze SetAppearance PipeCross",
-    "    Elliptic -> @Vantiglaze SetAppearance Elliptic",
-    "    Rectangle -> @Vantiglaze SetAppearance Rectangle",
-    "    Pyramid -> @Vantiglaze SetAppearance Pyramid",
-    "    ParentRelative -> @Vantiglaze SetAppearance ParentRelative [x]",
-};
+const Tree parentRelativeAppearance = join({{"  Appearance >"}, textureItems(NULL, PARENT_RELATIVE_MARKED)});
 
 /* A Sunken horizontal gradient, bevelled, bordered; the label font of a
  * bold Tahoma 11 with a shadow, centred. */
@@ -128,18 +138,9 @@ const Tree focusedLabelTree = join({
      "    Flat -> @Vantiglaze SetAppearance Flat",
      "    Raised -> @Vantiglaze SetAppearance Raised",
      "    Sunken -> @Vantiglaze SetAppearance Sunken [x]",
-     "    -------",
-     "    Solid -> @Vantiglaze SetAppearance Solid",
-     "    Horizontal -> @Vantiglaze SetAppearance Horizontal [x]",
-     "    Vertical -> @Vantiglaze SetAppearance Vertical",
-     "    Diagonal -> @Vantiglaze SetAppearance Diagonal",
-     "    CrossDiagonal -> @Vantiglaze SetAppearance CrossDiagonal",
-     "    PipeCross -> @Vantiglaze SetAppearance PipeCross",
-     "    Elliptic -> @Vantiglaze SetAppearance Elliptic",
-     "    Rectangle -> @Vantiglaze SetAppearance Rectangle",
-     "    Pyramid -> @Vantiglaze SetAppearance Pyramid",
-     "    ParentRelative -> @Vantiglaze SetAppearance ParentRelative",
-     "    -------",
+     "    -------"},
+    textureItems("Horizontal", PARENT_RELATIVE_ITEM),
+    {"    -------",
      "    Bevel1 -> @Vantiglaze SetAppearance Bevel1 [x]",
      "    Bevel2 -> @Vantiglaze SetAppearance Bevel2",
      "    -------",
@@ -188,18 +189,9 @@ const Tree focusedHandleTree = join({
      "    Flat -> @Vantiglaze SetAppearance Flat [x]",
      "    Raised -> @Vantiglaze SetAppearance Raised",
      "    Sunken -> @Vantiglaze SetAppearance Sunken",
-     "    -------",
-     "    Solid -> @Vantiglaze SetAppearance Solid [x]",
-     "    Horizontal -> @Vantiglaze SetAppearance Horizontal",
-     "    Vertical -> @Vantiglaze SetAppearance Vertical",
-     "    Diagonal -> @Vantiglaze SetAppearance Diagonal",
-     "    CrossDiagonal -> @Vantiglaze SetAppearance CrossDiagonal",
-     "    PipeCross -> @Vantiglaze SetAppearance PipeCross",
-     "    Elliptic -> @Vantiglaze SetAppearance Elliptic",
-     "    Rectangle -> @Vantiglaze SetAppearance Rectangle",
-     "    Pyramid -> @Vantiglaze SetAppearance Pyramid",
-     "    ParentRelative -> @Vantiglaze SetAppearance ParentRelative",
-     "    -------",
+     "    -------"},
+    textureItems("Solid", PARENT_RELATIVE_ITEM),
+    {"    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced",
      "  Border >",
      "    Draw border -> @Vantiglaze ToggleBorder",
@@ -247,17 +239,9 @@ const Tree focusedTitleTree = join({
      "    Flat -> @Vantiglaze SetAppearance Flat",
      "    Raised -> @Vantiglaze SetAppearance Raised [x]",
      "    Sunken -> @Vantiglaze SetAppearance Sunken",
-     "    -------",
-     "    Solid -> @Vantiglaze SetAppearance Solid",
-     "    Horizontal -> @Vantiglaze SetAppearance Horizontal",
-     "    Vertical -> @Vantiglaze SetAppearance Vertical [x]",
-     "    Diagonal -> @Vantiglaze SetAppearance Diagonal",
-     "    CrossDiagonal -> @Vantiglaze SetAppearance CrossDiagonal",
-     "    PipeCross -> @Vantiglaze SetAppearance PipeCross",
-     "    Elliptic -> @Vantiglaze SetAppearance Elliptic",
-     "    Rectangle -> @Vantiglaze SetAppearance Rectangle",
-     "    Pyramid -> @Vantiglaze SetAppearance Pyramid",
-     "    -------",
+     "    -------"},
+    textureItems("Vertical", NO_PARENT_RELATIVE),
+    {"    -------",
      "    Bevel1 -> @Vantiglaze SetAppearance Bevel1",
      "    Bevel2 -> @Vantiglaze SetAppearance Bevel2 [x]",
      "    -------",
@@ -280,17 +264,9 @@ const Tree unfocusedTitleTree = join({
      "    Flat -> @Vantiglaze SetAppearance Flat [x]",
      "    Raised -> @Vantiglaze SetAppearance Raised",
      "    Sunken -> @Vantiglaze SetAppearance Sunken",
-     "    -------",
-     "    Solid -> @Vantiglaze SetAppearance Solid [x]",
-     "    Horizontal -> @Vantiglaze SetAppearance Horizontal",
-     "    Vertical -> @Vantiglaze SetAppearance Vertical",
-     "    Diagonal -> @Vantiglaze SetAppearance Diagonal",
-     "    CrossDiagonal -> @Vantiglaze SetAppearance CrossDiagonal",
-     "    PipeCross -> @Vantiglaze SetAppearance PipeCross",
-     "    Elliptic -> @Vantiglaze SetAppearance Elliptic",
-     "    Rectangle -> @Vantiglaze SetAppearance Rectangle",
-     "    Pyramid -> @Vantiglaze SetAppearance Pyramid",
-     "    -------",
+     "    -------"},
+    textureItems("Solid", NO_PARENT_RELATIVE),
+    {"    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced",
      "  Border >",
      "    Draw border -> @Vantiglaze ToggleBorder",
@@ -309,18 +285,9 @@ const Tree focusedButtonTree = join({
      "    Flat -> @Vantiglaze SetAppearance Flat",
      "    Raised -> @Vantiglaze SetAppearance Raised",
      "    Sunken -> @Vantiglaze SetAppearance Sunken [x]",
-     "    -------",
-     "    Solid -> @Vantiglaze SetAppearance Solid [x]",
-     "    Horizontal -> @Vantiglaze SetAppearance Horizontal",
-     "    Vertical -> @Vantiglaze SetAppearance Vertical",
-     "    Diagonal -> @Vantiglaze SetAppearance Diagonal",
-     "    CrossDiagonal -> @Vantiglaze SetAppearance CrossDiagonal",
-     "    PipeCross -> @Vantiglaze SetAppearance PipeCross",
-     "    Elliptic -> @Vantiglaze SetAppearance Elliptic",
-     "    Rectangle -> @Vantiglaze SetAppearance Rectangle",
-     "    Pyramid -> @Vantiglaze SetAppearance Pyramid",
-     "    ParentRelative -> @Vantiglaze SetAppearance ParentRelative",
-     "    -------",
+     "    -------"},
+    textureItems("Solid", PARENT_RELATIVE_ITEM),
+    {"    -------",
      "    Bevel1 -> @Vantiglaze SetAppearance Bevel1 [x]",
      "    Bevel2 -> @Vantiglaze SetAppearance Bevel2",
      "    -------",
@@ -581,24 +548,13 @@ namespace {
  * menu is open, as a user does who opens another element's menu. */
 HWND clickedWindow;
 POINT secondPoint;
-bool popupCreated;
 int popupsSeen;
-
-LRESULT CALLBACK watchPopups(int code, WPARAM wParam, LPARAM lParam)
-{
-    char className[16] = "";
-    if (code == HCBT_CREATEWND && GetClassNameA((HWND)wParam, className, sizeof className) &&
-        strcmp(className, "#32768") == 0)
-        popupCreated = true;
-    return CallNextHookEx(NULL, code, wParam, lParam);
-}
 
 void CALLBACK actInPopup(HWND, UINT, UINT_PTR, DWORD)
 {
-    HWND popup = FindWindowA("#32768", NULL);
-    if (!popupCreated || popup == NULL || !IsWindowVisible(popup))
+    if (!popupMenuCreated || openPopupMenu() == NULL)
         return;
-    popupCreated = false;
+    popupMenuCreated = false;
     if (++popupsSeen == 1) {
         LPARAM at = pointParam(secondPoint);
         SendMessageA(clickedWindow, WM_RBUTTONDOWN, 0, at);
@@ -614,10 +570,9 @@ TEST_F(Menus, AMenuReplacedWhileItsPopupIsOpenIsClosedByTheHost)
 {
     clickedWindow = window;
     secondPoint = centerOf(geometry().handleRect[PREVIEW_FOCUSED]);
-    popupCreated = false;
     popupsSeen = 0;
     hostSetLiveMode(true);
-    HHOOK hook = SetWindowsHookExA(WH_CBT, watchPopups, NULL, GetCurrentThreadId());
+    HHOOK hook = watchPopupMenus();
     UINT_PTR timer = SetTimer(NULL, 0, 20, actInPopup);
     rightClick(label(PREVIEW_FOCUSED));
     for (int round = 0; round < 200 && popupsSeen < 2; round++) {

@@ -1,10 +1,9 @@
-/* Undo and redo on the real preview window: edits made as a user makes
- * them (keys, the middle button, the colour pick, Clone), undone with
- * Ctrl+Z and redone with Ctrl+Y (the characters 26 and 25), every record
- * compared before and after, and what followed each undo read from the
- * window as the key tests read it: a relayout picks up a layout input
- * changed behind its back, a repaint leaves the window invalid, new shadows
- * replace a poisoned shadow colour. */
+/* Undo and redo on the real preview window, registered with the host:
+ * edits made as a user makes them (keys, broadcast commands, menu items,
+ * the middle button, the colour pick), undone with Ctrl+Z and redone with
+ * Ctrl+Y (the characters 26 and 25) or with the commands Undo and Redo,
+ * every record compared before and after, and what followed each undo
+ * read from the window (editing_fixture.h). */
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,12 +11,11 @@
 #include "dialog_answers.h"
 #include "edit/edit_history.h"
 #include "host/host_messages.h"
-#include "style/style_files.h"
-#include "style/style_writer.h"
+#include "host_menu.h"
 #include "test_drops.h"
-#include "unit/live_preview_fixture.h"
+#include "unit/editing_fixture.h"
 
-using namespace live_preview;
+using namespace editing_test;
 
 namespace {
 
@@ -87,21 +85,37 @@ const char secondStyle[] =
     "window.handle.focus: Sunken Solid\n"
     "window.handle.focus.color: #abcdef\n";
 
-class EditHistory : public LivePreview {
+class EditHistory : public EditingPreview {
 public:
     /* The table's edits call these. */
     using LivePreview::label;
-    using LivePreview::window;
+    using LivePreview::rightClick;
     using LivePreview::send;
     using LivePreview::titleOnly;
     using LivePreview::type;
+    using LivePreview::window;
+    using EditingPreview::record;
 
-    /* What followed an undo or a redo, as the window shows it. */
-    struct Followed {
-        bool repainted, shadows, relaidOut;
-    };
+    void SetUp() override
+    {
+        EditingPreview::SetUp();
+        SendMessageA(GetBBWnd(), MSG_HOST_REGISTER, (WPARAM)window, (LPARAM)hostMessageList);
+    }
 
-    ElementStyle* record(int id) { return elementStyle((ElementId)id); }
+    void TearDown() override
+    {
+        stopAnsweringMessageBoxes();
+        EditingPreview::TearDown();
+    }
+
+    void broadcast(const std::string& text) { hostBroadcast(text.c_str()); }
+
+    /* A right click on point, then the item of the menu it opened. */
+    void choose(POINT point, const char* path, const char* value)
+    {
+        rightClick(point);
+        EXPECT_TRUE(hostChooseMenuItem(path, value)) << path << " is no item";
+    }
 
     /* The fixture's style with consistent shadows, taken as loaded: the
      * history starts from it. */
@@ -113,33 +127,14 @@ public:
         pumpMessages();
     }
 
-    void poison(void)
-    {
-        record(WindowLabelFocus)->shadowColor = RGB(1, 2, 3);
-        record(WindowLabelUnfocus)->shadowColor = RGB(1, 2, 3);
-        pluginSettings.gapMaximized = true; /* only a relayout takes it in */
-        validate();
-    }
-
-    Followed observe(int heightBefore)
-    {
-        Followed followed;
-        followed.repainted = invalid();
-        followed.shadows = record(WindowLabelFocus)->shadowColor != RGB(1, 2, 3);
-        followed.relaidOut = windowHeight() != heightBefore;
-        pluginSettings.gapMaximized = false;
-        applyLayout();
-        return followed;
-    }
-
-    /* Types keys with the shadows poisoned and the gap changed behind the
+    /* Does action with the shadows poisoned and the gap changed behind the
      * layout's back, and tells what followed. */
-    Followed typeObserved(const char* keys)
+    Followed observed(const std::function<void(void)>& action)
     {
         int height = windowHeight();
         StyleValues before = currentValues();
         poison();
-        type(keys);
+        action();
         Followed followed = observe(height);
         if (!followed.shadows) /* the poison stays where nothing recomputed it */
             for (int id : {WindowLabelFocus, WindowLabelUnfocus})
@@ -147,11 +142,9 @@ public:
         return followed;
     }
 
-    /* Clone as its command will run it: a change the shell carries out. */
-    void clone(const char* source)
+    Followed typeObserved(const char* keys)
     {
-        prepareEditHistory();
-        carryOut(cloneStyle(editorState.selected, source));
+        return observed([&] { type(keys); });
     }
 
     /* Takes the colour of the unfocused title bar from the screen. */
@@ -180,11 +173,23 @@ struct EditCase {
     bool relayout;    /* the edit, and so its undo and redo, relayouts */
 };
 
+/* The two ways to undo and redo. */
+struct HistoryWay {
+    const char* name;
+    TestStep undo, redo;
+};
+
+const HistoryWay historyWays[] = {
+    {"Ctrl+Z and Ctrl+Y", [](EditHistory* t) { t->type(UNDO); }, [](EditHistory* t) { t->type(REDO); }},
+    {"the commands", [](EditHistory* t) { t->broadcast("@Vantiglaze Undo"); },
+     [](EditHistory* t) { t->broadcast("@Vantiglaze Redo"); }},
+};
+
 } // namespace
 
 /* Each edit is one step: undone, every record is as before it (shadows
  * recomputed), with the follow-up the edit had; redone, as after it. The
- * selection stays as it is. */
+ * selection stays as it is. Both ways, with the keys and the commands. */
 TEST_F(EditHistory, EveryKindOfEditIsUndoneAndRedone)
 {
     const EditCase cases[] = {
@@ -203,42 +208,51 @@ TEST_F(EditHistory, EveryKindOfEditIsUndoneAndRedone)
         {"middle click on a title at Pyramid", WindowHandleFocus,
          [](EditHistory* t) { t->record(WindowTitleFocus)->texture = TEXTURE_PYRAMID; },
          [](EditHistory* t) { t->send(WM_MBUTTONDOWN, t->titleOnly(PREVIEW_FOCUSED)); }, false},
-        {"Clone of an element", WindowLabelFocus, nullptr,
-         [](EditHistory* t) { t->clone("WindowHandleUnfocus"); }, true},
         {"colour pick", WindowGripFocus, nullptr, [](EditHistory* t) { t->pickColor(); }, false},
+        {"command SetColor1", WindowHandleFocus, nullptr,
+         [](EditHistory* t) { t->broadcast("@Vantiglaze SetColor1 #ff8000"); }, false},
+        {"command SetHandleHeight, style-wide", WindowGripUnfocus, nullptr,
+         [](EditHistory* t) { t->broadcast("@Vantiglaze SetHandleHeight 12"); }, true},
+        {"command Clone of an element", WindowLabelFocus, nullptr,
+         [](EditHistory* t) { t->broadcast("@Vantiglaze Clone WindowHandleUnfocus"); }, true},
+        {"menu item Color>Background: of the focused label", WindowHandleFocus, nullptr,
+         [](EditHistory* t) { t->choose(t->label(PREVIEW_FOCUSED), "Color>Background:", "#010203"); }, false},
+        {"menu item Border>Draw border of the unfocused label", WindowHandleFocus, nullptr,
+         [](EditHistory* t) { t->choose(t->label(PREVIEW_UNFOCUSED), "Border>Draw border", NULL); }, true},
     };
-    for (size_t i = 0; i < dimof(cases); i++) {
-        const EditCase& c = cases[i];
-        resetRenderState();
-        elementStyles[WindowTitleFocus].marginWidth = TITLE_MARGIN;
-        elementStyles[WindowLabelFocus].textShadow = true;
-        shell.previewWindow = window;
-        if (c.prepare)
-            c.prepare(this);
-        startFromHere();
-        editorState.selected = record(c.selected);
-        StyleValues before = currentValues();
-        c.edit(this);
-        StyleValues after = currentValues();
-        ASSERT_FALSE(sameValues(before, after)) << c.name << " (case " << i << "): the edit changed nothing";
-        ElementStyle* selected = editorState.selected;
+    for (const HistoryWay& way : historyWays) {
+        for (size_t i = 0; i < dimof(cases); i++) {
+            const EditCase& c = cases[i];
+            std::string name = std::string(c.name) + " (case " + std::to_string(i) + ", " + way.name + ")";
+            resetCase();
+            elementStyles[WindowLabelFocus].textShadow = true;
+            if (c.prepare)
+                c.prepare(this);
+            startFromHere();
+            editorState.selected = record(c.selected);
+            StyleValues before = currentValues();
+            c.edit(this);
+            StyleValues after = currentValues();
+            ASSERT_FALSE(sameValues(before, after)) << name << ": the edit changed nothing";
+            ElementStyle* selected = editorState.selected;
 
-        Followed undone = typeObserved(UNDO);
-        EXPECT_TRUE(sameValues(before, currentValues())) << c.name << " (case " << i << "): undo";
-        EXPECT_TRUE(undone.repainted) << c.name << " (case " << i << "): undo repaints";
-        EXPECT_TRUE(undone.shadows) << c.name << " (case " << i << "): undo recomputes the shadows";
-        EXPECT_EQ(c.relayout, undone.relaidOut) << c.name << " (case " << i << "): undo relayouts";
-        EXPECT_EQ(selected, editorState.selected) << c.name << " (case " << i << "): the selection stays";
+            Followed undone = observed([&] { way.undo(this); });
+            EXPECT_TRUE(sameValues(before, currentValues())) << name << ": undo";
+            EXPECT_TRUE(undone.repainted) << name << ": undo repaints";
+            EXPECT_TRUE(undone.shadows) << name << ": undo recomputes the shadows";
+            EXPECT_EQ(c.relayout, undone.relaidOut) << name << ": undo relayouts";
+            EXPECT_EQ(selected, editorState.selected) << name << ": the selection stays";
 
-        Followed redone = typeObserved(REDO);
-        EXPECT_TRUE(sameValues(after, currentValues())) << c.name << " (case " << i << "): redo";
-        EXPECT_TRUE(redone.repainted) << c.name << " (case " << i << "): redo repaints";
-        EXPECT_EQ(c.relayout, redone.relaidOut) << c.name << " (case " << i << "): redo relayouts";
-        EXPECT_EQ(selected, editorState.selected) << c.name << " (case " << i << "): the selection stays";
+            Followed redone = observed([&] { way.redo(this); });
+            EXPECT_TRUE(sameValues(after, currentValues())) << name << ": redo";
+            EXPECT_TRUE(redone.repainted) << name << ": redo repaints";
+            EXPECT_EQ(c.relayout, redone.relaidOut) << name << ": redo relayouts";
+            EXPECT_EQ(selected, editorState.selected) << name << ": the selection stays";
+        }
     }
 }
 
-/* Five edits of four elements, by keys, the middle button and Clone: undone
+/* Five edits of four elements, by keys, the middle button and a command: undone
  * one by one back to the start, where one more undo changes nothing; then
  * redone one by one to the end, where one more redo changes nothing. */
 TEST_F(EditHistory, AChainOfEditsIsUndoneToTheStartAndRedoneToTheEnd)
@@ -257,7 +271,7 @@ TEST_F(EditHistory, AChainOfEditsIsUndoneToTheStartAndRedoneToTheEnd)
     type("f");
     states.push_back(currentValues());
     editorState.selected = record(WindowLabelUnfocus);
-    clone("WindowHandleFocus");
+    broadcast("@Vantiglaze Clone WindowHandleFocus");
     states.push_back(currentValues());
     for (size_t i = 1; i < states.size(); i++)
         ASSERT_FALSE(sameValues(states[i - 1], states[i])) << "edit " << i << " changed nothing";
@@ -338,28 +352,39 @@ TEST_F(EditHistory, TheHistoryHoldsTheLast100Steps)
 }
 
 /* Keys that change nothing (a slot, a channel, a colour edit that stores
- * the colour back), a middle click outside every element and a redo with
- * nothing to redo are no steps: one undo takes back the edit before them,
- * which it does with nothing selected, and the next undo finds nothing. */
+ * the colour back), commands that change nothing (a colour the element
+ * has, an element command with nothing selected, an unknown word), the
+ * glyph baseline (a setting of the preview, not of the style), a middle
+ * click outside every element and a redo with nothing to redo are no
+ * steps: one undo takes back the edit before them, which it does with
+ * nothing selected, and the next undo finds nothing. */
 TEST_F(EditHistory, ChangesThatChangeNothingAreNoSteps)
 {
     ElementStyle* handle = record(WindowHandleFocus);
+    handle->color = RGB(0x10, 0x20, 0x30);
     startFromHere();
     StyleValues start = currentValues();
     editorState.selected = handle;
     type("n");
     StyleValues inverted = currentValues();
     type("21?+r");
+    broadcast("@Vantiglaze SetColor1 #efdfcf");
+    broadcast("@Vantiglaze SetGlyphSize 7");
+    broadcast("@Vantiglaze Frobnicate");
     type(REDO);
     POINT outside = {-5, -5};
     send(WM_MBUTTONDOWN, outside);
     ASSERT_EQ(NULL, editorState.selected);
+    broadcast("@Vantiglaze ToggleBorder");
+    broadcast("@Vantiglaze SetHandleHeight 20");
+    ASSERT_EQ(7, glyphSize);
     ASSERT_TRUE(sameValues(inverted, currentValues()));
 
     Followed followed = typeObserved(UNDO);
     EXPECT_TRUE(sameValues(start, currentValues()));
     EXPECT_TRUE(followed.repainted);
     EXPECT_EQ(NULL, editorState.selected) << "the undo selects nothing";
+    EXPECT_EQ(7, glyphSize) << "the baseline is not undone";
     followed = typeObserved(UNDO);
     EXPECT_TRUE(sameValues(start, currentValues()));
     EXPECT_FALSE(followed.repainted);
@@ -367,9 +392,10 @@ TEST_F(EditHistory, ChangesThatChangeNothingAreNoSteps)
     EXPECT_TRUE(sameValues(inverted, currentValues()));
 }
 
-/* Before anything was edited, Ctrl+Z and Ctrl+Y change nothing and repaint
- * nothing, selected or not; nor do they act as the colour edit they fell
- * to before (which, with slot 4, would give a border its width). */
+/* Before anything was edited, undo and redo change nothing and repaint
+ * nothing, selected or not, by key or command; nor do the keys act as the
+ * colour edit they fell to before (which, with slot 4, would give a border
+ * its width). */
 TEST_F(EditHistory, UndoAndRedoWithNothingToDoChangeNothing)
 {
     ElementStyle* handle = record(WindowHandleFocus);
@@ -378,13 +404,16 @@ TEST_F(EditHistory, UndoAndRedoWithNothingToDoChangeNothing)
     startFromHere();
     StyleValues start = currentValues();
     for (ElementStyle* selected : {(ElementStyle*)NULL, handle}) {
-        editorState.selected = selected;
-        editorState.colorSlot = COLOR_SLOT_4;
-        for (const char* key : {UNDO, REDO}) {
-            Followed followed = typeObserved(key);
-            EXPECT_TRUE(sameValues(start, currentValues())) << (selected ? "selected" : "none selected");
-            EXPECT_FALSE(followed.repainted) << (selected ? "selected" : "none selected");
-            EXPECT_FALSE(followed.relaidOut) << (selected ? "selected" : "none selected");
+        for (const HistoryWay& way : historyWays) {
+            std::string name = std::string(way.name) + (selected ? ", selected" : ", none selected");
+            editorState.selected = selected;
+            editorState.colorSlot = COLOR_SLOT_4;
+            for (const TestStep& step : {way.undo, way.redo}) {
+                Followed followed = observed([&] { step(this); });
+                EXPECT_TRUE(sameValues(start, currentValues())) << name;
+                EXPECT_FALSE(followed.repainted) << name;
+                EXPECT_FALSE(followed.relaidOut) << name;
+            }
         }
     }
 }
@@ -412,15 +441,13 @@ TEST_F(EditHistory, ALoadStartsANewHistory)
          [](EditHistory* t, const std::string& path) {
              setCurrentStylePath(path.c_str());
              startAnsweringMessageBoxes(IDYES);
-             prepareEditHistory();
-             carryOut(revertStyle());
+             t->broadcast("@Vantiglaze Revert");
              stopAnsweringMessageBoxes();
          }},
     };
     std::string second = writeStyle("second.style", secondStyle);
     for (size_t i = 0; i < dimof(loads); i++) {
-        resetRenderState();
-        shell.previewWindow = window;
+        resetCase();
         startFromHere();
         editorState.selected = record(WindowHandleFocus);
         type("n");
@@ -454,8 +481,7 @@ TEST_F(EditHistory, SaveLeavesTheHistoryAlone)
     StyleValues swapped = currentValues();
 
     startAnsweringMessageBoxes(IDYES);
-    prepareEditHistory();
-    carryOut(saveStyle());
+    broadcast("@Vantiglaze Save");
     stopAnsweringMessageBoxes();
     std::string saved;
     ASSERT_TRUE(readFileBytes(path, &saved));

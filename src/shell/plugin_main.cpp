@@ -6,6 +6,8 @@
 #include <shellapi.h>
 #include <string.h>
 
+#include "edit/command_words.h"
+#include "edit/edit_history.h"
 #include "edit/editor_state.h"
 #include "edit/menus.h"
 #include "host/host_api.h"
@@ -31,8 +33,9 @@ static const char* const infoTexts[] = {
     PLUGIN_RELEASE_DATE,              /* 4 release date */
     PLUGIN_WEB_ADDRESS,               /* 5 web address */
     PLUGIN_CONTACT,                   /* 6 contact */
-    "@Vantiglaze ToggleSnapWindowToEdge@Vantiglaze ToggleAlwaysOnTop@Vantiglaze ToggleSticky"
-    "@Vantiglaze ToggleShaded@Vantiglaze ToggleWindow", /* 7 commands offered to the host */
+    COMMAND_TEXT(COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE) COMMAND_TEXT(COMMAND_TOGGLE_ALWAYS_ON_TOP)
+    COMMAND_TEXT(COMMAND_TOGGLE_STICKY) COMMAND_TEXT(COMMAND_TOGGLE_SHADED)
+    COMMAND_TEXT(COMMAND_TOGGLE_WINDOW), /* 7 commands offered to the host */
 };
 
 const char* pluginInfo(int field)
@@ -64,6 +67,7 @@ void setStartingState(void)
     applySettingDefaults();
     pluginSettings.gapMaximized = false;
     resetEditorState();
+    forgetEditHistory();
     destroyElementStyles();
     memset(&previewGeometry, 0, sizeof previewGeometry);
     glyphSize = 9;

@@ -9,17 +9,15 @@
 
 #include "render/preview_geometry.h"
 #include "gdi_accounting.h"
+#include "unit/record_invariants.h"
 #include "unit/render_fixture.h"
 #include "util/bounded_number.h"
 
 using namespace render_test;
+using record_invariants::MAX_WINDOW_HEIGHT;
+using record_invariants::MAX_WINDOW_WIDTH;
 
 namespace {
-
-/* The largest window the bound allows: every size at SIZE_LIMIT, panel
- * shown, gap maximized. */
-const int MAX_WINDOW_WIDTH = 40 * SIZE_LIMIT + 356;
-const int MAX_WINDOW_HEIGHT = 3 * (12 * SIZE_LIMIT + 1) + 200;
 
 void setBorder(ElementId id, int width)
 {

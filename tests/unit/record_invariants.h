@@ -9,10 +9,15 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <functional>
+
+#include "edit/edit_history.h"
 #include "edit/editor_state.h"
 #include "shell/plugin_settings.h"
 #include "style/element_style.h"
 #include "style/style_globals.h"
+#include "unit/style_values.h"
+#include "util/bounded_number.h"
 
 namespace record_invariants {
 
@@ -116,6 +121,76 @@ inline ::testing::AssertionResult loadedStyleHolds(void)
     const ElementStyle& label = elementStyles[WindowLabelFocus];
     if (label.fontWeight != FONT_WEIGHT_NORMAL && label.fontWeight != FONT_WEIGHT_BOLD)
         return ::testing::AssertionFailure() << "label fontWeight " << label.fontWeight;
+    return ::testing::AssertionSuccess();
+}
+
+/* The largest window the size bound allows: every size at SIZE_LIMIT, the
+ * panel shown, the gap widened. */
+const int MAX_WINDOW_WIDTH = 40 * SIZE_LIMIT + 356;
+const int MAX_WINDOW_HEIGHT = 3 * (12 * SIZE_LIMIT + 1) + 200;
+
+/* The values an undo step changes: the shadows are derived, not kept. */
+inline StyleValues editedValues(void)
+{
+    StyleValues values = currentValues();
+    for (ElementStyle& record : values.records)
+        record.shadowColor = 0;
+    return values;
+}
+
+/* One step of undo or redo after another until one changes nothing: each
+ * leaves the records within their invariants, and there are at most
+ * EDIT_HISTORY_STEPS of them. at (may be NULL) is called with the count
+ * after each step that changed something. */
+inline ::testing::AssertionResult walkHistory(const char* name, const std::function<void(void)>& step, int* count,
+                                              const std::function<bool(int)>& at)
+{
+    *count = 0;
+    for (;;) {
+        StyleValues before = editedValues();
+        step();
+        if (!stateHolds())
+            return ::testing::AssertionFailure() << name << " " << *count + 1 << ": " << stateHolds().message();
+        if (sameValues(before, editedValues()))
+            return ::testing::AssertionSuccess();
+        if (++*count > EDIT_HISTORY_STEPS)
+            return ::testing::AssertionFailure() << "more than " << EDIT_HISTORY_STEPS << " steps to " << name;
+        if (at && !at(*count))
+            return ::testing::AssertionFailure() << name << " " << *count;
+    }
+}
+
+/* Whatever came before, the undo history goes back at most
+ * EDIT_HISTORY_STEPS steps and forward at most as many from there, passing
+ * the values it started from on the way, each step within the invariants;
+ * then it is put back where it was. undo and redo take one step as a user
+ * does; *steps tells how many steps the history held. */
+inline ::testing::AssertionResult historyWalksBackAndForth(const std::function<void(void)>& undo,
+                                                           const std::function<void(void)>& redo, int* steps)
+{
+    const StyleValues start = editedValues();
+    int back = 0, forward = 0;
+    ::testing::AssertionResult walked = walkHistory("undo", undo, &back, nullptr);
+    if (!walked)
+        return walked;
+    bool passedStart = back == 0 && sameValues(start, editedValues());
+    walked = walkHistory("redo", redo, &forward, [&](int count) {
+        if (count == back)
+            passedStart = sameValues(start, editedValues());
+        return count != back || passedStart;
+    });
+    if (!walked)
+        return walked << " (" << back << " steps back)";
+    if (!passedStart || forward < back)
+        return ::testing::AssertionFailure() << back << " steps undone, " << forward
+                                             << " redone: the values it started from were not among them";
+    for (int i = back; i < forward; i++)
+        undo();
+    ::testing::AssertionResult same = sameValues(start, editedValues());
+    if (!same)
+        return ::testing::AssertionFailure() << "put back after " << back << " and " << forward
+                                             << " steps: " << same.message();
+    *steps = forward;
     return ::testing::AssertionSuccess();
 }
 

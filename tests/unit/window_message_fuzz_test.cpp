@@ -3,9 +3,11 @@
  * forms at points inside, around, far outside and below zero, the wheel,
  * keys and characters of every code, hit tests and leaves, with Alt, Ctrl or
  * Shift held now and then, and between them menus (with items chosen),
- * clicks on the window's buttons, repaints and display changes. The window
- * survives all of it and the records stay within their invariants after
- * every message.
+ * clicks on the window's buttons, repaints, display changes and runs of
+ * undo and redo (Ctrl+Z and Ctrl+Y, the commands Undo and Redo), some longer
+ * than the history, after runs of edit keys that may fill it. The window survives all of it and the records stay
+ * within their invariants after every message; every tenth block and at the
+ * end the history walks back and forth within its bound.
  *
  * ./test sends 10000 messages; VANTIGLAZE_LONG=1 sends 100000, and
  * VANTIGLAZE_SEED=N repeats the run of seed N. Left out: the non-client
@@ -44,17 +46,20 @@ const UINT nonClientMouseMessages[] = {
     WM_NCMBUTTONDOWN, WM_NCMBUTTONUP, WM_NCXBUTTONUP, WM_NCMOUSELEAVE,
 };
 const WORD heldKeys[] = {VK_MENU, VK_CONTROL, VK_SHIFT};
+enum { CTRL_Y = 25, CTRL_Z = 26 }; /* the characters of Ctrl+Y and Ctrl+Z */
 
 enum Action {
     ACTION_CLIENT_MOUSE, ACTION_NON_CLIENT_MOUSE, ACTION_WHEEL, ACTION_KEY, ACTION_CHARACTER, ACTION_HIT_TEST,
-    ACTION_LEAVE, ACTION_MENU, ACTION_BUTTON_CLICK, ACTION_REPAINT, ACTION_DISPLAY_CHANGE, ACTION_COUNT
+    ACTION_LEAVE, ACTION_MENU, ACTION_BUTTON_CLICK, ACTION_REPAINT, ACTION_DISPLAY_CHANGE, ACTION_UNDO_REDO,
+    ACTION_EDIT_RUN, ACTION_COUNT
 };
 const char* const actionNames[ACTION_COUNT] = {
     "client mouse", "non-client mouse", "wheel", "key", "character", "hit test",
-    "leave", "menus", "button clicks", "repaints", "display changes",
+    "leave", "menus", "button clicks", "repaints", "display changes", "undo and redo runs",
+    "runs of edit keys",
 };
 /* Out of 1000. */
-const int actionWeights[ACTION_COUNT] = {330, 110, 70, 90, 220, 50, 20, 40, 30, 35, 5};
+const int actionWeights[ACTION_COUNT] = {320, 110, 70, 90, 195, 50, 20, 40, 30, 35, 5, 25, 10};
 
 Action pickAction(SeededRandom& random)
 {
@@ -95,6 +100,9 @@ class WindowMessageStorm : public LivePreview {
 protected:
     int counts[ACTION_COUNT] = {};
     int chosenItems = 0;
+    int undoSteps = 0;        /* undos and redos sent in the runs */
+    int editKeysSent = 0;     /* in the runs of edit keys */
+    int longestWalk = 0;      /* steps back the history had at a check */
 
     void SetUp() override
     {
@@ -147,6 +155,45 @@ protected:
         chosenItems++;
     }
 
+    /* A few steps mostly; now and then more than the history holds. */
+    void undoRedo(SeededRandom& random)
+    {
+        int count = random.chance(5) ? 1 + (int)random.below(EDIT_HISTORY_STEPS + 30) : 1 + (int)random.below(4);
+        bool undo = !random.chance(3);
+        for (int i = 0; i < count; i++) {
+            if (random.chance(2))
+                SendMessageA(window, WM_CHAR, undo ? CTRL_Z : CTRL_Y, 1);
+            else
+                hostBroadcast(undo ? "@Vantiglaze Undo" : "@Vantiglaze Redo");
+        }
+        undoSteps += count;
+    }
+
+    /* Through the window, as a user takes the steps. */
+    ::testing::AssertionResult historyHolds(void)
+    {
+        int steps = 0;
+        ::testing::AssertionResult walked = record_invariants::historyWalksBackAndForth(
+            [&] { SendMessageA(window, WM_CHAR, CTRL_Z, 1); }, [&] { SendMessageA(window, WM_CHAR, CTRL_Y, 1); },
+            &steps);
+        longestWalk = steps > longestWalk ? steps : longestWalk;
+        return walked;
+    }
+
+    /* Keys that edit, on an element clicked first: up to more steps than
+     * the history holds. */
+    void editRun(SeededRandom& random)
+    {
+        static const char editKeys[] = "1234rgb+-*/cnstlpio";
+        POINT point = {(int)random.below((uint32_t)geometry().windowWidth),
+                       (int)random.below((uint32_t)geometry().windowHeight)};
+        send(WM_MBUTTONDOWN, point);
+        int count = 1 + (int)random.below(EDIT_HISTORY_STEPS + 50);
+        for (int i = 0; i < count; i++)
+            SendMessageA(window, WM_CHAR, (WPARAM)editKeys[random.below(sizeof editKeys - 1)], 1);
+        editKeysSent += count;
+    }
+
     void step(SeededRandom& random)
     {
         Action action = pickAction(random);
@@ -175,6 +222,8 @@ protected:
         }
         case ACTION_REPAINT: RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW); break;
         case ACTION_DISPLAY_CHANGE: SendMessageA(window, WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 1024)); break;
+        case ACTION_UNDO_REDO: undoRedo(random); break;
+        case ACTION_EDIT_RUN: editRun(random); break;
         default: break;
         }
     }
@@ -187,7 +236,7 @@ TEST_F(WindowMessageStorm, TheWindowSurvivesAndTheRecordsKeepTheirInvariants)
     uint32_t seed = testSeed(16003);
     int total = runLength(10000, 100000);
     SeededRandom random(seed);
-    int sent = 0, heldBlocks = 0;
+    int sent = 0, heldBlocks = 0, blocks = 0;
     while (sent < total && !HasFatalFailure()) {
         /* A block of 250 steps, every fourth one with a modifier held. */
         bool hold = random.chance(4);
@@ -202,13 +251,17 @@ TEST_F(WindowMessageStorm, TheWindowSurvivesAndTheRecordsKeepTheirInvariants)
         }
         pumpMessages();
         hostLogClear();
+        if (++blocks % 10 == 0)
+            ASSERT_TRUE(historyHolds()) << "after message " << sent << " of seed " << seed;
     }
     releaseAllInput();
     pumpMessages();
     EXPECT_TRUE(record_invariants::stateHolds());
+    EXPECT_TRUE(historyHolds()) << "at the end of seed " << seed;
     std::string figures;
     for (int action = 0; action < ACTION_COUNT; action++)
         figures += std::string(action ? ", " : "") + actionNames[action] + " " + std::to_string(counts[action]);
-    printf("window messages: seed %u, %d steps (%s), %d menu items chosen, %d blocks with a key held\n", seed, sent,
-           figures.c_str(), chosenItems, heldBlocks);
+    printf("window messages: seed %u, %d steps (%s), %d menu items chosen, %d blocks with a key held, %d undos "
+           "and redos, %d edit keys in runs, at most %d steps in the history\n",
+           seed, sent, figures.c_str(), chosenItems, heldBlocks, undoSteps, editKeysSent, longestWalk);
 }

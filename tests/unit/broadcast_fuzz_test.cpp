@@ -28,6 +28,7 @@
 #include "dialog_answers.h"
 #include "edit/command_words.h"
 #include "edit/font_presets.h"
+#include "guarded_text.h"
 #include "host/host_messages.h"
 #include "host_config.h"
 #include "host_registry.h"
@@ -191,42 +192,6 @@ std::string textOfLength(SeededRandom& random, size_t length)
     return text;
 }
 
-/* Memory whose last readable byte is where a text placed in it ends, so
- * that a read past it stops the program. */
-struct GuardedText {
-    char* base = NULL;
-    size_t readable = 0;
-
-    explicit GuardedText(size_t size)
-    {
-        SYSTEM_INFO system;
-        GetSystemInfo(&system);
-        size_t page = system.dwPageSize;
-        readable = (size + page - 1) / page * page;
-        base = (char*)VirtualAlloc(NULL, readable + page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-        DWORD old;
-        if (base)
-            VirtualProtect(base + readable, page, PAGE_NOACCESS, &old);
-    }
-    ~GuardedText()
-    {
-        if (base)
-            VirtualFree(base, 0, MEM_RELEASE);
-    }
-
-    /* The bytes, and a terminator unless told not to, right before the
-     * unreadable page. */
-    const char* place(const std::string& bytes, bool terminated)
-    {
-        size_t size = bytes.size() + (terminated ? 1 : 0);
-        char* start = base + readable - size;
-        memcpy(start, bytes.data(), bytes.size());
-        if (terminated)
-            start[bytes.size()] = '\0';
-        return start;
-    }
-};
-
 enum TextKind {
     KIND_COMMAND, KIND_COLOR, KIND_EXACT_LENGTH, KIND_UNTERMINATED, KIND_BYTES, KIND_WORDS, KIND_HOST_WIDE,
     KIND_UNDO_REDO, KIND_COUNT
@@ -343,7 +308,9 @@ protected:
         switch (kind) {
         case KIND_COMMAND: deliver(random, commandText(random)); break;
         case KIND_COLOR: deliver(random, nextColorText(random)); break;
-        case KIND_EXACT_LENGTH: deliver(random, textOfLength(random, exactLengths[random.below(dimof(exactLengths))])); break;
+        case KIND_EXACT_LENGTH:
+            deliver(random, textOfLength(random, exactLengths[random.below(dimof(exactLengths))]));
+            break;
         case KIND_UNTERMINATED: {
             /* No zero in the first 4096 bytes: the window may read them and
              * not one more. */
@@ -380,10 +347,11 @@ protected:
 
     ::testing::AssertionResult layoutHolds(void)
     {
+        using record_invariants::MAX_WINDOW_HEIGHT;
+        using record_invariants::MAX_WINDOW_WIDTH;
         const PreviewGeometry& g = geometry();
-        if (g.windowWidth > record_invariants::MAX_WINDOW_WIDTH || g.windowWidth < -record_invariants::MAX_WINDOW_WIDTH ||
-            g.windowHeight > record_invariants::MAX_WINDOW_HEIGHT ||
-            g.windowHeight < -record_invariants::MAX_WINDOW_HEIGHT)
+        if (g.windowWidth > MAX_WINDOW_WIDTH || g.windowWidth < -MAX_WINDOW_WIDTH || g.windowHeight > MAX_WINDOW_HEIGHT ||
+            g.windowHeight < -MAX_WINDOW_HEIGHT)
             return ::testing::AssertionFailure() << "window " << g.windowWidth << " x " << g.windowHeight;
         return ::testing::AssertionSuccess();
     }
@@ -437,9 +405,11 @@ TEST_F(BroadcastStorm, EveryTextLeavesTheWindowRunningAndTheRecordsInTheirInvari
     std::string figures;
     for (int kind = 0; kind < KIND_COUNT; kind++)
         figures += std::string(kind ? ", " : "") + kindNames[kind] + " " + std::to_string(counts[kind]);
+    /* The colour texts counted up through every length to here. */
+    size_t everyColorLength = colorLength < TEXT_SIZE + 8 ? colorLength : TEXT_SIZE + 8;
     printf("broadcasts: seed %u, %d texts sent in %d steps (%s), %llu bytes, %d from guarded memory, colour texts "
-           "of every length from 0 to %u bytes, %d clicks, %d steps that changed the style, %d blocks answered Yes, at most %d steps in the "
-           "history\n",
-           seed, textsSent, steps, figures.c_str(), bytesSent, guardedTexts, (unsigned)(colorLength > TEXT_SIZE + 8 ? TEXT_SIZE + 7 : colorLength ? colorLength - 1 : 0), clicks,
+           "of every length below %u bytes, %d clicks, %d steps that changed the style, %d blocks answered Yes, at "
+           "most %d steps in the history\n",
+           seed, textsSent, steps, figures.c_str(), bytesSent, guardedTexts, (unsigned)everyColorLength, clicks,
            changes, yesBlocks, longestWalk);
 }

@@ -6,8 +6,9 @@
  * gdi32, user32 and the host's menu functions are replaced by counting
  * wrappers.
  *
- * ./test makes 1000 paints, 200 menus and 50 of each toggle;
- * VANTIGLAZE_LONG=1 makes 10000 paints, 1000 menus and 1000 of each. */
+ * ./test makes 1000 paints, 200 menus, 50 of each toggle and 50 rounds of
+ * edits undone and redone; VANTIGLAZE_LONG=1 makes 10000 paints, 1000
+ * menus and 1000 of each. */
 #include <gtest/gtest.h>
 #include <stdio.h>
 
@@ -17,6 +18,7 @@
 #include "host_core.h"
 #include "host_log.h"
 #include "host_menu.h"
+#include "host_registry.h"
 #include "plugin_harness.h"
 #include "seeded_random.h"
 
@@ -131,6 +133,17 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
         SendMessageA(window, WM_LBUTTONDBLCLK, 0, pointParam(menuPoints[6]));
         paint();
     }
+    /* Edits that relayout, each undone and redone, on the focused label. */
+    send(WM_LBUTTONDOWN, menuPoints[6]);
+    send(WM_LBUTTONUP, menuPoints[6]);
+    for (int i = 0; i < toggles; i++) {
+        hostBroadcast(("@Vantiglaze SetMarginWidth " + std::to_string(1 + i % 5)).c_str());
+        hostBroadcast(i % 2 ? "@Vantiglaze ToggleBorder" : "@Vantiglaze SetColor1 #102030");
+        for (const char* step : {"@Vantiglaze Undo", "@Vantiglaze Undo", "@Vantiglaze Redo"}) {
+            hostBroadcast(step);
+            paint();
+        }
+    }
     hostLogClear();
     int liveMenusWhileRunning = hostLiveMenuCount();
     plugin.endPlugin(plugin.module);
@@ -153,8 +166,8 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
     EXPECT_LE(liveMenusWhileRunning, menusMade) << "at most the last menu with its submenus lives";
     EXPECT_GE(menusMade, menus);
     EXPECT_EQ(menus, menuDeletions) << "each menu but the last deleted by the next, the last by the stop";
-    printf("resources: %d paints, %d menus, %d of each of 7 toggles; created/deleted: %s; regions given to the "
-           "window %d; window DCs taken/given %d/%d; host menus made/freed %d/%d (%d deletions of roots)\n",
+    printf("resources: %d paints, %d menus, %d of each of 7 toggles and of edits undone and redone; "
+           "created/deleted: %s; regions given to the window %d; window DCs taken/given %d/%d; host menus made/freed %d/%d (%d deletions of roots)\n",
            paints, menus, toggles, figures.c_str(), counts.regionsGivenToWindows, counts.windowDcsTaken,
            counts.windowDcsGiven, menusMade, menusMade - hostLiveMenuCount(), menuDeletions);
 }

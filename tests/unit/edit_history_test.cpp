@@ -340,6 +340,34 @@ TEST_F(EditHistory, ChangesThatChangeNothingAreNoSteps)
     EXPECT_TRUE(sameValues(inverted, currentValues()));
 }
 
+/* A face name is its characters: what a buffer holds past the terminator
+ * (left there by a longer name before) is no part of it. Clone onto the
+ * unfocused label of a focused label that differs from it only there
+ * changes nothing, so it is no step: the undo after it takes back the
+ * face name. */
+TEST_F(EditHistory, BytesPastAFaceNameAreNoPartOfAStep)
+{
+    startFromHere();
+    ElementStyle* focused = record(WindowLabelFocus);
+    ElementStyle* unfocused = record(WindowLabelUnfocus);
+    editorState.selected = unfocused;
+    broadcast("@Vantiglaze Clone WindowLabelFocus");
+    editorState.selected = focused;
+    broadcast("@Vantiglaze SetFont Tahoma Long Name");
+    broadcast("@Vantiglaze SetFont Tahoma");
+    ASSERT_STREQ("Tahoma", focused->font);
+    ASSERT_STREQ("Tahoma", unfocused->font);
+    editorState.selected = unfocused;
+    broadcast("@Vantiglaze Clone WindowLabelFocus");
+    EXPECT_STREQ("Tahoma", unfocused->font);
+
+    type(UNDO);
+    EXPECT_STREQ("Tahoma Long Name", focused->font) << "the undo takes back the last face name";
+    type(REDO);
+    EXPECT_STREQ("Tahoma", focused->font);
+    EXPECT_STREQ("Tahoma", unfocused->font);
+}
+
 /* Before anything was edited, undo and redo change nothing and repaint
  * nothing, selected or not, by key or command; nor do the keys act as the
  * colour edit they fell to before (which, with slot 4, would give a border

@@ -1,7 +1,7 @@
 /* The values an edit of the style can change, taken whole and compared
  * field by field: every record (its shadow colour too, which an undo
- * recomputes; not its rectangle, which the layout owns) and the handle
- * height. For the tests of the undo history and of the storms that undo
+ * recomputes; not its rectangle, which the layout owns, nor the bytes
+ * past the face name's terminator) and the handle height. For the tests of the undo history and of the storms that undo
  * and redo between everything else. */
 #ifndef VANTIGLAZE_TESTS_STYLE_VALUES_H
 #define VANTIGLAZE_TESTS_STYLE_VALUES_H
@@ -18,12 +18,17 @@ struct StyleValues {
     int handleHeight;
 };
 
+/* A face name is taken by its characters, not by what its buffer holds
+ * past them. */
 inline StyleValues currentValues(void)
 {
     StyleValues values;
     memcpy(values.records, elementStyles, sizeof values.records);
-    for (ElementStyle& record : values.records)
+    for (ElementStyle& record : values.records) {
         memset(&record.rect, 0, sizeof record.rect);
+        size_t length = strnlen(record.font, sizeof record.font);
+        memset(record.font + length, 0, sizeof record.font - length);
+    }
     values.handleHeight = styleGlobals.handleHeight;
     return values;
 }

@@ -48,6 +48,21 @@ struct SeededRandom {
 
     template <size_t N> const char* pick(const char* const (&words)[N]) { return words[below(N)]; }
 
+    /* An index into weights, each as likely as its weight (all >= 0, one > 0). */
+    template <size_t N> int weighted(const int (&weights)[N])
+    {
+        uint32_t total = 0;
+        for (int weight : weights)
+            total += (uint32_t)weight;
+        uint32_t roll = below(total);
+        for (size_t i = 0; i < N; i++) {
+            if (roll < (uint32_t)weights[i])
+                return (int)i;
+            roll -= (uint32_t)weights[i];
+        }
+        return (int)N - 1;
+    }
+
     /* count bytes of 1 to 255. */
     std::string bytesWithoutZero(size_t count)
     {

@@ -203,17 +203,6 @@ const char* const kindNames[KIND_COUNT] = {
 /* Out of 1000. */
 const int kindWeights[KIND_COUNT] = {520, 130, 40, 30, 90, 90, 20, 80};
 
-TextKind pickKind(SeededRandom& random)
-{
-    int roll = (int)random.below(1000);
-    for (int kind = 0; kind < KIND_COUNT; kind++) {
-        if (roll < kindWeights[kind])
-            return (TextKind)kind;
-        roll -= kindWeights[kind];
-    }
-    return KIND_COMMAND;
-}
-
 const size_t exactLengths[] = {TEXT_SIZE - 2, TEXT_SIZE - 1, TEXT_SIZE, TEXT_SIZE + 1, 100000};
 
 class BroadcastStorm : public LivePreview {
@@ -355,16 +344,6 @@ protected:
             return ::testing::AssertionFailure() << "window " << g.windowWidth << " x " << g.windowHeight;
         return ::testing::AssertionSuccess();
     }
-
-    ::testing::AssertionResult historyHolds(void)
-    {
-        int steps = 0;
-        ::testing::AssertionResult walked = record_invariants::historyWalksBackAndForth(
-            [] { hostBroadcast(COMMAND_TEXT(COMMAND_UNDO)); }, [] { hostBroadcast(COMMAND_TEXT(COMMAND_REDO)); },
-            &steps);
-        longestWalk = steps > longestWalk ? steps : longestWalk;
-        return walked;
-    }
 };
 
 } // namespace
@@ -374,6 +353,11 @@ TEST_F(BroadcastStorm, EveryTextLeavesTheWindowRunningAndTheRecordsInTheirInvari
     uint32_t seed = testSeed(16006);
     int total = runLength(4000, 100000);
     SeededRandom random(seed);
+    auto historyHolds = [&] {
+        return record_invariants::historyWalksBackAndForth([] { hostBroadcast(COMMAND_TEXT(COMMAND_UNDO)); },
+                                                           [] { hostBroadcast(COMMAND_TEXT(COMMAND_REDO)); },
+                                                           &longestWalk);
+    };
     int steps = 0, blocks = 0, changes = 0;
     while (steps < total && !HasFatalFailure()) {
         /* A block of 250 texts; in every fourth the question boxes say Yes. */
@@ -383,7 +367,7 @@ TEST_F(BroadcastStorm, EveryTextLeavesTheWindowRunningAndTheRecordsInTheirInvari
         for (int i = 0; i < 250 && steps < total; i++, steps++) {
             if (random.chance(8))
                 click(random);
-            TextKind kind = pickKind(random);
+            TextKind kind = (TextKind)random.weighted(kindWeights);
             counts[kind]++;
             StyleValues before = record_invariants::editedValues();
             sendText(random, kind);

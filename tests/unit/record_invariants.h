@@ -164,9 +164,10 @@ inline ::testing::AssertionResult walkHistory(const char* name, const std::funct
  * EDIT_HISTORY_STEPS steps and forward at most as many from there, passing
  * the values it started from on the way, each step within the invariants;
  * then it is put back where it was. undo and redo take one step as a user
- * does; *steps tells how many steps the history held. */
+ * does; *mostSteps becomes the number of steps the history held if that
+ * is more. */
 inline ::testing::AssertionResult historyWalksBackAndForth(const std::function<void(void)>& undo,
-                                                           const std::function<void(void)>& redo, int* steps)
+                                                           const std::function<void(void)>& redo, int* mostSteps)
 {
     const StyleValues start = editedValues();
     int back = 0, forward = 0;
@@ -190,7 +191,7 @@ inline ::testing::AssertionResult historyWalksBackAndForth(const std::function<v
     if (!same)
         return ::testing::AssertionFailure() << "put back after " << back << " and " << forward
                                              << " steps: " << same.message();
-    *steps = forward;
+    *mostSteps = forward > *mostSteps ? forward : *mostSteps;
     return ::testing::AssertionSuccess();
 }
 

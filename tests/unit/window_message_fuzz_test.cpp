@@ -61,17 +61,6 @@ const char* const actionNames[ACTION_COUNT] = {
 /* Out of 1000. */
 const int actionWeights[ACTION_COUNT] = {320, 110, 70, 90, 195, 50, 20, 40, 30, 35, 5, 25, 10};
 
-Action pickAction(SeededRandom& random)
-{
-    int roll = (int)random.below(1000);
-    for (int action = 0; action < ACTION_COUNT; action++) {
-        if (roll < actionWeights[action])
-            return (Action)action;
-        roll -= actionWeights[action];
-    }
-    return ACTION_CHARACTER;
-}
-
 /* Mostly on the window, often around it, sometimes anywhere a 16-bit
  * coordinate reaches, below zero included. */
 int coordinate(SeededRandom& random, int size)
@@ -102,7 +91,7 @@ protected:
     int chosenItems = 0;
     int undoSteps = 0;        /* undos and redos sent in the runs */
     int editKeysSent = 0;     /* in the runs of edit keys */
-    int longestWalk = 0;      /* steps back the history had at a check */
+    int longestWalk = 0;      /* the most steps the history held at a check */
 
     void SetUp() override
     {
@@ -169,17 +158,6 @@ protected:
         undoSteps += count;
     }
 
-    /* Through the window, as a user takes the steps. */
-    ::testing::AssertionResult historyHolds(void)
-    {
-        int steps = 0;
-        ::testing::AssertionResult walked = record_invariants::historyWalksBackAndForth(
-            [&] { SendMessageA(window, WM_CHAR, CTRL_Z, 1); }, [&] { SendMessageA(window, WM_CHAR, CTRL_Y, 1); },
-            &steps);
-        longestWalk = steps > longestWalk ? steps : longestWalk;
-        return walked;
-    }
-
     /* Keys that edit, on an element clicked first: up to more steps than
      * the history holds. */
     void editRun(SeededRandom& random)
@@ -196,7 +174,7 @@ protected:
 
     void step(SeededRandom& random)
     {
-        Action action = pickAction(random);
+        Action action = (Action)random.weighted(actionWeights);
         counts[action]++;
         switch (action) {
         case ACTION_CLIENT_MOUSE: mouse(random, false); break;
@@ -236,6 +214,11 @@ TEST_F(WindowMessageStorm, TheWindowSurvivesAndTheRecordsKeepTheirInvariants)
     uint32_t seed = testSeed(16003);
     int total = runLength(10000, 100000);
     SeededRandom random(seed);
+    auto historyHolds = [&] {
+        return record_invariants::historyWalksBackAndForth([&] { SendMessageA(window, WM_CHAR, CTRL_Z, 1); },
+                                                           [&] { SendMessageA(window, WM_CHAR, CTRL_Y, 1); },
+                                                           &longestWalk);
+    };
     int sent = 0, heldBlocks = 0, blocks = 0;
     while (sent < total && !HasFatalFailure()) {
         /* A block of 250 steps, every fourth one with a modifier held. */

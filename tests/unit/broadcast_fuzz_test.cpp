@@ -381,8 +381,9 @@ TEST_F(BroadcastStorm, EveryTextLeavesTheWindowRunningAndTheRecordsInTheirInvari
         ASSERT_TRUE(record_invariants::stateHolds()) << "after step " << steps << " of seed " << seed;
         hostLogClear();
         hostClearStatusTexts();
-        if (++blocks % 10 == 0)
+        if (++blocks % 10 == 0) {
             ASSERT_TRUE(historyHolds()) << "after step " << steps << " of seed " << seed;
+        }
     }
     startAnsweringMessageBoxes(IDNO);
     EXPECT_TRUE(historyHolds()) << "at the end of seed " << seed;

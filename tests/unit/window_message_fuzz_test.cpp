@@ -234,8 +234,9 @@ TEST_F(WindowMessageStorm, TheWindowSurvivesAndTheRecordsKeepTheirInvariants)
         }
         pumpMessages();
         hostLogClear();
-        if (++blocks % 10 == 0)
+        if (++blocks % 10 == 0) {
             ASSERT_TRUE(historyHolds()) << "after message " << sent << " of seed " << seed;
+        }
     }
     releaseAllInput();
     pumpMessages();

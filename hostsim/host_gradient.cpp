@@ -20,10 +20,12 @@
  *
  * Speed: a plugin paints its window with a few dozen calls on every change,
  * and a user holding a key down repaints many times a second, so the work per
- * pixel is kept to a copy, an addition or a table look-up. The pixels are
- * built a strip of rows at a time in memory kept from call to call (small
- * enough to stay in the processor's cache) and handed to the DC with one
- * StretchDIBits per strip; no GDI object is made. The per-column colours
+ * pixel is kept to a copy, an addition or a table look-up. Into a memory DC
+ * holding a 32-bit DIB section, the usual off-screen bitmap of a paint, the
+ * pixels go straight into the bitmap (directCanvas); for any other DC they
+ * are built a strip of rows at a time in memory kept from call to call
+ * (small enough to stay in the processor's cache) and handed to the DC with
+ * one StretchDIBits per strip. No GDI object is made. The per-column colours
  * are worked out once per call, and a row is then a copy of them
  * (Horizontal), one colour (Vertical, Solid) or a choice per pixel between
  * them and the row's colour (PipeCross, Rectangle). The textures that mix by
@@ -261,9 +263,11 @@ uint32_t* atLeast(std::vector<uint32_t>& buffer, size_t count)
  * being built and being handed to the DC. */
 const size_t kStripPixels = 32 * 1024;
 
-/* The pixels being built: a strip of rows of the visible part, top-down. */
+/* The pixels being built: rows of the visible part, either a strip of them
+ * in the kept memory or the caller's bitmap itself. */
 struct Canvas {
-    uint32_t* bits;
+    uint32_t* bits;     // the pixel at (area.left, area.top)
+    ptrdiff_t pitch;    // pixels from one row to the next; below 0 for a bottom-up bitmap
     Box area;  // in the DC's coordinates
     int width;
     int height;
@@ -271,7 +275,7 @@ struct Canvas {
 
 uint32_t* canvasRow(const Canvas& canvas, int64_t y)
 {
-    return canvas.bits + (size_t)(y - canvas.area.top) * canvas.width;
+    return canvas.bits + (ptrdiff_t)(y - canvas.area.top) * canvas.pitch;
 }
 
 Box intersectBoxes(const Box& a, const Box& b)
@@ -618,17 +622,112 @@ void copyStrip(HDC dc, const Canvas& canvas)
                   canvas.width, canvas.height, canvas.bits, &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-/* The part of `whole` that the DC can show; empty when there is none. */
-Box visiblePart(HDC dc, const Box& whole)
+/* The part of `whole` that the DC can show; empty when there is none.
+ * simpleClip tells whether every pixel of it is shown (the clip is one
+ * rectangle). */
+Box visiblePart(HDC dc, const Box& whole, bool* simpleClip)
 {
     Box none = {0, 0, 0, 0};
     RECT clip;
     int kind = GetClipBox(dc, &clip);
+    *simpleClip = kind == SIMPLEREGION;
     if (kind == ERROR || kind == NULLREGION)
         return none;
     Box clipBox = {clip.left, clip.top, clip.right, clip.bottom};
     Box visible = intersectBoxes(whole, clipBox);
     return isEmptyBox(visible) ? none : visible;
+}
+
+bool isStandardDib(const DIBSECTION& dib)
+{
+    const BITMAPINFOHEADER& header = dib.dsBmih;
+    if (dib.dsBm.bmBits == NULL || header.biBitCount != 32 || header.biPlanes != 1 ||
+        dib.dsBm.bmWidthBytes != dib.dsBm.bmWidth * 4)
+        return false;
+    if (header.biCompression == BI_RGB)
+        return true;
+    return header.biCompression == BI_BITFIELDS && dib.dsBitfields[0] == 0xFF0000 &&
+           dib.dsBitfields[1] == 0x00FF00 && dib.dsBitfields[2] == 0x0000FF;
+}
+
+/* A DIB section's rows run from the top or from the bottom, and GetObject
+ * does not tell which (it gives every DIB section a positive height). So one
+ * visible pixel, which the paint overwrites anyway, is set through the DC and
+ * looked for in memory at both places it can be; found at neither, the bits
+ * are not laid out as they seem. Set: *bottomUp. */
+bool probeRowOrder(HDC dc, const DIBSECTION& dib, POINT logical, POINT device, int64_t rows, bool* bottomUp)
+{
+    uint32_t* bits = (uint32_t*)dib.dsBm.bmBits;
+    ptrdiff_t pitch = dib.dsBm.bmWidth;
+    volatile uint32_t* fromTop = bits + (ptrdiff_t)device.y * pitch + device.x;
+    volatile uint32_t* fromBottom = bits + (ptrdiff_t)(rows - 1 - device.y) * pitch + device.x;
+    uint32_t probe = 1;
+    while (probe == *fromTop || probe == *fromBottom)
+        probe++;
+    if (!SetPixelV(dc, logical.x, logical.y, RGB(0, 0, probe)))
+        return false;
+    GdiFlush();
+    *bottomUp = *fromBottom == probe;
+    return *fromTop == probe || *bottomUp;
+}
+
+/* The caller's bitmap as the canvas of the whole visible part, when the
+ * pixels can go straight into it: a memory DC holding a 32-bit DIB section
+ * of 0x00RRGGBB pixels, drawn into at one device pixel per unit and shifted
+ * only by its origins, with a clip of one rectangle (so that every visible
+ * pixel is drawn) inside the bitmap. A StretchDIBits of the same pixels
+ * would store exactly these values; any other DC gets them that way. */
+bool directCanvas(HDC dc, const Box& visible, bool simpleClip, Canvas* canvas)
+{
+    if (!simpleClip || GetObjectType(dc) != OBJ_MEMDC || GetMapMode(dc) != MM_TEXT ||
+        GetGraphicsMode(dc) != GM_COMPATIBLE || GetLayout(dc) != 0)
+        return false;
+    DIBSECTION dib;
+    HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
+    if (bitmap == NULL || GetObjectA(bitmap, sizeof dib, &dib) != (int)sizeof dib || !isStandardDib(dib))
+        return false;
+    POINT viewport, window;
+    if (!GetViewportOrgEx(dc, &viewport) || !GetWindowOrgEx(dc, &window))
+        return false;
+    int64_t left = visible.left + viewport.x - window.x, top = visible.top + viewport.y - window.y;
+    int64_t width = visible.right - visible.left, height = visible.bottom - visible.top;
+    int64_t rows = dib.dsBmih.biHeight < 0 ? -(int64_t)dib.dsBmih.biHeight : dib.dsBmih.biHeight;
+    if (left < 0 || top < 0 || left + width > dib.dsBm.bmWidth || top + height > rows)
+        return false;
+    GdiFlush(); /* what GDI still holds back lands before these pixels */
+    /* The middle row is the same row either way; the one below it is not. */
+    int64_t probeRow = (2 * top == rows - 1 && height > 1) ? top + 1 : top;
+    POINT logical = {(LONG)visible.left, (LONG)(visible.top + probeRow - top)};
+    POINT device = {(LONG)left, (LONG)probeRow};
+    bool bottomUp = false;
+    if (!probeRowOrder(dc, dib, logical, device, rows, &bottomUp))
+        return false;
+    uint32_t* bits = (uint32_t*)dib.dsBm.bmBits;
+    ptrdiff_t pitch = dib.dsBm.bmWidth;
+    canvas->bits = bits + (ptrdiff_t)(bottomUp ? rows - 1 - top : top) * pitch + (ptrdiff_t)left;
+    canvas->pitch = bottomUp ? -pitch : pitch;
+    canvas->area = visible;
+    canvas->width = (int)width;
+    canvas->height = (int)height;
+    return true;
+}
+
+/* Strips of rows in the kept memory, each handed to the DC when it is done. */
+void paintThroughStrips(HDC dc, const Plan& plan)
+{
+    int width = (int)(plan.visible.right - plan.visible.left);
+    int64_t stripRows = (int64_t)(kStripPixels / (size_t)width);
+    if (stripRows < 1)
+        stripRows = 1;
+    Canvas canvas = {NULL, width, plan.visible, width, 0};
+    canvas.bits = atLeast(scratch().strip, (size_t)width * (size_t)stripRows);
+    for (int64_t top = plan.visible.top; top < plan.visible.bottom; top += stripRows) {
+        canvas.area.top = top;
+        canvas.area.bottom = top + stripRows < plan.visible.bottom ? top + stripRows : plan.visible.bottom;
+        canvas.height = (int)(canvas.area.bottom - canvas.area.top);
+        paintStrip(plan, canvas);
+        copyStrip(dc, canvas);
+    }
 }
 
 }  // namespace
@@ -641,7 +740,8 @@ HOST_API void __cdecl MakeGradient(HDC dc, RECT rect, int texture, COLORREF colo
     if (dc == NULL || isEmptyBox(whole))
         return;
     Plan plan = {};
-    plan.visible = visiblePart(dc, whole);
+    bool simpleClip = false;
+    plan.visible = visiblePart(dc, whole, &simpleClip);
     if (isEmptyBox(plan.visible))
         return;
     plan.inner = insetBox(whole, borderWidth > 0 ? borderWidth : 0);
@@ -654,17 +754,9 @@ HOST_API void __cdecl MakeGradient(HDC dc, RECT rect, int texture, COLORREF colo
     if (!isEmptyBox(plan.textured))
         planTexture(&plan, texture, color, colorTo);
 
-    int width = (int)(plan.visible.right - plan.visible.left);
-    int64_t stripRows = (int64_t)(kStripPixels / (size_t)width);
-    if (stripRows < 1)
-        stripRows = 1;
-    Canvas canvas = {NULL, plan.visible, width, 0};
-    canvas.bits = atLeast(scratch().strip, (size_t)width * (size_t)stripRows);
-    for (int64_t top = plan.visible.top; top < plan.visible.bottom; top += stripRows) {
-        canvas.area.top = top;
-        canvas.area.bottom = top + stripRows < plan.visible.bottom ? top + stripRows : plan.visible.bottom;
-        canvas.height = (int)(canvas.area.bottom - canvas.area.top);
-        paintStrip(plan, canvas);
-        copyStrip(dc, canvas);
-    }
+    Canvas direct;
+    if (directCanvas(dc, plan.visible, simpleClip, &direct))
+        paintStrip(plan, direct);
+    else
+        paintThroughStrips(dc, plan);
 }

@@ -3,8 +3,9 @@
  * Start reading the interactive editing here; then hit_test.h (which area
  * a point is in), mouse_actions.h (the mouse), key_editing.h (single keys,
  * with color_arithmetic.h, color_slots.h, style_cycles.h and
- * font_presets.h), command_interpreter.h (broadcast commands) and menus.h
- * (the right-click menus).
+ * font_presets.h), command_interpreter.h (broadcast commands, with
+ * command_words.h and command_arguments.h) and menus.h (the right-click
+ * menus, which carry the same commands).
  *
  * Dependencies: edit changes the style records (style/), reads the
  * geometry (render/) for the hit test and calls the host's menus and text

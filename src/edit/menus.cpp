@@ -1,8 +1,18 @@
+/* The menus as the host builds them. Every item's command text is made from
+ * the command words (command_words.h) and the style words (style_words.h),
+ * the vocabulary the interpreter reads, and every submenu is filled before
+ * it is attached, in the order the items are listed. Separators are inert
+ * lines. */
 #include "edit/menus.h"
 
+#include "edit/command_words.h"
 #include "edit/editor_state.h"
+#include "edit/font_presets.h"
 #include "edit/hit_test.h"
 #include "style/style_globals.h"
+#include "style/style_words.h"
+#include "style/style_writer.h"
+#include "util/product_texts.h"
 
 Menu* keptMenu;
 
@@ -16,76 +26,302 @@ void deleteKeptMenu(void)
 
 #define MENU_SEPARATOR "-------"
 
-struct MenuCommand {
-    const char* title;
-    const char* command;
-};
-
-static void addCommands(Menu* menu, const MenuCommand* items, size_t count)
-{
-    for (size_t i = 0; i < count; i++)
-        MakeMenuItem(menu, items[i].title, items[i].command, false);
-}
-
 static void addSeparator(Menu* menu)
 {
     MakeMenuNOP(menu, MENU_SEPARATOR);
 }
 
+/* An item whose command is word with argument (NULL for none). */
+static void addCommandItem(Menu* menu, const char* title, const char* word, const char* argument, bool marked)
+{
+    char command[TEXT_SIZE];
+    formatCommand(command, sizeof command, word, argument);
+    MakeMenuItem(menu, title, command, marked);
+}
+
+/* The host appends the number the user enters. */
+static void addIntegerItem(Menu* menu, const char* title, const char* word, int value, int minimum, int maximum)
+{
+    char command[TEXT_SIZE];
+    formatCommand(command, sizeof command, word, NULL);
+    MakeMenuItemInt(menu, title, command, value, minimum, maximum);
+}
+
+/* The host takes its copy of the text when the item is made, and appends
+ * what the user enters. */
+static void addTextItem(Menu* menu, const char* title, const char* word, const char* text)
+{
+    char command[TEXT_SIZE];
+    formatCommand(command, sizeof command, word, NULL);
+    MakeMenuItemString(menu, title, command, text);
+}
+
+static void addColorItem(Menu* menu, const char* title, const char* word, COLORREF color)
+{
+    addTextItem(menu, title, word, colorToText(color).text);
+}
+
 /* ---- the main menu ---- */
 
+struct MenuCommand {
+    const char* title;
+    const char* command;
+};
+
 static const MenuCommand fileCommands[] = {
-    {"Save...",        "@Vantiglaze Save"},
-    {"Save as...",     "@Vantiglaze SaveAs"},
-    {"Revert...",      "@Vantiglaze Revert"},
-    {"Reconfigure...", "@Vantiglaze Reconfigure"},
+    {"Save...",        COMMAND_TEXT(COMMAND_SAVE)},
+    {"Save as...",     COMMAND_TEXT(COMMAND_SAVE_AS)},
+    {"Revert...",      COMMAND_TEXT(COMMAND_REVERT)},
+    {"Reconfigure...", COMMAND_TEXT(COMMAND_RECONFIGURE)},
 };
 
 struct BaselineItem {
     int glyphSize;
     const char* title;
-    const char* command;
+    const char* argument;
 };
 
 static const BaselineItem baselineItems[] = {
-    {9, "9 pixel glyphs (bb4nix/default)", "@Vantiglaze SetGlyphSize 9"},
-    {7, "7 pixel glyphs (bbLeanSkin)",     "@Vantiglaze SetGlyphSize 7"},
+    {9, "9 pixel glyphs (bb4nix/default)", "9"},
+    {7, "7 pixel glyphs (bbLeanSkin)",     "7"},
 };
 
-static void addBaselineMenu(Menu* parent)
+static Menu* baselineMenu(void)
 {
     Menu* baseline = MakeMenu("Baseline");
     for (size_t i = 0; i < dimof(baselineItems); i++)
-        MakeMenuItem(baseline, baselineItems[i].title, baselineItems[i].command,
-                     glyphSize == baselineItems[i].glyphSize);
-    MakeSubmenu(parent, baseline, "Baseline");
+        addCommandItem(baseline, baselineItems[i].title, COMMAND_SET_GLYPH_SIZE, baselineItems[i].argument,
+                       glyphSize == baselineItems[i].glyphSize);
+    return baseline;
 }
 
 static Menu* buildMainMenu(void)
 {
-    Menu* menu = MakeMenu("Vantiglaze");
-    addCommands(menu, fileCommands, dimof(fileCommands));
+    Menu* menu = MakeMenu(PLUGIN_NAME);
+    for (size_t i = 0; i < dimof(fileCommands); i++)
+        MakeMenuItem(menu, fileCommands[i].title, fileCommands[i].command, false);
     addSeparator(menu);
-    addBaselineMenu(menu);
+    MakeSubmenu(menu, baselineMenu(), "Baseline");
     addSeparator(menu);
-    MakeMenuItem(menu, "About Vantiglaze...", "@Vantiglaze About", false);
+    MakeMenuItem(menu, "About " PLUGIN_NAME "...", COMMAND_TEXT(COMMAND_ABOUT), false);
     return menu;
 }
 
 /* ---- the element menu ---- */
 
-/* The root is titled with the element's key prefix, which the area names
- * (window.button.pressed for a focused button pressed with Alt). */
-static Menu* buildElementMenu(ElementId element)
+/* What an element's menu offers besides what every element's has. Each
+ * element is pressed in areas of its own (hit_test.h), so the element
+ * decides what the area would. */
+enum Foreground { NO_FOREGROUND, TEXT_FOREGROUND, GLYPH_FOREGROUND };
+
+struct ElementMenuRow {
+    ElementId element;
+    int foreground;       /* Foreground: the colour shown as "Text:" or "Glyph:" */
+    bool title;           /* no ParentRelative; "HandleHeight:" last, after a separator */
+    bool font;            /* the Font submenu: the face both labels use */
+    bool margin;          /* "MarginWidth:": one of the margins the layout uses */
+    bool handleHeight;    /* "HandleHeight:" before the Clone submenu */
+};
+
+static const ElementMenuRow elementMenuRows[ELEMENT_COUNT] = {
+    /* element            foreground        title  font   margin handleHeight */
+    {WindowTitleFocus,    NO_FOREGROUND,    true,  false, true,  false},
+    {WindowLabelFocus,    TEXT_FOREGROUND,  false, true,  true,  false},
+    {WindowHandleFocus,   NO_FOREGROUND,    false, false, false, true},
+    {WindowGripFocus,     NO_FOREGROUND,    false, false, false, true},
+    {WindowButtonFocus,   GLYPH_FOREGROUND, false, false, true,  false},
+    {WindowButtonPressed, GLYPH_FOREGROUND, false, false, false, false},
+    {WindowTitleUnfocus,  NO_FOREGROUND,    true,  false, false, false},
+    {WindowLabelUnfocus,  TEXT_FOREGROUND,  false, false, false, false},
+    {WindowHandleUnfocus, NO_FOREGROUND,    false, false, false, true},
+    {WindowGripUnfocus,   NO_FOREGROUND,    false, false, false, true},
+    {WindowButtonUnfocus, GLYPH_FOREGROUND, false, false, false, false},
+};
+
+enum {
+    BORDER_WIDTH_MAX = 30,
+    MARGIN_WIDTH_MAX = 30,
+    HANDLE_HEIGHT_MAX = 30,
+    FONT_HEIGHT_MIN = 6,
+    FONT_HEIGHT_MAX = 50
+};
+
+/* In the menu's order, which is not the reader's. */
+static const int menuTextures[] = {
+    TEXTURE_SOLID, TEXTURE_HORIZONTAL, TEXTURE_VERTICAL, TEXTURE_DIAGONAL, TEXTURE_CROSS_DIAGONAL,
+    TEXTURE_PIPE_CROSS, TEXTURE_ELLIPTIC, TEXTURE_RECTANGLE, TEXTURE_PYRAMID,
+};
+
+/* Each item is titled with the word its command sends. */
+static void addAppearanceWord(Menu* menu, const char* word, bool marked)
 {
-    return MakeMenu(elementTable[element].keyPrefix);
+    addCommandItem(menu, word, COMMAND_SET_APPEARANCE, word, marked);
 }
 
+static void addValueWords(Menu* menu, const char* commandWord, const ValueWord* words, size_t count, int value)
+{
+    for (size_t i = 0; i < count; i++)
+        addCommandItem(menu, words[i].word, commandWord, words[i].word, words[i].value == value);
+}
+
+/* Without a background of its own an element has no bevel and no interlace
+ * to offer; a title, which the others are drawn relative to, cannot be
+ * parent-relative itself. */
+static Menu* appearanceMenu(const ElementStyle* element, const ElementMenuRow* row)
+{
+    Menu* menu = MakeMenu("Appearance");
+    bool background = !element->parentRelative;
+    if (background) {
+        addValueWords(menu, COMMAND_SET_APPEARANCE, bevelStyleWords, dimof(bevelStyleWords), element->bevelStyle);
+        addSeparator(menu);
+    }
+    for (size_t i = 0; i < dimof(menuTextures); i++)
+        addAppearanceWord(menu, textureName(menuTextures[i]), element->texture == menuTextures[i]);
+    if (!row->title)
+        addAppearanceWord(menu, WORD_PARENT_RELATIVE, element->parentRelative);
+    if (background && element->bevelStyle != BEVEL_FLAT) {
+        addSeparator(menu);
+        addValueWords(menu, COMMAND_SET_APPEARANCE, bevelPositionWords, dimof(bevelPositionWords),
+                      element->bevelPosition);
+    }
+    if (background) {
+        addSeparator(menu);
+        addCommandItem(menu, WORD_INTERLACED, COMMAND_TOGGLE_INTERLACED, NULL, element->interlaced);
+    }
+    return menu;
+}
+
+static Menu* borderMenu(const ElementStyle* element)
+{
+    Menu* menu = MakeMenu("Border");
+    addCommandItem(menu, "Draw border", COMMAND_TOGGLE_BORDER, NULL, element->border);
+    if (element->border)
+        addIntegerItem(menu, "Width:", COMMAND_SET_BORDER_WIDTH, element->borderWidth, 0, BORDER_WIDTH_MAX);
+    return menu;
+}
+
+static Menu* presetsMenu(void)
+{
+    Menu* menu = MakeMenu("Presets");
+    for (int i = 0; i < FONT_PRESET_COUNT; i++)
+        addCommandItem(menu, fontPresets[i], COMMAND_SET_PRESET_FONT, fontPresets[i], false);
+    return menu;
+}
+
+static Menu* wordsMenu(const char* title, const char* commandWord, const ValueWord* words, size_t count, int value)
+{
+    Menu* menu = MakeMenu(title);
+    addValueWords(menu, commandWord, words, count, value);
+    return menu;
+}
+
+static Menu* fontMenu(const ElementStyle* element)
+{
+    Menu* menu = MakeMenu("Font");
+    MakeSubmenu(menu, presetsMenu(), "Presets");
+    addTextItem(menu, "Name:", COMMAND_SET_FONT, element->font);
+    addIntegerItem(menu, "Height:", COMMAND_SET_FONT_HEIGHT, element->fontHeight, FONT_HEIGHT_MIN, FONT_HEIGHT_MAX);
+    MakeSubmenu(menu, wordsMenu("Weight", COMMAND_SET_FONT_WEIGHT, fontWeightWords, dimof(fontWeightWords),
+                                element->fontWeight), "Weight");
+    addCommandItem(menu, WORD_SHADOW, COMMAND_TOGGLE_TEXT_SHADOW, NULL, element->textShadow);
+    MakeSubmenu(menu, wordsMenu("Alignment", COMMAND_SET_ALIGNMENT, justifyWords, dimof(justifyWords),
+                                element->justify), "Alignment");
+    return menu;
+}
+
+/* May stay empty: a parent-relative element without a foreground or a
+ * border has no colour to show. The glyph colour is textColor, which a
+ * button's picColor always equals. */
+static Menu* colorMenu(const ElementStyle* element, const ElementMenuRow* row)
+{
+    Menu* menu = MakeMenu("Color");
+    if (!element->parentRelative) {
+        if (element->texture == TEXTURE_SOLID) {
+            addColorItem(menu, "Background:", COMMAND_SET_COLOR_1, element->color);
+        } else {
+            addColorItem(menu, "Background1:", COMMAND_SET_COLOR_1, element->color);
+            addColorItem(menu, "Background2:", COMMAND_SET_COLOR_2, element->colorTo);
+        }
+    }
+    if (row->foreground == TEXT_FOREGROUND)
+        addColorItem(menu, "Text:", COMMAND_SET_COLOR_3, element->textColor);
+    else if (row->foreground == GLYPH_FOREGROUND)
+        addColorItem(menu, "Glyph:", COMMAND_SET_COLOR_3, element->textColor);
+    if (element->border)
+        addColorItem(menu, "Border:", COMMAND_SET_COLOR_4, element->borderColor);
+    return menu;
+}
+
+/* The sections of the style file, then the elements in focused, pressed
+ * and unfocused groups; the element being edited is listed too. */
+enum { CLONE_SEPARATOR = -1 };
+
+static const int cloneElements[] = {
+    WindowTitleFocus, WindowLabelFocus, WindowButtonFocus, WindowGripFocus, WindowHandleFocus,
+    CLONE_SEPARATOR,
+    WindowButtonPressed,
+    CLONE_SEPARATOR,
+    WindowTitleUnfocus, WindowLabelUnfocus, WindowButtonUnfocus, WindowGripUnfocus, WindowHandleUnfocus,
+};
+
+static Menu* cloneMenu(void)
+{
+    Menu* menu = MakeMenu("Clone...");
+    for (size_t i = 0; i < dimof(cloneSections); i++)
+        addCommandItem(menu, cloneSections[i].keyPrefix, COMMAND_CLONE, cloneSections[i].idName, false);
+    addSeparator(menu);
+    for (size_t i = 0; i < dimof(cloneElements); i++) {
+        if (cloneElements[i] == CLONE_SEPARATOR) {
+            addSeparator(menu);
+            continue;
+        }
+        const ElementInfo* info = &elementTable[cloneElements[i]];
+        addCommandItem(menu, info->keyPrefix, COMMAND_CLONE, info->idName, false);
+    }
+    return menu;
+}
+
+static void addHandleHeightItem(Menu* menu)
+{
+    addIntegerItem(menu, "HandleHeight:", COMMAND_SET_HANDLE_HEIGHT, styleGlobals.handleHeight, 0, HANDLE_HEIGHT_MAX);
+}
+
+/* The root is titled with the element's key prefix, which the area names
+ * (window.button.pressed for a focused button pressed with Alt). */
+static Menu* buildElementMenu(ElementId element, const ElementStyle* record)
+{
+    const ElementMenuRow* row = &elementMenuRows[element];
+    Menu* menu = MakeMenu(elementTable[element].keyPrefix);
+    MakeSubmenu(menu, appearanceMenu(record, row), "Appearance");
+    if (!record->parentRelative)
+        MakeSubmenu(menu, borderMenu(record), "Border");
+    if (row->font)
+        MakeSubmenu(menu, fontMenu(record), "Font");
+    MakeSubmenu(menu, colorMenu(record, row), "Color");
+    if (row->margin)
+        addIntegerItem(menu, "MarginWidth:", COMMAND_SET_MARGIN_WIDTH, record->marginWidth, 0, MARGIN_WIDTH_MAX);
+    if (row->handleHeight)
+        addHandleHeightItem(menu);
+    addSeparator(menu);
+    MakeSubmenu(menu, cloneMenu(), "Clone...");
+    if (row->title) {
+        addSeparator(menu);
+        addHandleHeightItem(menu);
+    }
+    return menu;
+}
+
+/* The element menu edits the selected record, which the area pressed names:
+ * the two are always set together. */
 void showMenu(void)
 {
     deleteKeptMenu();
     ElementId element = elementOfHitArea(editorState.hitArea);
-    keptMenu = element == ELEMENT_COUNT ? buildMainMenu() : buildElementMenu(element);
+    const ElementStyle* record = editorState.selected;
+    if (element == ELEMENT_COUNT || record == NULL)
+        keptMenu = buildMainMenu();
+    else
+        keptMenu = buildElementMenu(element, record);
     ShowMenu(keptMenu);
     editorState.hitArea = HIT_NONE;
 }

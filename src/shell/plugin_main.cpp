@@ -6,6 +6,7 @@
 #include <shellapi.h>
 #include <string.h>
 
+#include "edit/command_words.h"
 #include "edit/editor_state.h"
 #include "edit/menus.h"
 #include "host/host_api.h"
@@ -31,8 +32,9 @@ static const char* const infoTexts[] = {
     PLUGIN_RELEASE_DATE,              /* 4 release date */
     PLUGIN_WEB_ADDRESS,               /* 5 web address */
     PLUGIN_CONTACT,                   /* 6 contact */
-    "@Vantiglaze ToggleSnapWindowToEdge@Vantiglaze ToggleAlwaysOnTop@Vantiglaze ToggleSticky"
-    "@Vantiglaze ToggleShaded@Vantiglaze ToggleWindow", /* 7 commands offered to the host */
+    COMMAND_TEXT(COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE) COMMAND_TEXT(COMMAND_TOGGLE_ALWAYS_ON_TOP)
+    COMMAND_TEXT(COMMAND_TOGGLE_STICKY) COMMAND_TEXT(COMMAND_TOGGLE_SHADED)
+    COMMAND_TEXT(COMMAND_TOGGLE_WINDOW), /* 7 commands offered to the host */
 };
 
 const char* pluginInfo(int field)

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "edit/command_words.h"
 #include "host/host_api.h"
 #include "host/host_messages.h"
 #include "render/preview_geometry.h"
@@ -78,8 +79,8 @@ void toggleWindow(void)
         ShowWindow(shell.previewWindow, SW_SHOW);
     }
     writeSetting(SETTING_HIDE_WINDOW);
-    announce(settings->hideWindow, "Vantiglaze -> Window hidden! (@Vantiglaze ToggleWindow)",
-             "Vantiglaze -> Window shown! (@Vantiglaze ToggleWindow)");
+    announce(settings->hideWindow, "Vantiglaze -> Window hidden! (" COMMAND_TEXT(COMMAND_TOGGLE_WINDOW) ")",
+             "Vantiglaze -> Window shown! (" COMMAND_TEXT(COMMAND_TOGGLE_WINDOW) ")");
 }
 
 /* The gap is never stored: every start has it restored. */

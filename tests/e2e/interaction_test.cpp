@@ -9,9 +9,9 @@
 #include "host_log.h"
 #include "host_menu.h"
 #include "host_replay.h"
-#include "host_screenshot.h"
 #include "plugin_harness.h"
 #include "real_input.h"
+#include "window_pixels.h"
 
 /* The worked layout (428 wide; 239 tall unshaded, 39 shaded) with a solid
  * focused handle of a known colour. */
@@ -95,15 +95,7 @@ protected:
         send(WM_LBUTTONDOWN, point);
         send(WM_LBUTTONUP, point);
     }
-    COLORREF pixel(POINT point)
-    {
-        hostPumpMessages();
-        std::vector<unsigned int> pixels;
-        int width = 0, h = 0;
-        if (!hostCaptureWindowPixels(window, &pixels, &width, &h))
-            return CLR_INVALID;
-        return pixels[point.y * width + point.x] & 0xFFFFFF;
-    }
+    COLORREF pixel(POINT point) { return shownPixel(window, point); }
 };
 
 TEST_F(Interaction, TheShadeButtonUnfoldsThePanelAndTheNextStartKeepsIt)

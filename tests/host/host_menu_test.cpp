@@ -10,6 +10,7 @@
 #include "host_log.h"
 #include "host_menu.h"
 #include "input_box_answerer.h"
+#include "popup_watch.h"
 #include "test_windows.h"
 
 namespace {
@@ -248,7 +249,6 @@ std::vector<std::vector<PopupLine>> openings; /* the top lines of every popup op
 std::vector<PopupLine> popupSubmenuLines;     /* of the first popup's first submenu */
 std::vector<UINT> keysToPress;                /* pressed in every popup once it is open */
 void (*whilePopupOpen)(void);                 /* runs in every popup before the keys */
-bool popupCreated;                            /* a popup window was made and is not read yet */
 int ticksSinceKeys;
 
 std::vector<PopupLine> readPopup(HMENU menu)
@@ -266,7 +266,7 @@ std::vector<PopupLine> readPopup(HMENU menu)
 
 void handleNewPopup(HWND popup, HMENU menu)
 {
-    popupCreated = false;
+    popupMenuCreated = false;
     ticksSinceKeys = 0;
     openings.push_back(readPopup(menu));
     for (int i = 0; i < GetMenuItemCount(menu) && openings.size() == 1; i++)
@@ -284,23 +284,12 @@ void handleNewPopup(HWND popup, HMENU menu)
 
 void CALLBACK drivePopup(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    HWND popup = FindWindowA("#32768", NULL);
-    HMENU menu = popup && IsWindowVisible(popup) ? (HMENU)SendMessageA(popup, 0x01E1 /* MN_GETHMENU */, 0, 0) : NULL;
-    if (menu && popupCreated)
+    HWND popup = openPopupMenu();
+    HMENU menu = popup ? (HMENU)SendMessageA(popup, 0x01E1 /* MN_GETHMENU */, 0, 0) : NULL;
+    if (menu && popupMenuCreated)
         handleNewPopup(popup, menu);
     else if (menu && ++ticksSinceKeys > 100)
         EndMenu(); /* never leave a test waiting on a menu that did not react */
-}
-
-/* Every popup is a fresh window: seeing it made tells one opening from the
- * next, even when the next opens before the timer comes round. */
-LRESULT CALLBACK watchPopupWindows(int code, WPARAM wParam, LPARAM lParam)
-{
-    char className[16] = "";
-    if (code == HCBT_CREATEWND && GetClassNameA((HWND)wParam, className, sizeof className) &&
-        strcmp(className, "#32768") == 0)
-        popupCreated = true;
-    return CallNextHookEx(NULL, code, wParam, lParam);
 }
 
 struct LiveMenu : HostMenu {
@@ -313,9 +302,8 @@ struct LiveMenu : HostMenu {
         popupSubmenuLines.clear();
         keysToPress = {VK_ESCAPE};
         whilePopupOpen = NULL;
-        popupCreated = false;
         hostSetLiveMode(true);
-        hook = SetWindowsHookExA(WH_CBT, watchPopupWindows, NULL, GetCurrentThreadId());
+        hook = watchPopupMenus();
         timer = SetTimer(NULL, 0, 20, drivePopup);
     }
     void TearDown() override
@@ -471,8 +459,7 @@ void deleteWhilePopupOpen(void)
 
 bool popupWindowVisible(void)
 {
-    HWND popup = FindWindowA("#32768", NULL);
-    return popup != NULL && IsWindowVisible(popup);
+    return openPopupMenu() != NULL;
 }
 
 /* Down and Enter in every popup choose its first item, unless the popup has

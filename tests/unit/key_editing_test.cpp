@@ -6,80 +6,11 @@
  * a poisoned shadow colour. */
 #include <gtest/gtest.h>
 
-#include "unit/live_preview_fixture.h"
+#include "unit/editing_fixture.h"
 
-using namespace live_preview;
+using namespace editing_test;
 
 namespace {
-
-enum { NONE = ELEMENT_COUNT };
-
-enum Field {
-    COLOR, COLOR_TO, TEXT_COLOR, PIC_COLOR, BORDER_COLOR, BORDER_WIDTH, BORDER,
-    TEXTURE, PARENT_RELATIVE, BEVEL_STYLE, BEVEL_POSITION, INTERLACED,
-    SLOT, CHANNEL /* of the editor state */
-};
-
-const char* const fieldNames[] = {
-    "color", "colorTo", "textColor", "picColor", "borderColor", "borderWidth", "border",
-    "texture", "parentRelative", "bevelStyle", "bevelPosition", "interlaced", "colorSlot", "colorChannel",
-};
-
-struct FieldValue {
-    Field field;
-    long long value;
-};
-
-long long readField(const ElementStyle* e, Field field)
-{
-    switch (field) {
-    case COLOR:           return e->color;
-    case COLOR_TO:        return e->colorTo;
-    case TEXT_COLOR:      return e->textColor;
-    case PIC_COLOR:       return e->picColor;
-    case BORDER_COLOR:    return e->borderColor;
-    case BORDER_WIDTH:    return e->borderWidth;
-    case BORDER:          return e->border;
-    case TEXTURE:         return e->texture;
-    case PARENT_RELATIVE: return e->parentRelative;
-    case BEVEL_STYLE:     return e->bevelStyle;
-    case BEVEL_POSITION:  return e->bevelPosition;
-    case INTERLACED:      return e->interlaced;
-    case SLOT:            return editorState.colorSlot;
-    case CHANNEL:         return editorState.colorChannel;
-    }
-    return -1;
-}
-
-void writeField(ElementStyle* e, Field field, long long value)
-{
-    switch (field) {
-    case COLOR:           e->color = (COLORREF)value; break;
-    case COLOR_TO:        e->colorTo = (COLORREF)value; break;
-    case TEXT_COLOR:      e->textColor = (COLORREF)value; break;
-    case PIC_COLOR:       e->picColor = (COLORREF)value; break;
-    case BORDER_COLOR:    e->borderColor = (COLORREF)value; break;
-    case BORDER_WIDTH:    e->borderWidth = (int)value; break;
-    case BORDER:          e->border = value != 0; break;
-    case TEXTURE:         e->texture = (int)value; break;
-    case PARENT_RELATIVE: e->parentRelative = value != 0; break;
-    case BEVEL_STYLE:     e->bevelStyle = (int)value; break;
-    case BEVEL_POSITION:  e->bevelPosition = (int)value; break;
-    case INTERLACED:      e->interlaced = value != 0; break;
-    case SLOT:            editorState.colorSlot = (int)value; break;
-    case CHANNEL:         editorState.colorChannel = (int)value; break;
-    }
-}
-
-std::string valueText(Field field, long long value)
-{
-    char text[64];
-    if (field <= BORDER_COLOR)
-        snprintf(text, sizeof text, "(%d, %d, %d)", GetRValue(value), GetGValue(value), GetBValue(value));
-    else
-        snprintf(text, sizeof text, "%lld", value);
-    return text;
-}
 
 struct KeyCase {
     const char* name;
@@ -184,34 +115,7 @@ const KeyCase keyCases[] = {
      {{TEXTURE, TEXTURE_SOLID}}, AFTER_RELAYOUT},
 };
 
-class KeyEditing : public LivePreview {
-protected:
-    /* What followed the keys, as the window shows it. */
-    struct Followed {
-        bool repainted, shadows, relaidOut;
-    };
-
-    void poison(void)
-    {
-        record(WindowLabelFocus)->shadowColor = RGB(1, 2, 3);
-        record(WindowLabelUnfocus)->shadowColor = RGB(1, 2, 3);
-        pluginSettings.gapMaximized = true; /* only a relayout takes it in */
-        validate();
-    }
-
-    Followed observe(int heightBefore)
-    {
-        Followed followed;
-        followed.repainted = invalid();
-        followed.shadows = record(WindowLabelFocus)->shadowColor != RGB(1, 2, 3);
-        followed.relaidOut = windowHeight() != heightBefore;
-        pluginSettings.gapMaximized = false;
-        applyLayout();
-        return followed;
-    }
-
-    ElementStyle* record(int id) { return elementStyle((ElementId)id); }
-};
+class KeyEditing : public EditingPreview {};
 
 } // namespace
 
@@ -219,16 +123,12 @@ TEST_F(KeyEditing, EveryKeyOfTheTableDoesItsEditAndWhatFollowsIt)
 {
     for (size_t i = 0; i < dimof(keyCases); i++) {
         const KeyCase& c = keyCases[i];
-        resetRenderState();
-        elementStyles[WindowTitleFocus].marginWidth = TITLE_MARGIN;
-        shell.previewWindow = window;
-        applyLayout();
+        resetCase();
         styleGlobals.defaultBorderWidth = c.defaultBorder;
         ElementStyle* element = c.element == NONE ? record(H) : record(c.element);
         for (const FieldValue& value : c.before)
             writeField(element, value.field, value.value);
-        ElementStyle untouched[ELEMENT_COUNT];
-        memcpy(untouched, elementStyles, sizeof untouched);
+        Snapshot before = snapshot();
         editorState.selected = c.element == NONE ? NULL : element;
         editorState.hitArea = c.hitArea;
 
@@ -237,21 +137,12 @@ TEST_F(KeyEditing, EveryKeyOfTheTableDoesItsEditAndWhatFollowsIt)
         type(c.keys);
         Followed followed = observe(height);
 
+        std::string name = std::string(c.name) + " (case " + std::to_string(i) + ")";
         for (const FieldValue& value : c.after)
             EXPECT_EQ(valueText(value.field, value.value), valueText(value.field, readField(element, value.field)))
-                << c.name << " (case " << i << "): " << fieldNames[value.field];
-        EXPECT_EQ((c.follows & REDRAW_REPAINT) != 0 || (c.follows & REDRAW_RELAYOUT) != 0, followed.repainted)
-            << c.name << " (case " << i << "): repaint";
-        EXPECT_EQ((c.follows & REDRAW_SHADOWS) != 0, followed.shadows) << c.name << " (case " << i << "): shadows";
-        EXPECT_EQ((c.follows & REDRAW_RELAYOUT) != 0, followed.relaidOut)
-            << c.name << " (case " << i << "): relayout";
-        /* No other record changed; shadows and rectangles aside. */
-        for (int id = 0; id < ELEMENT_COUNT; id++) {
-            if (&elementStyles[id] == element || id == WindowLabelFocus || id == WindowLabelUnfocus)
-                continue;
-            EXPECT_EQ(0, memcmp(&untouched[id], &elementStyles[id], offsetof(ElementStyle, rect)))
-                << c.name << " (case " << i << "): " << elementTable[id].keyPrefix << " changed";
-        }
+                << name << ": " << fieldName(value.field);
+        expectFollowed(followed, c.follows, name);
+        expectOnlyEdited(before, element, name);
     }
 }
 

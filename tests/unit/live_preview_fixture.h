@@ -24,6 +24,7 @@
 #include "real_input.h"
 #include "test_files.h"
 #include "unit/render_fixture.h"
+#include "window_pixels.h"
 
 namespace live_preview {
 
@@ -174,16 +175,7 @@ protected:
     }
 
     /* The window as it is on the screen, painted. */
-    COLORREF screenPixel(POINT point)
-    {
-        pumpMessages();
-        std::vector<unsigned int> pixels;
-        int width = 0, height = 0;
-        if (!hostCaptureWindowPixels(window, &pixels, &width, &height) || point.x < 0 || point.y < 0 ||
-            point.x >= width || point.y >= height)
-            return CLR_INVALID;
-        return pixels[point.y * width + point.x] & 0xFFFFFF;
-    }
+    COLORREF screenPixel(POINT point) { return shownPixel(window, point); }
 
     const PreviewGeometry& geometry(void) const { return previewGeometry; }
     POINT focusedButton(int n) const { return centerOf(previewGeometry.buttonRect[n - 1]); }

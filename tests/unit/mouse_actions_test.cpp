@@ -231,6 +231,23 @@ TEST_F(MouseActions, AReleaseOverThePanelTurnsToTheNextPage)
     EXPECT_EQ(1, editorState.infoPage);
 }
 
+/* The wheel leaves the pages alone while an element is selected; a click
+ * on the panel selects none, and then the wheel turns them. */
+TEST_F(MouseActions, AClickOnThePanelLetsTheWheelTurnThePages)
+{
+    ASSERT_FALSE(pluginSettings.shaded);
+    leftClick(unfocusedButton(1));
+    ASSERT_EQ(record(WindowButtonUnfocus), editorState.selected);
+    editorState.infoPage = 2;
+    SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-120), 0);
+    EXPECT_EQ(2, editorState.infoPage) << "the wheel turned a page with an element selected";
+    leftClick(infoPanel());
+    ASSERT_EQ(NULL, editorState.selected);
+    ASSERT_EQ(3, editorState.infoPage);
+    SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-120), 0);
+    EXPECT_EQ(4, editorState.infoPage);
+}
+
 /* The second press of a double click arrives as a double-click message,
  * which only looks at the labels; its release finds no press to act on. */
 TEST_F(MouseActions, ADoubleClickOnAButtonActsOnce)
@@ -528,42 +545,5 @@ TEST_F(MouseActions, ANewMenuDeletesTheOneBefore)
                                          "ShowMenu Vantiglaze"};
     EXPECT_EQ(expected, lines);
     EXPECT_EQ(2, hostLiveMenuCount()) << "the main menu and its Baseline submenu";
-}
-
-TEST_F(MouseActions, TheMainMenuOffersTheFileCommandsTheBaselineAndAbout)
-{
-    for (int size : {9, 7}) {
-        glyphSize = size;
-        rightClick(infoPanel());
-        const Menu* menu = hostLastShownMenu();
-        ASSERT_TRUE(menu != NULL);
-        EXPECT_EQ("Vantiglaze", menu->title);
-        struct { MenuItemKind kind; const char* title; const char* command; } items[] = {
-            {MENU_ITEM_COMMAND, "Save...", "@Vantiglaze Save"},
-            {MENU_ITEM_COMMAND, "Save as...", "@Vantiglaze SaveAs"},
-            {MENU_ITEM_COMMAND, "Revert...", "@Vantiglaze Revert"},
-            {MENU_ITEM_COMMAND, "Reconfigure...", "@Vantiglaze Reconfigure"},
-            {MENU_ITEM_NOP, "-------", ""},
-            {MENU_ITEM_SUBMENU, "Baseline", ""},
-            {MENU_ITEM_NOP, "-------", ""},
-            {MENU_ITEM_COMMAND, "About Vantiglaze...", "@Vantiglaze About"},
-        };
-        ASSERT_EQ(dimof(items), menu->items.size());
-        for (size_t i = 0; i < dimof(items); i++) {
-            const MenuItem* item = menu->items[i].get();
-            EXPECT_EQ(items[i].kind, item->kind) << "item " << i;
-            EXPECT_EQ(items[i].title, item->title) << "item " << i;
-            EXPECT_EQ(items[i].command, item->command) << "item " << i;
-            EXPECT_FALSE(item->marked) << "item " << i;
-        }
-        const MenuItem* nine = hostFindMenuItem("Baseline>9 pixel glyphs (bb4nix/default)");
-        const MenuItem* seven = hostFindMenuItem("Baseline>7 pixel glyphs (bbLeanSkin)");
-        ASSERT_TRUE(nine && seven);
-        EXPECT_EQ("@Vantiglaze SetGlyphSize 9", nine->command);
-        EXPECT_EQ("@Vantiglaze SetGlyphSize 7", seven->command);
-        EXPECT_EQ(size == 9, nine->marked) << "glyph size " << size;
-        EXPECT_EQ(size == 7, seven->marked) << "glyph size " << size;
-        ASSERT_EQ(2u, menu->items[5]->submenu->items.size());
-    }
 }
 

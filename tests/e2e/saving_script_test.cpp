@@ -1,0 +1,200 @@
+/* Scripts that edit a copy of a sample style and save it, run by
+ * Blackbox.exe as a process of its own with the save's question answered
+ * Yes (--answer yes): the repository's restyle script, whose picture is
+ * taken too, and a session of menu choices and keys. The saved file is
+ * compared byte for byte with what the save must have made of it. */
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_process.h"
+#include "png_picture.h"
+#include "test_files.h"
+
+namespace {
+
+/* A key the save wrote, with the value it wrote. */
+struct SavedKey {
+    const char* key;
+    const char* value;
+};
+
+/* The file as the host leaves it after the save: each written key's line
+ * becomes "key value" (a line that said so already stays as it was), and
+ * keys the file did not have are appended in the order written. */
+std::string savedText(std::string text, const std::vector<SavedKey>& keys, const std::string& appended)
+{
+    for (const SavedKey& saved : keys) {
+        std::string key = saved.key;
+        size_t at = text.compare(0, key.size(), key) == 0 ? 0 : text.find("\n" + key);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << key << " is not in the file";
+            continue;
+        }
+        size_t start = at == 0 ? 0 : at + 1;
+        size_t end = text.find('\n', start);
+        text.replace(start, end - start, key + " " + saved.value);
+    }
+    return text + appended;
+}
+
+class SavingScript : public ::testing::Test {
+protected:
+    std::string folder;
+    void SetUp() override { folder = makeTempFolder("saving"); }
+    void TearDown() override { removeFolder(folder); }
+
+    /* A copy of the plugin of its own, so its settings file lands here. */
+    std::string copyPlugin(void)
+    {
+        std::string copy = folder + "vantiglaze.dll";
+        EXPECT_TRUE(CopyFileA(PLUGIN_DLL_PATH, copy.c_str(), FALSE)) << PLUGIN_DLL_PATH;
+        return copy;
+    }
+
+    std::string sourceFile(const std::string& relative)
+    {
+        std::string bytes;
+        EXPECT_TRUE(readFileBytes(SOURCE_DIR "/" + relative, &bytes)) << relative;
+        return bytes;
+    }
+
+    HostRun runScript(const std::string& style, const std::string& script, const std::vector<std::string>& more)
+    {
+        std::vector<std::string> arguments = {"--plugin", copyPlugin(), "--style", style, "--config-folder", folder,
+                                              "--script", script, "--answer", "yes"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return runHost(folder, arguments);
+    }
+};
+
+const unsigned OPAQUE_ALPHA = 0xff000000u;
+
+} // namespace
+
+/* styles/restyle_dusk.script on the classic Dusk: the colours it gives show
+ * in the picture, and the save writes them, every written key in the host's
+ * form. */
+TEST_F(SavingScript, TheRestyleScriptRestylesAndSavesTheSampleStyle)
+{
+    std::string original = sourceFile("styles/dusk_classic.style");
+    std::string style = folder + "dusk.style";
+    ASSERT_TRUE(writeFileBytes(style, original));
+    std::string script = folder + "restyle_dusk.script";
+    ASSERT_TRUE(writeFileBytes(script, sourceFile("styles/restyle_dusk.script")));
+
+    HostRun run = runScript(style, script, {"--screenshot", folder + "restyled.png"});
+    ASSERT_EQ(0u, run.exitCode) << run.err;
+    EXPECT_NE(std::string::npos, run.out.find("box: Vantiglaze 4.0.1: Are you sure you want to save") ) << run.out;
+
+    Picture picture = {{}, 0, 0};
+    ASSERT_TRUE(decodePng(folder + "restyled.png", &picture));
+    EXPECT_EQ(456, picture.width);
+    EXPECT_EQ(57, picture.height) << "both handles 8 tall instead of 6";
+    struct { int x, y; COLORREF color; const char* what; } pixels[] = {
+        {200, 0, RGB(0x4f, 0x8a, 0x5b), "the focused title's first colour at its top"},
+        {380, 9, RGB(0xe8, 0xc5, 0x47), "the flat yellow label"},
+        {200, 22, RGB(0x2e, 0x5a, 0x3a), "the focused handle"},
+        {10, 22, RGB(0x2e, 0x5a, 0x3a), "its grip, cloned from it"},
+        {0, 30, RGB(0x3b, 0x5a, 0x44), "the unfocused title's first colour at its left"},
+    };
+    for (size_t i = 0; i < sizeof pixels / sizeof pixels[0]; i++)
+        EXPECT_EQ(OPAQUE_ALPHA | pixels[i].color, pixelAt(picture, pixels[i].x, pixels[i].y)) << pixels[i].what;
+
+    std::string expected = savedText(original, {
+        {"window.title.focus:", "Raised Gradient Vertical Bevel2"},
+        {"window.title.focus.color:", "#4f8a5b"},
+        {"window.title.focus.colorTo:", "#1e3b26"},
+        {"window.title.unfocus:", "Flat Gradient Horizontal Bevel1"},
+        {"window.title.unfocus.color:", "#3b5a44"},
+        {"window.title.unfocus.colorTo:", "#5c6e62"},
+        {"window.label.focus:", "Flat Solid Bevel1"},
+        {"window.label.focus.color:", "#e8c547"},
+        {"window.label.focus.textColor:", "#1e3b26"},
+        {"window.label.unfocus:", "ParentRelative"},
+        {"window.label.unfocus.textColor:", "#b8bfcc"},
+        {"window.handle.focus:", "Flat Solid Bevel1"},
+        {"window.handle.focus.color:", "#2e5a3a"},
+        {"window.handle.unfocus:", "Flat Solid Bevel1"},
+        {"window.handle.unfocus.color:", "#565e72"},
+        {"window.grip.focus:", "Flat Solid Bevel1"},
+        {"window.grip.focus.color:", "#2e5a3a"},
+        {"window.grip.unfocus:", "Flat Solid Bevel1"},
+        {"window.grip.unfocus.color:", "#6a7286"},
+        {"window.button.focus:", "Raised Gradient Diagonal Bevel1"},
+        {"window.button.focus.color:", "#6f84ac"},
+        {"window.button.focus.colorTo:", "#2c3854"},
+        {"window.button.focus.picColor:", "#f4f6fa"},
+        {"window.button.unfocus:", "Flat Solid Bevel1"},
+        {"window.button.unfocus.color:", "#5a6276"},
+        {"window.button.unfocus.picColor:", "#a8b0c0"},
+        {"window.button.pressed:", "Sunken Solid Bevel1"},
+        {"window.button.pressed.color:", "#e8c547"},
+        {"window.button.pressed.picColor:", "#1e3b26"},
+        {"window.font:", "Tahoma/11/Bold"}, /* the shadow toggled off */
+        {"window.justify:", "Left"},
+        {"window.title.marginWidth:", "2"},
+        {"window.label.marginWidth:", "2"},
+        {"window.button.marginWidth:", "2"},
+        {"handleWidth:", "8"},
+    }, "");
+    std::string saved;
+    ASSERT_TRUE(readFileBytes(style, &saved));
+    EXPECT_EQ(expected, saved);
+}
+
+/* A session as a user makes it, on the Dusk of the newer key dialect:
+ * menu choices (the menu shows the element as it was when it opened), keys,
+ * and Save chosen in the main menu. */
+TEST_F(SavingScript, ASessionOfMenuChoicesAndKeysIsSavedInTheFilesDialect)
+{
+    std::string original = sourceFile("styles/dusk_appearance.style");
+    std::string style = folder + "dusk.style";
+    ASSERT_TRUE(writeFileBytes(style, original));
+    std::string script = folder + "session.txt";
+    /* The focused handle at y 21 to 26, the focused label from y 2 to 18,
+     * the unfocused label around y 40. */
+    ASSERT_TRUE(writeFileBytes(script,
+        "# the focused handle, by its menu\n"
+        "rclick 200 23\n"
+        "choose Appearance>Solid\n"
+        "choose Appearance>Flat\n"
+        "choose Color>Background1: #204030\n"
+        "# the unfocused label's text, by keys: slot 3, brighter\n"
+        "click 200 40\n"
+        "key \"3*\"\n"
+        "# the label font, by the focused label's menu\n"
+        "rclick 100 10\n"
+        "choose Font>Weight>Normal\n"
+        "choose Font>Height: 12\n"
+        "choose Font>Alignment>Right\n"
+        "# Ctrl and the right button: the main menu\n"
+        "ctrl+rclick 200 23\n"
+        "choose Save...\n"));
+
+    HostRun run = runScript(style, script, {});
+    ASSERT_EQ(0u, run.exitCode) << run.err;
+
+    /* Only what the save writes changes: a Solid element's colour goes under
+     * ".backgroundColor:" and into ".color1:", which the reader prefers to
+     * it; the labels' text colours go under ".textColor:", the key the
+     * reader prefers to ".foregroundColor:". */
+    std::string expected = savedText(original, {
+        {"window.title.unfocus.appearance:", "Flat Gradient Vertical Bevel1"},
+        {"window.handle.focus.appearance:", "Flat Solid Bevel1"},
+        {"window.handle.focus.color1:", "#204030"},
+        {"window.handle.unfocus.appearance:", "Flat Solid Bevel1"},
+        {"window.grip.unfocus.appearance:", "Flat Solid Bevel1"},
+        {"window.button.unfocus.appearance:", "Flat Solid Bevel1"},
+        {"window.fontHeight:", "12"},
+        {"window.fontWeight:", "Normal"},
+        {"window.alignment:", "Right"},
+    },
+        "window.label.focus.textColor: #fff4e8\n"
+        "window.label.unfocus.textColor: #c0c7d4\n"  /* #b8bfcc brightened by 8 */
+        "window.handle.focus.backgroundColor: #204030\n");
+    std::string saved;
+    ASSERT_TRUE(readFileBytes(style, &saved));
+    EXPECT_EQ(expected, saved);
+}

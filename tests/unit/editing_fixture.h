@@ -1,0 +1,187 @@
+/* For the tests of edits on the real preview window (keys, broadcast
+ * commands): the fields an edit changes, named so that a table of cases can
+ * set them before and expect them after, and a fixture that tells what
+ * followed an edit from the window itself: a relayout picks up a layout
+ * input changed behind its back, a repaint leaves the window invalid, new
+ * shadows replace a poisoned shadow colour. */
+#ifndef VANTIGLAZE_TESTS_EDITING_FIXTURE_H
+#define VANTIGLAZE_TESTS_EDITING_FIXTURE_H
+
+#include <stddef.h>
+#include <string.h>
+
+#include <string>
+
+#include "unit/live_preview_fixture.h"
+
+namespace editing_test {
+
+using namespace live_preview;
+
+enum { NONE = ELEMENT_COUNT }; /* no element selected */
+
+enum Field {
+    COLOR, COLOR_TO, TEXT_COLOR, PIC_COLOR, BORDER_COLOR, /* colours first: shown as (R, G, B) */
+    BORDER_WIDTH, BORDER, TEXTURE, PARENT_RELATIVE, BEVEL_STYLE, BEVEL_POSITION, INTERLACED,
+    MARGIN_WIDTH, FONT_HEIGHT, FONT_WEIGHT, JUSTIFY, TEXT_SHADOW,
+    SLOT, CHANNEL,              /* of the editor state */
+    HANDLE_HEIGHT, GLYPH_SIZE, DEFAULT_BORDER_WIDTH /* style-wide */
+};
+
+inline const char* fieldName(Field field)
+{
+    static const char* const names[] = {
+        "color", "colorTo", "textColor", "picColor", "borderColor", "borderWidth", "border",
+        "texture", "parentRelative", "bevelStyle", "bevelPosition", "interlaced", "marginWidth",
+        "fontHeight", "fontWeight", "justify", "textShadow", "colorSlot", "colorChannel",
+        "handleHeight", "glyphSize", "defaultBorderWidth",
+    };
+    return names[field];
+}
+
+struct FieldValue {
+    Field field;
+    long long value;
+};
+
+inline long long readField(const ElementStyle* e, Field field)
+{
+    switch (field) {
+    case COLOR:           return e->color;
+    case COLOR_TO:        return e->colorTo;
+    case TEXT_COLOR:      return e->textColor;
+    case PIC_COLOR:       return e->picColor;
+    case BORDER_COLOR:    return e->borderColor;
+    case BORDER_WIDTH:    return e->borderWidth;
+    case BORDER:          return e->border;
+    case TEXTURE:         return e->texture;
+    case PARENT_RELATIVE: return e->parentRelative;
+    case BEVEL_STYLE:     return e->bevelStyle;
+    case BEVEL_POSITION:  return e->bevelPosition;
+    case INTERLACED:      return e->interlaced;
+    case MARGIN_WIDTH:    return e->marginWidth;
+    case FONT_HEIGHT:     return e->fontHeight;
+    case FONT_WEIGHT:     return e->fontWeight;
+    case JUSTIFY:         return e->justify;
+    case TEXT_SHADOW:     return e->textShadow;
+    case SLOT:            return editorState.colorSlot;
+    case CHANNEL:         return editorState.colorChannel;
+    case HANDLE_HEIGHT:   return styleGlobals.handleHeight;
+    case GLYPH_SIZE:      return glyphSize;
+    case DEFAULT_BORDER_WIDTH: return styleGlobals.defaultBorderWidth;
+    }
+    return -1;
+}
+
+inline void writeField(ElementStyle* e, Field field, long long value)
+{
+    switch (field) {
+    case COLOR:           e->color = (COLORREF)value; break;
+    case COLOR_TO:        e->colorTo = (COLORREF)value; break;
+    case TEXT_COLOR:      e->textColor = (COLORREF)value; break;
+    case PIC_COLOR:       e->picColor = (COLORREF)value; break;
+    case BORDER_COLOR:    e->borderColor = (COLORREF)value; break;
+    case BORDER_WIDTH:    e->borderWidth = (int)value; break;
+    case BORDER:          e->border = value != 0; break;
+    case TEXTURE:         e->texture = (int)value; break;
+    case PARENT_RELATIVE: e->parentRelative = value != 0; break;
+    case BEVEL_STYLE:     e->bevelStyle = (int)value; break;
+    case BEVEL_POSITION:  e->bevelPosition = (int)value; break;
+    case INTERLACED:      e->interlaced = value != 0; break;
+    case MARGIN_WIDTH:    e->marginWidth = (int)value; break;
+    case FONT_HEIGHT:     e->fontHeight = (int)value; break;
+    case FONT_WEIGHT:     e->fontWeight = (int)value; break;
+    case JUSTIFY:         e->justify = (int)value; break;
+    case TEXT_SHADOW:     e->textShadow = value != 0; break;
+    case SLOT:            editorState.colorSlot = (int)value; break;
+    case CHANNEL:         editorState.colorChannel = (int)value; break;
+    case HANDLE_HEIGHT:   styleGlobals.handleHeight = (int)value; break;
+    case GLYPH_SIZE:      glyphSize = (int)value; break;
+    case DEFAULT_BORDER_WIDTH: styleGlobals.defaultBorderWidth = (int)value; break;
+    }
+}
+
+inline std::string valueText(Field field, long long value)
+{
+    char text[64];
+    if (field <= BORDER_COLOR)
+        snprintf(text, sizeof text, "(%d, %d, %d)", GetRValue(value), GetGValue(value), GetBValue(value));
+    else
+        snprintf(text, sizeof text, "%lld", value);
+    return text;
+}
+
+class EditingPreview : public LivePreview {
+protected:
+    /* What followed an edit, as the window shows it. */
+    struct Followed {
+        bool repainted, shadows, relaidOut;
+    };
+
+    void poison(void)
+    {
+        record(WindowLabelFocus)->shadowColor = RGB(1, 2, 3);
+        record(WindowLabelUnfocus)->shadowColor = RGB(1, 2, 3);
+        pluginSettings.gapMaximized = true; /* only a relayout takes it in */
+        validate();
+    }
+
+    Followed observe(int heightBefore)
+    {
+        Followed followed;
+        followed.repainted = invalid();
+        followed.shadows = record(WindowLabelFocus)->shadowColor != RGB(1, 2, 3);
+        followed.relaidOut = windowHeight() != heightBefore;
+        pluginSettings.gapMaximized = false;
+        applyLayout();
+        return followed;
+    }
+
+    /* The follow-up flags as the window showed them; follows is what was
+     * expected (Redraw flags). */
+    void expectFollowed(const Followed& followed, int follows, const std::string& name)
+    {
+        EXPECT_EQ((follows & REDRAW_REPAINT) != 0 || (follows & REDRAW_RELAYOUT) != 0, followed.repainted)
+            << name << ": repaint";
+        EXPECT_EQ((follows & REDRAW_SHADOWS) != 0, followed.shadows) << name << ": shadows";
+        EXPECT_EQ((follows & REDRAW_RELAYOUT) != 0, followed.relaidOut) << name << ": relayout";
+    }
+
+    /* The records as they were before an edit, to tell that no other changed. */
+    struct Snapshot {
+        ElementStyle records[ELEMENT_COUNT];
+    };
+
+    Snapshot snapshot(void)
+    {
+        Snapshot taken;
+        memcpy(taken.records, elementStyles, sizeof taken.records);
+        return taken;
+    }
+
+    /* No record but the edited one changed; shadows and rectangles aside. */
+    void expectOnlyEdited(const Snapshot& before, const ElementStyle* edited, const std::string& name)
+    {
+        for (int id = 0; id < ELEMENT_COUNT; id++) {
+            if (&elementStyles[id] == edited || id == WindowLabelFocus || id == WindowLabelUnfocus)
+                continue;
+            EXPECT_EQ(0, memcmp(&before.records[id], &elementStyles[id], offsetof(ElementStyle, rect)))
+                << name << ": " << elementTable[id].keyPrefix << " changed";
+        }
+    }
+
+    /* The records and layout of the fixture again, for the next case. */
+    void resetCase(void)
+    {
+        resetRenderState();
+        elementStyles[WindowTitleFocus].marginWidth = TITLE_MARGIN;
+        shell.previewWindow = window;
+        applyLayout();
+    }
+
+    ElementStyle* record(int id) { return elementStyle((ElementId)id); }
+};
+
+} // namespace editing_test
+
+#endif

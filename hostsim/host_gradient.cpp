@@ -31,8 +31,11 @@
  * them and the row's colour (PipeCross, Rectangle). The textures that mix by
  * the mean of both weights (Diagonal, CrossDiagonal, Pyramid) split each
  * channel into a per-column and a per-row share (planMeanShares); Elliptic
- * looks its colours up by that mean, and mirrors the columns past its middle.
- * Every path yields exactly the pixels the rules below define.
+ * looks its colours up by that mean in a table filled run by run of equal
+ * colour, and mirrors the columns past its middle. Those two kinds copy a row
+ * below the middle from its mirror image above when that was painted in the
+ * same canvas (paintedTwin). Every path yields exactly the pixels the rules
+ * below define.
  *
  * Rounding: every fraction i / (n - 1) becomes a weight rounded to the nearest
  * 1/65536 (halves up), and every channel from + (to - from) * weight rounds to
@@ -366,6 +369,35 @@ uint32_t smallest(const uint32_t* values, int count)
     return least;
 }
 
+/* The Elliptic colours of the means first to last, into palette[0 ...].
+ * Every channel rises or falls with the mean (its square root rises, and a
+ * channel follows its weight one way), so the means of one colour form one
+ * run: each run's end is found by halving, a few mixes for every change of
+ * colour instead of one for every entry. */
+void fillPaletteRuns(const Plan& plan, uint32_t* palette, uint32_t first, uint32_t last)
+{
+    const uint32_t lastColour = ellipseColour(plan, last);
+    uint32_t start = first;
+    uint32_t colour = ellipseColour(plan, start);
+    while (colour != lastColour) {
+        uint32_t same = start, other = last, otherColour = lastColour; /* the run ends at or after same, before other */
+        while (other - same > 1) {
+            uint32_t middle = same + (other - same) / 2;
+            uint32_t middleColour = ellipseColour(plan, middle);
+            if (middleColour == colour) {
+                same = middle;
+            } else {
+                other = middle;
+                otherColour = middleColour;
+            }
+        }
+        fillPixels(palette + (start - first), (int64_t)same - start + 1, colour);
+        start = other;
+        colour = otherColour;
+    }
+    fillPixels(palette + (start - first), (int64_t)last - start + 1, colour);
+}
+
 /* Elliptic: a table of colours by (column + row) / 2, built when the
  * rectangle has more pixels than twice the entries it needs, so that it
  * costs less than a square root and a mix for every pixel. */
@@ -378,8 +410,7 @@ void planPalette(Plan* plan, int columns, int rows)
     if (entries * 2 >= (uint64_t)columns * rows)
         return;
     uint32_t* palette = atLeast(scratch().palette, (size_t)entries);
-    for (uint32_t mean = first; mean <= last; mean++)
-        palette[mean - first] = ellipseColour(*plan, mean);
+    fillPaletteRuns(*plan, palette, first, last);
     plan->palette = palette;
     plan->paletteFirst = first;
 }
@@ -541,6 +572,11 @@ void paintTextureRow(const Plan& plan, uint32_t* pixels, int count, uint32_t row
     }
 }
 
+bool isDimmedRow(const Plan& plan, int64_t y)
+{
+    return plan.interlaced && ((y - plan.inner.top) & 1);
+}
+
 /* Row y of the visible part: border where the inner rectangle is not,
  * texture where it is. */
 void paintRow(const Plan& plan, uint32_t* pixels, int64_t y)
@@ -554,7 +590,7 @@ void paintRow(const Plan& plan, uint32_t* pixels, int64_t y)
     }
     int64_t before = textured.left - visible.left;
     int count = (int)(textured.right - textured.left);
-    bool dimmed = plan.interlaced && ((y - plan.inner.top) & 1);
+    bool dimmed = isDimmedRow(plan, y);
     fillPixels(pixels, before, plan.borderPixel);
     paintTextureRow(plan, pixels + before, count, plan.rowWeights[y - textured.top], dimmed);
     fillPixels(pixels + before + count, visible.right - textured.right, plan.borderPixel);
@@ -607,10 +643,33 @@ void paintBevel(const Canvas& canvas, const Box& inner, int bevelStyle, int beve
         shadeColumnSpan(canvas, ring.left, ring.top + 1, lastRow, topLeft);
 }
 
+/* A painted row of the canvas that row y repeats, or NULL: a textured row
+ * shows what another with the same weight and dimming shows, so the
+ * textures centred on the middle repeat their upper rows, mirrored, below
+ * it. Only rows that cost more than a copy from afar are copied: those that
+ * mix by the mean of both weights. */
+const uint32_t* paintedTwin(const Plan& plan, const Canvas& canvas, int64_t y)
+{
+    const Box& textured = plan.textured;
+    int64_t twin = plan.inner.top + plan.inner.bottom - 1 - y;
+    if ((plan.kind != RowOfMeans && plan.kind != RowOfEllipse) || y >= textured.bottom || twin >= y ||
+        twin < textured.top || twin < canvas.area.top)
+        return NULL;
+    if (plan.rowWeights[y - textured.top] != plan.rowWeights[twin - textured.top] ||
+        isDimmedRow(plan, y) != isDimmedRow(plan, twin))
+        return NULL;
+    return canvasRow(canvas, twin);
+}
+
 void paintStrip(const Plan& plan, const Canvas& canvas)
 {
-    for (int64_t y = canvas.area.top; y < canvas.area.bottom; y++)
-        paintRow(plan, canvasRow(canvas, y), y);
+    for (int64_t y = canvas.area.top; y < canvas.area.bottom; y++) {
+        const uint32_t* twin = isEmptyBox(plan.textured) ? NULL : paintedTwin(plan, canvas, y);
+        if (twin != NULL)
+            memcpy(canvasRow(canvas, y), twin, (size_t)canvas.width * sizeof *twin);
+        else
+            paintRow(plan, canvasRow(canvas, y), y);
+    }
     if (!isEmptyBox(plan.textured))
         paintBevel(canvas, plan.inner, plan.bevelStyle, plan.bevelPosition, plan.bevelWidth);
 }

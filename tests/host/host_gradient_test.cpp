@@ -512,41 +512,53 @@ TEST(MakeGradient, ClippedPaintShowsThePixelsOfTheWholePaint)
 }
 
 /* A large paint takes the painter's shortcuts (a colour table by weight,
- * mirrored columns, strips of rows); a paint clipped to a few pixels of it
- * works those pixels out one by one. Both must agree, on either side of the
- * middle column and across the strips' edges. */
+ * mirrored columns, rows copied from their mirror image above the middle,
+ * strips of rows); a paint clipped to a few pixels of it works those pixels
+ * out one by one. Both must agree, on either side of the middle column and
+ * row and across the strips' edges. A row is copied only from one with the
+ * same dimming, which an interlaced paint has when its inner height is odd. */
 TEST(MakeGradient, LargePaintsShowThePixelsOfSmallClippedOnes)
 {
-    const RECT whole = {0, 0, 601, 400};
-    const RECT windows[] = {{0, 0, 9, 7}, {296, 60, 305, 67}, {590, 393, 601, 400}, {420, 31, 430, 35}};
-    for (int texture = 0; texture <= kSolid; texture++) {
-        Paint paint = plain(texture, RGB(10, 200, 40), RGB(250, 20, 180));
-        paint.interlaced = true;
-        paint.bevelStyle = kRaised;
-        paint.bevelPosition = kBevel2;
-        paint.bevelWidth = 2;
-        paint.borderWidth = 1;
-        paint.borderColor = RGB(7, 8, 9);
-        PixelSurface large = makeSurface(whole.right, whole.bottom);
-        paintInto(large, whole, paint);
-        for (size_t w = 0; w < sizeof windows / sizeof windows[0]; w++) {
-            const RECT& window = windows[w];
-            PixelSurface small = makeSurface(whole.right, whole.bottom);
-            HRGN clip = CreateRectRgnIndirect(&window);
-            SelectClipRgn(small.dc, clip);
-            DeleteObject(clip);
-            paintInto(small, whole, paint);
-            int mismatches = 0;
-            for (int y = window.top; y < window.bottom; y++)
-                for (int x = window.left; x < window.right; x++)
-                    if (pixelAt(small, x, y) != pixelAt(large, x, y) && mismatches++ < 3)
-                        ADD_FAILURE() << "texture " << texture << " window " << w << " (" << x << ", " << y
-                                      << "): " << hex(pixelAt(small, x, y)) << " alone, "
-                                      << hex(pixelAt(large, x, y)) << " in the large paint";
-            EXPECT_EQ(0, mismatches) << "texture " << texture << " window " << w;
-            freeSurface(small);
+    struct Variant {
+        bool interlaced;
+        int height;
+    };
+    const Variant variants[] = {{true, 400}, {false, 400}, {true, 401}, {false, 401}};
+    const RECT windows[] = {{0, 0, 9, 7},       {296, 60, 305, 67},   {590, 393, 601, 400},
+                            {420, 31, 430, 35}, {296, 195, 305, 206}, {10, 330, 20, 340}};
+    for (const Variant& variant : variants) {
+        const RECT whole = {0, 0, 601, variant.height};
+        for (int texture = 0; texture <= kSolid; texture++) {
+            Paint paint = plain(texture, RGB(10, 200, 40), RGB(250, 20, 180));
+            paint.interlaced = variant.interlaced;
+            paint.bevelStyle = kRaised;
+            paint.bevelPosition = kBevel2;
+            paint.bevelWidth = 2;
+            paint.borderWidth = 1;
+            paint.borderColor = RGB(7, 8, 9);
+            std::string name = "texture " + std::to_string(texture) + (variant.interlaced ? " interlaced" : "") +
+                               " height " + std::to_string(variant.height);
+            PixelSurface large = makeSurface(whole.right, whole.bottom);
+            paintInto(large, whole, paint);
+            for (size_t w = 0; w < sizeof windows / sizeof windows[0]; w++) {
+                const RECT& window = windows[w];
+                PixelSurface small = makeSurface(whole.right, whole.bottom);
+                HRGN clip = CreateRectRgnIndirect(&window);
+                SelectClipRgn(small.dc, clip);
+                DeleteObject(clip);
+                paintInto(small, whole, paint);
+                int mismatches = 0;
+                for (int y = window.top; y < window.bottom; y++)
+                    for (int x = window.left; x < window.right; x++)
+                        if (pixelAt(small, x, y) != pixelAt(large, x, y) && mismatches++ < 3)
+                            ADD_FAILURE() << name << " window " << w << " (" << x << ", " << y
+                                          << "): " << hex(pixelAt(small, x, y)) << " alone, "
+                                          << hex(pixelAt(large, x, y)) << " in the large paint";
+                EXPECT_EQ(0, mismatches) << name << " window " << w;
+                freeSurface(small);
+            }
+            freeSurface(large);
         }
-        freeSurface(large);
     }
 }
 

@@ -514,9 +514,30 @@ void paintMeans(const Plan& plan, uint32_t* pixels, int count, uint32_t row, boo
     }
 }
 
-uint32_t ellipsePixel(const Plan& plan, const uint32_t* palette, uint32_t mean)
+/* Pixels [0, count) of an ellipse row by the means of their columns'
+ * weights and the row's, then dimmed when the row is: each loop does one
+ * thing, so that the compiler keeps it tight. */
+void paintEllipseSpan(const Plan& plan, uint32_t* pixels, const uint32_t* columns, int count, uint32_t row,
+                      bool dimmed)
 {
-    return palette != NULL ? palette[mean] : ellipseColour(plan, mean);
+    if (plan.palette != NULL) {
+        const uint32_t* palette = plan.palette - plan.paletteFirst;
+        for (int x = 0; x < count; x++)
+            pixels[x] = palette[(columns[x] + row) >> 1];
+    } else {
+        for (int x = 0; x < count; x++)
+            pixels[x] = ellipseColour(plan, (columns[x] + row) >> 1);
+    }
+    if (dimmed)
+        for (int x = 0; x < count; x++)
+            pixels[x] = darkerPixel(pixels[x]);
+}
+
+/* to[k] = from[-k]: the two never overlap, so several pixels go at once. */
+void copyReversed(uint32_t* __restrict to, const uint32_t* __restrict from, int count)
+{
+    for (int k = 0; k < count; k++)
+        to[k] = from[-k];
 }
 
 /* The ellipse is symmetric about the inner rectangle's middle column, so
@@ -525,20 +546,13 @@ uint32_t ellipsePixel(const Plan& plan, const uint32_t* palette, uint32_t mean)
 void paintEllipse(const Plan& plan, uint32_t* pixels, int count, uint32_t row, bool dimmed)
 {
     const uint32_t* columns = plan.columnWeights;
-    const uint32_t* palette = plan.palette != NULL ? plan.palette - plan.paletteFirst : NULL;
     int64_t mirror = plan.inner.left + plan.inner.right - 1 - 2 * plan.textured.left; /* x pairs with mirror - x */
     int firstCopy = mirror < 0 ? 0 : mirror / 2 + 1 < count ? (int)(mirror / 2 + 1) : count;
-    for (int x = 0; x < firstCopy; x++) {
-        uint32_t pixel = ellipsePixel(plan, palette, (columns[x] + row) >> 1);
-        pixels[x] = dimmed ? darkerPixel(pixel) : pixel;
-    }
-    int x = firstCopy;
-    for (; x < count && mirror - x >= 0; x++)
-        pixels[x] = pixels[mirror - x];
-    for (; x < count; x++) {
-        uint32_t pixel = ellipsePixel(plan, palette, (columns[x] + row) >> 1);
-        pixels[x] = dimmed ? darkerPixel(pixel) : pixel;
-    }
+    int copyEnd = mirror < firstCopy ? firstCopy : mirror + 1 < count ? (int)(mirror + 1) : count;
+    paintEllipseSpan(plan, pixels, columns, firstCopy, row, dimmed);
+    if (copyEnd > firstCopy)
+        copyReversed(pixels + firstCopy, pixels + (mirror - firstCopy), copyEnd - firstCopy);
+    paintEllipseSpan(plan, pixels + copyEnd, columns + copyEnd, count - copyEnd, row, dimmed);
 }
 
 /* One row of texture over the textured columns, dimmed when it is an odd

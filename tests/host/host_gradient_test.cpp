@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/host_api.h"
+#include "host_screenshot.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ struct PixelSurface {
 PixelSurface makeSurface(int width, int height)
 {
     PixelSurface surface = {};
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = hostTopDownDibInfo(width, height);
     void* bits = NULL;
     surface.dc = CreateCompatibleDC(NULL);
     surface.bitmap = CreateDIBSection(surface.dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
@@ -632,27 +627,13 @@ HBITMAP makeTargetBitmap(TargetKind kind, HDC dc)
         ReleaseDC(NULL, screen);
         return bitmap;
     }
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kTargetWidth;
-    info.bmiHeader.biHeight = kind == kBottomUpDib ? kTargetHeight : -kTargetHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = kind == kTwentyFourBitDib ? 24 : 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = hostTopDownDibInfo(kTargetWidth, kTargetHeight);
+    if (kind == kBottomUpDib)
+        info.bmiHeader.biHeight = kTargetHeight;
+    if (kind == kTwentyFourBitDib)
+        info.bmiHeader.biBitCount = 24;
     void* bits = NULL;
     return CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
-}
-
-BITMAPINFO topDownInfo(void)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kTargetWidth;
-    info.bmiHeader.biHeight = -kTargetHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
 }
 
 /* Paints into a poisoned target of the kind and reads its pixels back top
@@ -661,7 +642,7 @@ std::vector<uint32_t> paintIntoTarget(TargetKind kind, RECT rect, const Paint& p
 {
     HDC dc = CreateCompatibleDC(NULL);
     HBITMAP bitmap = makeTargetBitmap(kind, dc);
-    BITMAPINFO info = topDownInfo();
+    BITMAPINFO info = hostTopDownDibInfo(kTargetWidth, kTargetHeight);
     std::vector<uint32_t> pixels((size_t)kTargetWidth * kTargetHeight, kPoison);
     SetDIBits(dc, bitmap, 0, kTargetHeight, pixels.data(), &info, DIB_RGB_COLORS);
     HGDIOBJ previous = SelectObject(dc, bitmap);

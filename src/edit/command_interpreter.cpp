@@ -11,6 +11,7 @@
 #include "edit/color_slots.h"
 #include "edit/command_arguments.h"
 #include "edit/command_words.h"
+#include "edit/edit_history.h"
 #include "edit/editor_state.h"
 #include "edit/font_presets.h"
 #include "host/host_api.h"
@@ -201,6 +202,8 @@ static FollowUp save(ElementStyle* element, const Command* command) { return sav
 static FollowUp saveAs(ElementStyle* element, const Command* command) { return saveStyleAs(); }
 static FollowUp revert(ElementStyle* element, const Command* command) { return revertStyle(); }
 static FollowUp reconfigure(ElementStyle* element, const Command* command) { return reconfigureStyle(); }
+static FollowUp undo(ElementStyle* element, const Command* command) { return undoEdit(); }
+static FollowUp redo(ElementStyle* element, const Command* command) { return redoEdit(); }
 
 /* ---- the table ---- */
 
@@ -234,6 +237,8 @@ static const CommandRow commandRows[] = {
     {COMMAND_TOGGLE_ALWAYS_ON_TOP,        G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_TOGGLE_ALWAYS_ON_TOP},
     {COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE,  G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE},
     {COMMAND_ABOUT,                       G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_SHOW_ABOUT},
+    {COMMAND_UNDO,                        G,   WHOLE_WORD, NO_ARGUMENT,      undo,             AFTER_NOTHING,          REQUEST_NONE},
+    {COMMAND_REDO,                        G,   WHOLE_WORD, NO_ARGUMENT,      redo,             AFTER_NOTHING,          REQUEST_NONE},
 };
 
 #undef E

@@ -51,6 +51,8 @@
 #define COMMAND_TOGGLE_ALWAYS_ON_TOP        "ToggleAlwaysOnTop"
 #define COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE  "ToggleSnapWindowToEdge"
 #define COMMAND_ABOUT                       "About"
+#define COMMAND_UNDO                        "Undo"
+#define COMMAND_REDO                        "Redo"
 
 /* The command text of word with an argument ("@Vantiglaze Clone Slit");
  * NULL or "" gives the text without one. Cut to size, always terminated. */

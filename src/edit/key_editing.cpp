@@ -3,15 +3,18 @@
  * character of no row is a colour edit (the second table). Keys are told
  * by their character, so case matters where a row lists only one.
  *
- * Without a selection every key is ignored. A handler that finds its key
- * does not apply (a border colour on an element that draws no border)
- * answers false, and then nothing follows either. */
+ * Without a selection every key is ignored, but for the history keys
+ * Ctrl+Z and Ctrl+Y (undo and redo), which act on the style as a whole, as
+ * their commands do. A handler that finds its key does not apply (a border
+ * colour on an element that draws no border) answers false, and then
+ * nothing follows either. */
 #include "edit/key_editing.h"
 
 #include <string.h>
 
 #include "edit/color_arithmetic.h"
 #include "edit/color_slots.h"
+#include "edit/edit_history.h"
 #include "edit/editor_state.h"
 #include "edit/style_cycles.h"
 
@@ -177,8 +180,24 @@ static const KeyRow* rowOfKey(unsigned char key)
     return &colorEditRow;
 }
 
+/* The characters Ctrl+Z and Ctrl+Y give. */
+enum { CHARACTER_CTRL_Y = 25, CHARACTER_CTRL_Z = 26 };
+
+struct HistoryKeyRow {
+    unsigned char character;
+    FollowUp (*run)(void);
+};
+
+static const HistoryKeyRow historyKeyRows[] = {
+    {CHARACTER_CTRL_Z, undoEdit},
+    {CHARACTER_CTRL_Y, redoEdit},
+};
+
 FollowUp onCharacter(unsigned char character)
 {
+    for (size_t i = 0; i < dimof(historyKeyRows); i++)
+        if (historyKeyRows[i].character == character)
+            return historyKeyRows[i].run();
     ElementStyle* element = editorState.selected;
     if (element == NULL)
         return followUp(AFTER_NOTHING);

@@ -1,7 +1,8 @@
 /* Single-key editing of the selected element: colour slots and channels,
  * colour arithmetic (color_arithmetic.h), the screen colour pick, the
  * texture and font preset cycles (style_cycles.h), bevel, interlace and
- * border. The key table is in key_editing.cpp. */
+ * border; and undo and redo (edit_history.h) with Ctrl+Z and Ctrl+Y. The
+ * key table is in key_editing.cpp. */
 #ifndef VANTIGLAZE_KEY_EDITING_H
 #define VANTIGLAZE_KEY_EDITING_H
 

@@ -1,6 +1,8 @@
 /* The one place where a change reaches the screen, the shell's toggles and
- * the host's toolbar. Keys, commands, mouse actions, menus and file
- * operations only say what must follow them (util/follow_up.h). */
+ * the host's toolbar, and where it becomes a step of the undo history.
+ * Keys, commands, mouse actions, menus and file operations only say what
+ * must follow them (util/follow_up.h). */
+#include "edit/edit_history.h"
 #include "host/host_messages.h"
 #include "shell/plugin_shell.h"
 #include "shell/toggles.h"
@@ -41,6 +43,7 @@ static void runRequest(int request)
 
 LRESULT carryOut(const FollowUp& followUp)
 {
+    recordEdit(followUp.redraw);
     runRequest(followUp.request);
     if (followUp.redraw & REDRAW_SHADOWS)
         updateShadowColors();

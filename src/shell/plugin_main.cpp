@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "edit/command_words.h"
+#include "edit/edit_history.h"
 #include "edit/editor_state.h"
 #include "edit/menus.h"
 #include "host/host_api.h"
@@ -66,6 +67,7 @@ void setStartingState(void)
     applySettingDefaults();
     pluginSettings.gapMaximized = false;
     resetEditorState();
+    forgetEditHistory();
     destroyElementStyles();
     memset(&previewGeometry, 0, sizeof previewGeometry);
     glyphSize = 9;

@@ -26,9 +26,9 @@ extern const UINT hostMessageList[3];
 LRESULT CALLBACK previewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 /* The state of plugin start: settings at their defaults, gap restored,
- * nothing selected, no element records, no geometry, 9-pixel glyphs, no
- * style path, the Classic dialect. The start sets it before reading the
- * settings file. */
+ * nothing selected, no undo history, no element records, no geometry,
+ * 9-pixel glyphs, no style path, the Classic dialect. The start sets it
+ * before reading the settings file. */
 void setStartingState(void);
 
 /* Works the geometry out for the current style and window flags, gives the
@@ -51,7 +51,9 @@ LRESULT paintPreviewWindow(HWND window);
 LRESULT onDisplayChange(void);
 
 /* Carries out what a change asked for: its request, then its redraw, then
- * its status text. Returns 0, the answer to the message that caused it. */
+ * its status text. Whatever the change did to the style becomes a step of
+ * the undo history first (edit/edit_history.h). Returns 0, the answer to
+ * the message that caused it. */
 LRESULT carryOut(const FollowUp& followUp);
 
 #endif

@@ -1,11 +1,13 @@
 /* The preview window's procedure: it only routes. Each message goes to a
  * small handler in the subsystem that owns it, and whatever that handler
  * says must follow is carried out here (carryOut). The few messages the
- * shell answers itself are below. */
+ * shell answers itself are below. Every message is bracketed for the undo
+ * history: prepared here, its change recorded by carryOut. */
 #include <windows.h>
 #include <shellapi.h>
 
 #include "edit/command_interpreter.h"
+#include "edit/edit_history.h"
 #include "edit/info_paging.h"
 #include "edit/key_editing.h"
 #include "edit/mouse_actions.h"
@@ -198,6 +200,7 @@ static const MessageRoute routes[] = {
 
 LRESULT CALLBACK previewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    prepareEditHistory();
     for (size_t i = 0; i < dimof(mouseRoutes); i++) {
         const MouseRoute* route = &mouseRoutes[i];
         if (route->message == message)

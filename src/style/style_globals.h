@@ -50,6 +50,11 @@ bool setCurrentStylePath(const char* path);
 /* Reads the whole style at currentStylePath; callers relayout afterwards. */
 void loadStyle(void);
 
+/* How many loads there have been. A load replaces every record, so whatever
+ * remembers edits of the records (the editor's undo history) compares this
+ * to tell that its edits belong to a file no longer shown. */
+extern unsigned styleLoadCount;
+
 /* Fills the style fields of one record from the section named by keyPrefix. */
 void readElementStyle(const char* path, ElementStyle* record, const char* keyPrefix);
 

@@ -24,6 +24,7 @@
 StyleGlobals styleGlobals;
 char currentStylePath[PATH_SIZE];
 int glyphSize = 9;
+unsigned styleLoadCount;
 
 bool setCurrentStylePath(const char* path)
 {
@@ -324,4 +325,5 @@ void loadStyle(void)
     updateShadowColors();
     markParentRelativeTextures();
     readFrameValues(path);
+    styleLoadCount++;
 }

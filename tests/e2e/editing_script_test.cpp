@@ -80,3 +80,44 @@ TEST(EditingScript, ASessionOfClicksAndKeysLeavesItsStateInTheFilesAndThePicture
     EXPECT_EQ(opaque | RGB(0xf7, 0xe7, 0xd7), pixelAt(picture, 200, 15)) << "#102030 inverted and brightened";
     removeFolder(folder);
 }
+
+/* Undo and redo by their commands in a script, through the built plugin:
+ * the focused handle (below the folded panel) inverted, then brightened;
+ * the brightening undone and redone; after Revert there is nothing to
+ * undo, so the handle keeps the file's colour rather than the inverted
+ * one from before the load. */
+TEST(EditingScript, UndoAndRedoCommandsStepThroughTheEditsAndStopAtARevert)
+{
+    std::string folder = makeTempFolder("undo");
+    std::string plugin = folder + "vantiglaze.dll";
+    ASSERT_TRUE(CopyFileA(PLUGIN_DLL_PATH, plugin.c_str(), FALSE));
+    writeFileBytes(folder + "session.style", sessionStyle);
+    writeFileBytes(folder + "undo.txt",
+                   "click 200 15\n"
+                   "key \"n*\"\n"
+                   "@Vantiglaze Undo\n"
+                   "screenshot undone.png\n"
+                   "@Vantiglaze Redo\n"
+                   "screenshot redone.png\n"
+                   "@Vantiglaze Revert\n"
+                   "@Vantiglaze Undo\n"
+                   "screenshot reverted.png\n");
+    HostRun run = runHost(folder, {"--plugin", plugin, "--style", folder + "session.style", "--config-folder", folder,
+                                   "--script", folder + "undo.txt", "--answer", "yes"});
+    ASSERT_EQ(0u, run.exitCode) << run.err;
+
+    const struct {
+        const char* picture;
+        COLORREF handle;
+    } shots[] = {
+        {"undone.png", RGB(0xef, 0xdf, 0xcf)},   /* #102030 inverted */
+        {"redone.png", RGB(0xf7, 0xe7, 0xd7)},   /* and brightened */
+        {"reverted.png", RGB(0x10, 0x20, 0x30)}, /* as the file has it */
+    };
+    for (const auto& shot : shots) {
+        Picture picture = {{}, 0, 0};
+        ASSERT_TRUE(decodePng(folder + shot.picture, &picture)) << shot.picture;
+        EXPECT_EQ(0xff000000u | shot.handle, pixelAt(picture, 200, 15)) << shot.picture;
+    }
+    removeFolder(folder);
+}

@@ -1,0 +1,157 @@
+/* The history is a fixed ring of the edited values: the values before its
+ * oldest step, then the values after each step. Undo goes back one set,
+ * redo forward one; a new step after an undo overwrites the sets above.
+ * Nothing is allocated: the ring and one scratch set are all there is.
+ *
+ * Values are kept as the records' bytes, compared and put back as bytes,
+ * with the two fields that are no part of an edit (rect, shadowColor)
+ * zeroed in every kept set and left alone in the records. A field added to
+ * the record is thereby remembered without a change here. */
+#include "edit/edit_history.h"
+
+#include <string.h>
+
+#include "style/element_style.h"
+#include "style/style_globals.h"
+
+/* What one set of edited values holds. */
+struct EditedValues {
+    ElementStyle records[ELEMENT_COUNT]; /* rect and shadowColor zeroed */
+    int handleHeight;                    /* of StyleGlobals */
+};
+
+enum { VALUE_SETS = EDIT_HISTORY_STEPS + 1 };
+
+struct EditHistory {
+    EditedValues sets[VALUE_SETS]; /* ring: before the oldest step, then after each */
+    int redraw[VALUE_SETS];        /* Redraw flags of the change that led to a set */
+    int oldest;                    /* ring index of the set before the oldest step */
+    int stepCount;                 /* steps held, 0 to EDIT_HISTORY_STEPS */
+    int applied;                   /* steps in effect; those above them can be redone */
+    bool started;                  /* false: the next message starts the history */
+    unsigned loadCount;            /* styleLoadCount of the load the steps edit */
+};
+
+static EditHistory history;
+static EditedValues scratch; /* the values after a change, until they are compared */
+
+static int ringIndex(int step)
+{
+    return (history.oldest + step) % VALUE_SETS;
+}
+
+static EditedValues* valuesAfter(int step)
+{
+    return &history.sets[ringIndex(step)];
+}
+
+static void captureValues(EditedValues* values)
+{
+    memcpy(values->records, elementStyles, sizeof values->records);
+    for (int i = 0; i < ELEMENT_COUNT; i++) {
+        memset(&values->records[i].rect, 0, sizeof values->records[i].rect);
+        values->records[i].shadowColor = 0;
+    }
+    values->handleHeight = styleGlobals.handleHeight;
+}
+
+static bool sameValues(const EditedValues* a, const EditedValues* b)
+{
+    return memcmp(a, b, sizeof *a) == 0;
+}
+
+/* The layout's rectangle and the derived shadow stay as they are: the
+ * follow-up of the undo brings both up to date. */
+static void restoreValues(const EditedValues* values)
+{
+    for (int i = 0; i < ELEMENT_COUNT; i++) {
+        ElementStyle* record = &elementStyles[i];
+        RECT rect = record->rect;
+        COLORREF shadowColor = record->shadowColor;
+        memcpy(record, &values->records[i], sizeof *record);
+        record->rect = rect;
+        record->shadowColor = shadowColor;
+    }
+    styleGlobals.handleHeight = values->handleHeight;
+}
+
+static bool historyIsCurrent(void)
+{
+    return history.started && history.loadCount == styleLoadCount;
+}
+
+static void startHistory(void)
+{
+    history.oldest = 0;
+    history.stepCount = 0;
+    history.applied = 0;
+    history.started = true;
+    history.loadCount = styleLoadCount;
+    captureValues(valuesAfter(0));
+}
+
+void prepareEditHistory(void)
+{
+    if (!historyIsCurrent())
+        startHistory();
+}
+
+/* The set before the oldest step goes; the oldest step's values become the
+ * new start. */
+static void dropOldestStep(void)
+{
+    history.oldest = ringIndex(1);
+    history.stepCount--;
+    history.applied--;
+}
+
+void recordEdit(int redraw)
+{
+    if (!historyIsCurrent()) {
+        startHistory();
+        return;
+    }
+    captureValues(&scratch);
+    if (sameValues(&scratch, valuesAfter(history.applied)))
+        return;
+    history.stepCount = history.applied;
+    if (history.stepCount == EDIT_HISTORY_STEPS)
+        dropOldestStep();
+    history.stepCount++;
+    history.applied++;
+    memcpy(valuesAfter(history.applied), &scratch, sizeof scratch);
+    history.redraw[ringIndex(history.applied)] = redraw;
+}
+
+/* Shadows always, since they are not kept; then what the change needed. */
+static FollowUp followUpOfStep(int step)
+{
+    int redraw = history.redraw[ringIndex(step)];
+    return followUp(REDRAW_SHADOWS | ((redraw & REDRAW_RELAYOUT) ? REDRAW_RELAYOUT : REDRAW_REPAINT));
+}
+
+FollowUp undoEdit(void)
+{
+    if (!historyIsCurrent() || history.applied == 0)
+        return followUp(AFTER_NOTHING);
+    FollowUp result = followUpOfStep(history.applied);
+    history.applied--;
+    restoreValues(valuesAfter(history.applied));
+    return result;
+}
+
+FollowUp redoEdit(void)
+{
+    if (!historyIsCurrent() || history.applied == history.stepCount)
+        return followUp(AFTER_NOTHING);
+    history.applied++;
+    restoreValues(valuesAfter(history.applied));
+    return followUpOfStep(history.applied);
+}
+
+void forgetEditHistory(void)
+{
+    history.started = false;
+    history.stepCount = 0;
+    history.applied = 0;
+}

@@ -40,6 +40,10 @@ static void pressPlus(HWND window, int serial)
     finishPainting(window);
 }
 
+/* The note of a row whose edit left the window as it was: a fault of the
+ * plugin, which the smoke test catches. */
+static const char EDIT_SHOWS_NOTHING[] = "the edit shows nothing";
+
 const EditKind editKinds[2] = {
     {"broadcast \"SetColor1\"", selectFocusedLabel, broadcastColor},
     {"key \"+\"", selectLabelAndRed, pressPlus},
@@ -70,7 +74,7 @@ void measureEdits(BenchRun* run)
     for (const EditKind& kind : editKinds) {
         std::string name = std::string("edit, ") + kind.name;
         if (!editShows(&kind, window)) {
-            run->rows.push_back(unmeasuredRow(name, "not measurable yet", TARGET_RATIO_AT_MOST, 1.2));
+            run->rows.push_back(unmeasuredRow(name, EDIT_SHOWS_NOTHING, TARGET_RATIO_AT_MOST, 1.2));
             continue;
         }
         int serial = 1;
@@ -78,7 +82,7 @@ void measureEdits(BenchRun* run)
                                   [&] { paintWindowNow(window); });
         run->rows.push_back(measuredRow(name, UNIT_MS, pair.task, pair.floor, TARGET_RATIO_AT_MOST, 1.2));
         if (run->editMs <= 0)
-            run->editMs = pair.task; /* the broadcast, or the key while broadcasts do not edit */
+            run->editMs = pair.task; /* the broadcast, or the key if the broadcast showed nothing */
     }
     stopPlugin(&run->session);
 }
@@ -89,7 +93,7 @@ void addPeerRow(BenchRun* run)
     if (run->options.peerEditMs <= 0)
         run->rows.push_back(unmeasuredRow(name, "no peer measured (./bench does)", TARGET_RATIO_AT_LEAST, 100));
     else if (run->editMs <= 0)
-        run->rows.push_back(unmeasuredRow(name, "not measurable yet", TARGET_RATIO_AT_LEAST, 100));
+        run->rows.push_back(unmeasuredRow(name, EDIT_SHOWS_NOTHING, TARGET_RATIO_AT_LEAST, 100));
     else
         run->rows.push_back(measuredRow(name, UNIT_MS, run->options.peerEditMs, run->editMs,
                                         TARGET_RATIO_AT_LEAST, 100));
@@ -117,7 +121,7 @@ void measureMemory(BenchRun* run, double hostAloneMb)
     snprintf(name, sizeof name, "memory, after %d edits", run->options.memoryEdits);
     const EditKind* kind = workingEdit(window);
     if (kind == NULL) {
-        run->memoryRows.push_back(unmeasuredRow(name, "not measurable yet", TARGET_EXCESS_AT_MOST, 1));
+        run->memoryRows.push_back(unmeasuredRow(name, EDIT_SHOWS_NOTHING, TARGET_EXCESS_AT_MOST, 1));
     } else {
         double afterFirst = peakWorkingSetMb();
         for (int serial = 1; serial < run->options.memoryEdits; serial++)

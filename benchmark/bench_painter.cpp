@@ -1,13 +1,18 @@
 /* The stand-in host's painter over a large rectangle, every texture plain
  * and with a bevel over interlacing, against a solid fill of the same
- * rectangle in the same bitmap. */
+ * rectangle in the same bitmap: a device bitmap, as the plugin paints into.
+ * A painter cannot write into one, so the pixels it works out are handed
+ * over; that share is measured alone first. */
 #include <windows.h>
+#include <stdint.h>
 
 #include <string>
+#include <vector>
 
 #include "bench_sections.h"
 #include "bench_timing.h"
 #include "host/host_api.h"
+#include "host_screenshot.h"
 
 enum { PAINTER_SIDE = 1000 };
 
@@ -25,6 +30,20 @@ static const PainterCase painterCases[] = {
 static const char* const textureNames[9] = {"Horizontal", "Vertical", "Diagonal", "CrossDiagonal", "PipeCross",
                                             "Elliptic", "Rectangle", "Pyramid", "Solid"};
 
+/* The rectangle's pixels, worked out beforehand, copied into the bitmap. */
+static BenchRow handOverRow(const BenchRun* run, HDC memory, HBRUSH brush, const RECT& area)
+{
+    std::vector<uint32_t> pixels((size_t)PAINTER_SIDE * PAINTER_SIDE, 0x5a7096);
+    BITMAPINFO info = hostTopDownDibInfo(PAINTER_SIDE, PAINTER_SIDE);
+    TimedPair pair = timePair(run->options.slowRounds,
+                              [&] {
+                                  StretchDIBits(memory, 0, 0, PAINTER_SIDE, PAINTER_SIDE, 0, 0, PAINTER_SIDE,
+                                                PAINTER_SIDE, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+                              },
+                              [&] { FillRect(memory, &area, brush); });
+    return measuredRow("painter's hand-over alone (StretchDIBits)", UNIT_MS, pair.task, pair.floor, TARGET_NONE, 0);
+}
+
 void measurePainter(BenchRun* run)
 {
     HDC screen = GetDC(NULL);
@@ -33,6 +52,7 @@ void measurePainter(BenchRun* run)
     HGDIOBJ previous = SelectObject(memory, bitmap);
     HBRUSH brush = CreateSolidBrush(RGB(90, 112, 150));
     RECT area = {0, 0, PAINTER_SIDE, PAINTER_SIDE};
+    run->rows.push_back(handOverRow(run, memory, brush, area));
     for (int texture = 0; texture < 9; texture++) {
         for (const PainterCase& variant : painterCases) {
             TimedPair pair = timePair(run->options.slowRounds,

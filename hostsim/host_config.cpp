@@ -1,10 +1,11 @@
 /* The host's configuration files.
  *
  * Start reading at findValue and rewriteKeyLine. A style load makes a few
- * hundred reads of one file, so each file is parsed once into a cache and
- * re-read only when its last-write time or size on disk changes (or while it
- * was written too recently for its time to be trusted, see stampSettled);
- * every read costs one attribute query. A read takes the line of exactly its
+ * hundred reads of one file, so each file is parsed once into a cache. Its
+ * bytes are read again when its last-write time or size on disk changes,
+ * while it was written too recently for its time to be trusted (see
+ * stampSettled), and after the host's reconfigure; they are parsed again
+ * only when they differ. Every read costs one attribute query. A read takes the line of exactly its
  * key, else the best of the wildcard lines that match it (resolveKeyLine;
  * the rules are in host_config.h); the wildcard lines are indexed by their
  * last component, so a read looks only at the few that can match. A writer
@@ -339,14 +340,21 @@ static ULONGLONG ticksOf(const FILETIME& time)
     return ((ULONGLONG)time.dwHighDateTime << 32) | time.dwLowDateTime;
 }
 
-/* File times tick coarsely on some file systems (milliseconds apart on
- * ext4), so a file rewritten with the same size shortly after it was read
- * can keep its stamp. A stamp is trusted only once the content was taken
- * well after the last write; until then every read looks at the bytes. */
+/* A file time is taken from a clock that ticks coarsely (every few
+ * milliseconds on ext4 and NTFS, every one or two seconds on older file
+ * systems), so a file rewritten with the same size within one tick of its
+ * last write keeps its stamp. Once the content was taken a tick after the
+ * last write, any later write gives the file a later time; until then every
+ * read looks at the bytes. A time with a fraction of a second comes from a
+ * file system that keeps fine times, whose clock ticks at least every 16 ms
+ * (Windows' default timer; Linux' is 1 to 10 ms), so 100 ms is a tick with
+ * room to spare; a time of whole seconds may tick by two. */
 static bool stampSettled(const ConfigFile& file)
 {
-    const ULONGLONG settleTicks = 2ULL * 10000000ULL; /* two seconds in 100 ns */
-    return ticksOf(file.readAt) > ticksOf(file.stamp.lastWrite) + settleTicks;
+    const ULONGLONG ticksPerSecond = 10000000ULL; /* file times count 100 ns */
+    ULONGLONG lastWrite = ticksOf(file.stamp.lastWrite);
+    ULONGLONG settleTicks = lastWrite % ticksPerSecond != 0 ? ticksPerSecond / 10 : 2 * ticksPerSecond;
+    return ticksOf(file.readAt) > lastWrite + settleTicks;
 }
 
 static bool readWholeFile(const char* path, std::string* content)
@@ -561,9 +569,13 @@ static void writeKeyValue(const char* path, const char* key, const char* value)
     std::string content = rewriteKeyLine(*file, key, value);
     forgetContent(*file);
     file->stampKnown = false;
+    /* Dated before the write: another writer's bytes that land between the
+     * write and the stamp are then never taken for ours. */
+    FILETIME writtenAt;
+    GetSystemTimeAsFileTime(&writtenAt);
     if (!writeWholeFile(path, content) || !readDiskStamp(path, &file->stamp))
         return; /* the next read asks the disk */
-    GetSystemTimeAsFileTime(&file->readAt);
+    file->readAt = writtenAt;
     file->content.swap(content);
     file->present = true;
     file->stampKnown = true;
@@ -712,4 +724,10 @@ void hostSetConfigFolder(const char* folder)
 void hostForgetConfigCache(void)
 {
     cachedFiles.clear();
+}
+
+void hostRereadConfigFiles(void)
+{
+    for (ConfigFile& file : cachedFiles)
+        file.stampKnown = false;
 }

@@ -44,4 +44,9 @@ void hostSetConfigFolder(const char* folder);
 /* Drops every parsed file, so the next read goes to disk. */
 void hostForgetConfigCache(void);
 
+/* The host's reconfigure: the next read of every file takes its bytes from
+ * the disk again, whatever its stamp says; a file whose bytes are unchanged
+ * keeps its parsed lines. */
+void hostRereadConfigFiles(void);
+
 #endif

@@ -29,12 +29,12 @@ static void onStatusText(const char* text)
 }
 
 /* The style may have changed on disk or by hostSetStylePath: the host reads
- * its files afresh, and receivers read stylePath again when 10103 reaches
- * them. */
+ * its files afresh (parsing again only what changed), and receivers read
+ * stylePath again when 10103 reaches them. */
 static void onReconfigure(void)
 {
     hostLog("reconfigure");
-    hostForgetConfigCache();
+    hostRereadConfigFiles();
     hostSendToRegistered(MSG_HOST_RECONFIGURE, 0);
 }
 

@@ -20,17 +20,22 @@
  *
  * Speed: a plugin paints its window with a few dozen calls on every change,
  * and a user holding a key down repaints many times a second, so the work per
- * pixel is kept to a copy, an addition or a table look-up. The pixels are
- * built a strip of rows at a time in memory kept from call to call (small
- * enough to stay in the processor's cache) and handed to the DC with one
- * StretchDIBits per strip; no GDI object is made. The per-column colours
+ * pixel is kept to a copy, an addition or a table look-up. Into a memory DC
+ * holding a 32-bit DIB section, the usual off-screen bitmap of a paint, the
+ * pixels go straight into the bitmap (directCanvas); for any other DC they
+ * are built a strip of rows at a time in memory kept from call to call
+ * (small enough to stay in the processor's cache) and handed to the DC with
+ * one StretchDIBits per strip. No GDI object is made. The per-column colours
  * are worked out once per call, and a row is then a copy of them
  * (Horizontal), one colour (Vertical, Solid) or a choice per pixel between
  * them and the row's colour (PipeCross, Rectangle). The textures that mix by
  * the mean of both weights (Diagonal, CrossDiagonal, Pyramid) split each
  * channel into a per-column and a per-row share (planMeanShares); Elliptic
- * looks its colours up by that mean, and mirrors the columns past its middle.
- * Every path yields exactly the pixels the rules below define.
+ * looks its colours up by that mean in a table filled run by run of equal
+ * colour, and mirrors the columns past its middle. Those two kinds copy a row
+ * below the middle from its mirror image above when that was painted in the
+ * same canvas (paintedTwin). Every path yields exactly the pixels the rules
+ * below define.
  *
  * Rounding: every fraction i / (n - 1) becomes a weight rounded to the nearest
  * 1/65536 (halves up), and every channel from + (to - from) * weight rounds to
@@ -261,9 +266,11 @@ uint32_t* atLeast(std::vector<uint32_t>& buffer, size_t count)
  * being built and being handed to the DC. */
 const size_t kStripPixels = 32 * 1024;
 
-/* The pixels being built: a strip of rows of the visible part, top-down. */
+/* The pixels being built: rows of the visible part, either a strip of them
+ * in the kept memory or the caller's bitmap itself. */
 struct Canvas {
-    uint32_t* bits;
+    uint32_t* bits;     // the pixel at (area.left, area.top)
+    ptrdiff_t pitch;    // pixels from one row to the next; below 0 for a bottom-up bitmap
     Box area;  // in the DC's coordinates
     int width;
     int height;
@@ -271,7 +278,7 @@ struct Canvas {
 
 uint32_t* canvasRow(const Canvas& canvas, int64_t y)
 {
-    return canvas.bits + (size_t)(y - canvas.area.top) * canvas.width;
+    return canvas.bits + (ptrdiff_t)(y - canvas.area.top) * canvas.pitch;
 }
 
 Box intersectBoxes(const Box& a, const Box& b)
@@ -362,6 +369,35 @@ uint32_t smallest(const uint32_t* values, int count)
     return least;
 }
 
+/* The Elliptic colours of the means first to last, into palette[0 ...].
+ * Every channel rises or falls with the mean (its square root rises, and a
+ * channel follows its weight one way), so the means of one colour form one
+ * run: each run's end is found by halving, a few mixes for every change of
+ * colour instead of one for every entry. */
+void fillPaletteRuns(const Plan& plan, uint32_t* palette, uint32_t first, uint32_t last)
+{
+    const uint32_t lastColour = ellipseColour(plan, last);
+    uint32_t start = first;
+    uint32_t colour = ellipseColour(plan, start);
+    while (colour != lastColour) {
+        uint32_t same = start, other = last, otherColour = lastColour; /* the run ends at or after same, before other */
+        while (other - same > 1) {
+            uint32_t middle = same + (other - same) / 2;
+            uint32_t middleColour = ellipseColour(plan, middle);
+            if (middleColour == colour) {
+                same = middle;
+            } else {
+                other = middle;
+                otherColour = middleColour;
+            }
+        }
+        fillPixels(palette + (start - first), (int64_t)same - start + 1, colour);
+        start = other;
+        colour = otherColour;
+    }
+    fillPixels(palette + (start - first), (int64_t)last - start + 1, colour);
+}
+
 /* Elliptic: a table of colours by (column + row) / 2, built when the
  * rectangle has more pixels than twice the entries it needs, so that it
  * costs less than a square root and a mix for every pixel. */
@@ -374,8 +410,7 @@ void planPalette(Plan* plan, int columns, int rows)
     if (entries * 2 >= (uint64_t)columns * rows)
         return;
     uint32_t* palette = atLeast(scratch().palette, (size_t)entries);
-    for (uint32_t mean = first; mean <= last; mean++)
-        palette[mean - first] = ellipseColour(*plan, mean);
+    fillPaletteRuns(*plan, palette, first, last);
     plan->palette = palette;
     plan->paletteFirst = first;
 }
@@ -479,9 +514,30 @@ void paintMeans(const Plan& plan, uint32_t* pixels, int count, uint32_t row, boo
     }
 }
 
-uint32_t ellipsePixel(const Plan& plan, const uint32_t* palette, uint32_t mean)
+/* Pixels [0, count) of an ellipse row by the means of their columns'
+ * weights and the row's, then dimmed when the row is: each loop does one
+ * thing, so that the compiler keeps it tight. */
+void paintEllipseSpan(const Plan& plan, uint32_t* pixels, const uint32_t* columns, int count, uint32_t row,
+                      bool dimmed)
 {
-    return palette != NULL ? palette[mean] : ellipseColour(plan, mean);
+    if (plan.palette != NULL) {
+        const uint32_t* palette = plan.palette - plan.paletteFirst;
+        for (int x = 0; x < count; x++)
+            pixels[x] = palette[(columns[x] + row) >> 1];
+    } else {
+        for (int x = 0; x < count; x++)
+            pixels[x] = ellipseColour(plan, (columns[x] + row) >> 1);
+    }
+    if (dimmed)
+        for (int x = 0; x < count; x++)
+            pixels[x] = darkerPixel(pixels[x]);
+}
+
+/* to[k] = from[-k]: the two never overlap, so several pixels go at once. */
+void copyReversed(uint32_t* __restrict to, const uint32_t* __restrict from, int count)
+{
+    for (int k = 0; k < count; k++)
+        to[k] = from[-k];
 }
 
 /* The ellipse is symmetric about the inner rectangle's middle column, so
@@ -490,20 +546,13 @@ uint32_t ellipsePixel(const Plan& plan, const uint32_t* palette, uint32_t mean)
 void paintEllipse(const Plan& plan, uint32_t* pixels, int count, uint32_t row, bool dimmed)
 {
     const uint32_t* columns = plan.columnWeights;
-    const uint32_t* palette = plan.palette != NULL ? plan.palette - plan.paletteFirst : NULL;
     int64_t mirror = plan.inner.left + plan.inner.right - 1 - 2 * plan.textured.left; /* x pairs with mirror - x */
     int firstCopy = mirror < 0 ? 0 : mirror / 2 + 1 < count ? (int)(mirror / 2 + 1) : count;
-    for (int x = 0; x < firstCopy; x++) {
-        uint32_t pixel = ellipsePixel(plan, palette, (columns[x] + row) >> 1);
-        pixels[x] = dimmed ? darkerPixel(pixel) : pixel;
-    }
-    int x = firstCopy;
-    for (; x < count && mirror - x >= 0; x++)
-        pixels[x] = pixels[mirror - x];
-    for (; x < count; x++) {
-        uint32_t pixel = ellipsePixel(plan, palette, (columns[x] + row) >> 1);
-        pixels[x] = dimmed ? darkerPixel(pixel) : pixel;
-    }
+    int copyEnd = mirror < firstCopy ? firstCopy : mirror + 1 < count ? (int)(mirror + 1) : count;
+    paintEllipseSpan(plan, pixels, columns, firstCopy, row, dimmed);
+    if (copyEnd > firstCopy)
+        copyReversed(pixels + firstCopy, pixels + (mirror - firstCopy), copyEnd - firstCopy);
+    paintEllipseSpan(plan, pixels + copyEnd, columns + copyEnd, count - copyEnd, row, dimmed);
 }
 
 /* One row of texture over the textured columns, dimmed when it is an odd
@@ -537,6 +586,11 @@ void paintTextureRow(const Plan& plan, uint32_t* pixels, int count, uint32_t row
     }
 }
 
+bool isDimmedRow(const Plan& plan, int64_t y)
+{
+    return plan.interlaced && ((y - plan.inner.top) & 1);
+}
+
 /* Row y of the visible part: border where the inner rectangle is not,
  * texture where it is. */
 void paintRow(const Plan& plan, uint32_t* pixels, int64_t y)
@@ -550,7 +604,7 @@ void paintRow(const Plan& plan, uint32_t* pixels, int64_t y)
     }
     int64_t before = textured.left - visible.left;
     int count = (int)(textured.right - textured.left);
-    bool dimmed = plan.interlaced && ((y - plan.inner.top) & 1);
+    bool dimmed = isDimmedRow(plan, y);
     fillPixels(pixels, before, plan.borderPixel);
     paintTextureRow(plan, pixels + before, count, plan.rowWeights[y - textured.top], dimmed);
     fillPixels(pixels + before + count, visible.right - textured.right, plan.borderPixel);
@@ -603,10 +657,33 @@ void paintBevel(const Canvas& canvas, const Box& inner, int bevelStyle, int beve
         shadeColumnSpan(canvas, ring.left, ring.top + 1, lastRow, topLeft);
 }
 
+/* A painted row of the canvas that row y repeats, or NULL: a textured row
+ * shows what another with the same weight and dimming shows, so the
+ * textures centred on the middle repeat their upper rows, mirrored, below
+ * it. Only rows that cost more than a copy from afar are copied: those that
+ * mix by the mean of both weights. */
+const uint32_t* paintedTwin(const Plan& plan, const Canvas& canvas, int64_t y)
+{
+    const Box& textured = plan.textured;
+    int64_t twin = plan.inner.top + plan.inner.bottom - 1 - y;
+    if ((plan.kind != RowOfMeans && plan.kind != RowOfEllipse) || y >= textured.bottom || twin >= y ||
+        twin < textured.top || twin < canvas.area.top)
+        return NULL;
+    if (plan.rowWeights[y - textured.top] != plan.rowWeights[twin - textured.top] ||
+        isDimmedRow(plan, y) != isDimmedRow(plan, twin))
+        return NULL;
+    return canvasRow(canvas, twin);
+}
+
 void paintStrip(const Plan& plan, const Canvas& canvas)
 {
-    for (int64_t y = canvas.area.top; y < canvas.area.bottom; y++)
-        paintRow(plan, canvasRow(canvas, y), y);
+    for (int64_t y = canvas.area.top; y < canvas.area.bottom; y++) {
+        const uint32_t* twin = isEmptyBox(plan.textured) ? NULL : paintedTwin(plan, canvas, y);
+        if (twin != NULL)
+            memcpy(canvasRow(canvas, y), twin, (size_t)canvas.width * sizeof *twin);
+        else
+            paintRow(plan, canvasRow(canvas, y), y);
+    }
     if (!isEmptyBox(plan.textured))
         paintBevel(canvas, plan.inner, plan.bevelStyle, plan.bevelPosition, plan.bevelWidth);
 }
@@ -618,17 +695,112 @@ void copyStrip(HDC dc, const Canvas& canvas)
                   canvas.width, canvas.height, canvas.bits, &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-/* The part of `whole` that the DC can show; empty when there is none. */
-Box visiblePart(HDC dc, const Box& whole)
+/* The part of `whole` that the DC can show; empty when there is none.
+ * simpleClip tells whether every pixel of it is shown (the clip is one
+ * rectangle). */
+Box visiblePart(HDC dc, const Box& whole, bool* simpleClip)
 {
     Box none = {0, 0, 0, 0};
     RECT clip;
     int kind = GetClipBox(dc, &clip);
+    *simpleClip = kind == SIMPLEREGION;
     if (kind == ERROR || kind == NULLREGION)
         return none;
     Box clipBox = {clip.left, clip.top, clip.right, clip.bottom};
     Box visible = intersectBoxes(whole, clipBox);
     return isEmptyBox(visible) ? none : visible;
+}
+
+bool isStandardDib(const DIBSECTION& dib)
+{
+    const BITMAPINFOHEADER& header = dib.dsBmih;
+    if (dib.dsBm.bmBits == NULL || header.biBitCount != 32 || header.biPlanes != 1 ||
+        dib.dsBm.bmWidthBytes != dib.dsBm.bmWidth * 4)
+        return false;
+    if (header.biCompression == BI_RGB)
+        return true;
+    return header.biCompression == BI_BITFIELDS && dib.dsBitfields[0] == 0xFF0000 &&
+           dib.dsBitfields[1] == 0x00FF00 && dib.dsBitfields[2] == 0x0000FF;
+}
+
+/* A DIB section's rows run from the top or from the bottom, and GetObject
+ * does not tell which (it gives every DIB section a positive height). So one
+ * visible pixel, which the paint overwrites anyway, is set through the DC and
+ * looked for in memory at both places it can be; found at neither, the bits
+ * are not laid out as they seem. Set: *bottomUp. */
+bool probeRowOrder(HDC dc, const DIBSECTION& dib, POINT logical, POINT device, int64_t rows, bool* bottomUp)
+{
+    uint32_t* bits = (uint32_t*)dib.dsBm.bmBits;
+    ptrdiff_t pitch = dib.dsBm.bmWidth;
+    volatile uint32_t* fromTop = bits + (ptrdiff_t)device.y * pitch + device.x;
+    volatile uint32_t* fromBottom = bits + (ptrdiff_t)(rows - 1 - device.y) * pitch + device.x;
+    uint32_t probe = 1;
+    while (probe == *fromTop || probe == *fromBottom)
+        probe++;
+    if (!SetPixelV(dc, logical.x, logical.y, RGB(0, 0, probe)))
+        return false;
+    GdiFlush();
+    *bottomUp = *fromBottom == probe;
+    return *fromTop == probe || *bottomUp;
+}
+
+/* The caller's bitmap as the canvas of the whole visible part, when the
+ * pixels can go straight into it: a memory DC holding a 32-bit DIB section
+ * of 0x00RRGGBB pixels, drawn into at one device pixel per unit and shifted
+ * only by its origins, with a clip of one rectangle (so that every visible
+ * pixel is drawn) inside the bitmap. A StretchDIBits of the same pixels
+ * would store exactly these values; any other DC gets them that way. */
+bool directCanvas(HDC dc, const Box& visible, bool simpleClip, Canvas* canvas)
+{
+    if (!simpleClip || GetObjectType(dc) != OBJ_MEMDC || GetMapMode(dc) != MM_TEXT ||
+        GetGraphicsMode(dc) != GM_COMPATIBLE || GetLayout(dc) != 0)
+        return false;
+    DIBSECTION dib;
+    HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
+    if (bitmap == NULL || GetObjectA(bitmap, sizeof dib, &dib) != (int)sizeof dib || !isStandardDib(dib))
+        return false;
+    POINT viewport, window;
+    if (!GetViewportOrgEx(dc, &viewport) || !GetWindowOrgEx(dc, &window))
+        return false;
+    int64_t left = visible.left + viewport.x - window.x, top = visible.top + viewport.y - window.y;
+    int64_t width = visible.right - visible.left, height = visible.bottom - visible.top;
+    int64_t rows = dib.dsBmih.biHeight < 0 ? -(int64_t)dib.dsBmih.biHeight : dib.dsBmih.biHeight;
+    if (left < 0 || top < 0 || left + width > dib.dsBm.bmWidth || top + height > rows)
+        return false;
+    GdiFlush(); /* what GDI still holds back lands before these pixels */
+    /* The middle row is the same row either way; the one below it is not. */
+    int64_t probeRow = (2 * top == rows - 1 && height > 1) ? top + 1 : top;
+    POINT logical = {(LONG)visible.left, (LONG)(visible.top + probeRow - top)};
+    POINT device = {(LONG)left, (LONG)probeRow};
+    bool bottomUp = false;
+    if (!probeRowOrder(dc, dib, logical, device, rows, &bottomUp))
+        return false;
+    uint32_t* bits = (uint32_t*)dib.dsBm.bmBits;
+    ptrdiff_t pitch = dib.dsBm.bmWidth;
+    canvas->bits = bits + (ptrdiff_t)(bottomUp ? rows - 1 - top : top) * pitch + (ptrdiff_t)left;
+    canvas->pitch = bottomUp ? -pitch : pitch;
+    canvas->area = visible;
+    canvas->width = (int)width;
+    canvas->height = (int)height;
+    return true;
+}
+
+/* Strips of rows in the kept memory, each handed to the DC when it is done. */
+void paintThroughStrips(HDC dc, const Plan& plan)
+{
+    int width = (int)(plan.visible.right - plan.visible.left);
+    int64_t stripRows = (int64_t)(kStripPixels / (size_t)width);
+    if (stripRows < 1)
+        stripRows = 1;
+    Canvas canvas = {NULL, width, plan.visible, width, 0};
+    canvas.bits = atLeast(scratch().strip, (size_t)width * (size_t)stripRows);
+    for (int64_t top = plan.visible.top; top < plan.visible.bottom; top += stripRows) {
+        canvas.area.top = top;
+        canvas.area.bottom = top + stripRows < plan.visible.bottom ? top + stripRows : plan.visible.bottom;
+        canvas.height = (int)(canvas.area.bottom - canvas.area.top);
+        paintStrip(plan, canvas);
+        copyStrip(dc, canvas);
+    }
 }
 
 }  // namespace
@@ -641,7 +813,8 @@ HOST_API void __cdecl MakeGradient(HDC dc, RECT rect, int texture, COLORREF colo
     if (dc == NULL || isEmptyBox(whole))
         return;
     Plan plan = {};
-    plan.visible = visiblePart(dc, whole);
+    bool simpleClip = false;
+    plan.visible = visiblePart(dc, whole, &simpleClip);
     if (isEmptyBox(plan.visible))
         return;
     plan.inner = insetBox(whole, borderWidth > 0 ? borderWidth : 0);
@@ -654,17 +827,9 @@ HOST_API void __cdecl MakeGradient(HDC dc, RECT rect, int texture, COLORREF colo
     if (!isEmptyBox(plan.textured))
         planTexture(&plan, texture, color, colorTo);
 
-    int width = (int)(plan.visible.right - plan.visible.left);
-    int64_t stripRows = (int64_t)(kStripPixels / (size_t)width);
-    if (stripRows < 1)
-        stripRows = 1;
-    Canvas canvas = {NULL, plan.visible, width, 0};
-    canvas.bits = atLeast(scratch().strip, (size_t)width * (size_t)stripRows);
-    for (int64_t top = plan.visible.top; top < plan.visible.bottom; top += stripRows) {
-        canvas.area.top = top;
-        canvas.area.bottom = top + stripRows < plan.visible.bottom ? top + stripRows : plan.visible.bottom;
-        canvas.height = (int)(canvas.area.bottom - canvas.area.top);
-        paintStrip(plan, canvas);
-        copyStrip(dc, canvas);
-    }
+    Canvas direct;
+    if (directCanvas(dc, plan.visible, simpleClip, &direct))
+        paintStrip(plan, direct);
+    else
+        paintThroughStrips(dc, plan);
 }

@@ -23,7 +23,7 @@ bool endsWith(const std::string& text, const std::string& suffix)
 /* What a row may end with: a verdict, no target, or why it has no figure. */
 bool endsWithAResult(const std::string& row)
 {
-    const char* const results[] = {"  met", "  MISSED", "  -", "  not measurable yet", "  no peer measured (./bench does)"};
+    const char* const results[] = {"  met", "  MISSED", "  -", "  the edit shows nothing", "  no peer measured (./bench does)"};
     for (const char* result : results)
         if (endsWith(row, result))
             return true;
@@ -55,6 +55,8 @@ TEST(Benchmark, AFewRoundsPrintEveryRowAndTheTargetsLine)
             if (startsWith(lines[i], section.prefix)) {
                 found++;
                 EXPECT_TRUE(endsWithAResult(lines[i])) << "row without a result: " << lines[i];
+                /* Both edits change what the window shows, so each has a figure. */
+                EXPECT_FALSE(endsWith(lines[i], "  the edit shows nothing")) << lines[i];
             }
         EXPECT_EQ(section.count, found) << section.prefix << " rows in:\n" << run.out;
     }

@@ -50,18 +50,119 @@ TEST_F(ConfigFileTest, AnUnchangedFileIsNotReadAgain)
     EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
 }
 
-/* File times may tick too coarsely to show a quick rewrite of the same
- * size; a file written just before it was read is looked at again. */
-TEST_F(ConfigFileTest, AFreshlyWrittenFileIsCheckedAgainDespiteItsStamp)
+static ULONGLONG ticksOf(FILETIME time)
 {
-    std::string path = writeFile("fresh.rc", "a: 1\nb: x\n");
-    FILETIME written = lastWriteTime(path);
+    return ((ULONGLONG)time.dwHighDateTime << 32) | time.dwLowDateTime;
+}
+
+static FILETIME timeOfTicks(ULONGLONG ticks)
+{
+    FILETIME time = {(DWORD)ticks, (DWORD)(ticks >> 32)};
+    return time;
+}
+
+enum : ULONGLONG { TICKS_PER_MS = 10000, TICKS_PER_SECOND = 10000000 };
+
+static ULONGLONG nowTicks(void)
+{
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return ticksOf(now);
+}
+
+/* A time with a fraction of a second, as fine file systems keep them. */
+static FILETIME fineTime(ULONGLONG ticks)
+{
+    return timeOfTicks(ticks % TICKS_PER_SECOND == 0 ? ticks + 1 : ticks);
+}
+
+/* The current second as a whole-second time, as a file system that keeps
+ * seconds gives it; it waits until the second is 150 to 600 ms old, so that
+ * it is past a fine file system's tick and far from the two seconds a
+ * whole-second time waits. */
+static FILETIME thisWholeSecond(void)
+{
+    for (;;) {
+        ULONGLONG now = nowTicks();
+        ULONGLONG fraction = now % TICKS_PER_SECOND;
+        if (fraction >= 150 * TICKS_PER_MS && fraction < 600 * TICKS_PER_MS)
+            return timeOfTicks(now - fraction);
+        Sleep(50);
+    }
+}
+
+/* File times may tick too coarsely to show a quick rewrite of the same
+ * size: a file written in the second (or, with fine times, in the few
+ * milliseconds) before it was read is looked at again despite its stamp. A
+ * fine time is checked only when the reads come within 50 ms of it, so
+ * each attempt is timed and a late one tried again. */
+TEST_F(ConfigFileTest, AFileRewrittenWithinOneTickWithTheSameSizeIsReadAgain)
+{
+    const char* const cases[] = {"whole second", "fine time"};
+    for (int index = 0; index < 2; index++) {
+        SCOPED_TRACE(cases[index]);
+        bool timely = false;
+        for (int attempt = 0; attempt < 5 && !timely; attempt++) {
+            hostForgetConfigCache();
+            std::string path = writeFile("fresh.rc", "a: 1\nb: x\n");
+            FILETIME stamp = index == 0 ? thisWholeSecond() : fineTime(nowTicks());
+            setLastWriteTime(path, stamp);
+            EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
+            writeFile("fresh.rc", "a: 2\nb: x\n");
+            setLastWriteTime(path, stamp);
+            int second = ReadInt(path.c_str(), "a:", 0);
+            timely = index == 0 || nowTicks() < ticksOf(stamp) + 50 * TICKS_PER_MS;
+            if (timely) {
+                EXPECT_EQ(2, second);
+            }
+        }
+        if (!timely)
+            GTEST_SKIP() << "five attempts came too late to be within one tick of the file's time";
+        WriteString(pathOf("fresh.rc").c_str(), "b:", "y");
+        EXPECT_EQ(std::string("a: 2\nb: y\n"), fileBytes(pathOf("fresh.rc")))
+            << "a write must start from the bytes on disk";
+    }
+}
+
+/* A fine time is trusted once a tick has passed: long before the two
+ * seconds a whole-second time waits. */
+TEST_F(ConfigFileTest, AFineTimeIsTrustedSoonAfterTheWrite)
+{
+    std::string path = writeFile("fine.rc", "a: 1\n");
+    FILETIME halfASecondAgo = fineTime(nowTicks() - 500 * TICKS_PER_MS);
+    setLastWriteTime(path, halfASecondAgo);
     EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
-    writeFile("fresh.rc", "a: 2\nb: x\n");
-    setLastWriteTime(path, written);
+    writeFile("fine.rc", "a: 2\n");
+    setLastWriteTime(path, halfASecondAgo);
+    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0)) << "the cached parse should have answered";
+    hostForgetConfigCache();
     EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
-    WriteString(path.c_str(), "b:", "y");
-    EXPECT_EQ(std::string("a: 2\nb: y\n"), fileBytes(path)) << "a write must start from the bytes on disk";
+}
+
+/* A file dated ahead of the clock (another machine's clock, a copied time)
+ * may still be rewritten within the tick of its time. */
+TEST_F(ConfigFileTest, ATimeAheadOfTheClockIsNotTrusted)
+{
+    std::string path = writeFile("ahead.rc", "a: 1\n");
+    FILETIME anHourAhead = fineTime(nowTicks() + 3600 * TICKS_PER_SECOND);
+    setLastWriteTime(path, anHourAhead);
+    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
+    writeFile("ahead.rc", "a: 2\n");
+    setLastWriteTime(path, anHourAhead);
+    EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
+}
+
+/* The host's own write is no reason to trust what another program writes
+ * in the same tick. */
+TEST_F(ConfigFileTest, ARewriteBehindTheHostsBackJustAfterItsWriteIsSeen)
+{
+    std::string path = writeFile("shared.rc", "a: 1\n");
+    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
+    WriteInt(path.c_str(), "a:", 2);
+    FILETIME written = lastWriteTime(path);
+    writeFile("shared.rc", "a: 3\n");
+    setLastWriteTime(path, written);
+    EXPECT_EQ(3, ReadInt(path.c_str(), "a:", 0));
 }
 
 /* The shell re-reads its configuration when it reconfigures, whatever the

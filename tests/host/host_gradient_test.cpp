@@ -4,8 +4,10 @@
 #include <stdlib.h>
 
 #include <string>
+#include <vector>
 
 #include "host/host_api.h"
+#include "host_screenshot.h"
 
 namespace {
 
@@ -28,13 +30,7 @@ struct PixelSurface {
 PixelSurface makeSurface(int width, int height)
 {
     PixelSurface surface = {};
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = hostTopDownDibInfo(width, height);
     void* bits = NULL;
     surface.dc = CreateCompatibleDC(NULL);
     surface.bitmap = CreateDIBSection(surface.dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
@@ -97,6 +93,12 @@ std::string hex(uint32_t value)
     char text[16];
     snprintf(text, sizeof text, "0x%06x", (unsigned)value);
     return text;
+}
+
+/* A COLORREF as a DIB pixel, 0x00RRGGBB. */
+uint32_t colorToDib(COLORREF color)
+{
+    return ((uint32_t)GetRValue(color) << 16) | ((uint32_t)GetGValue(color) << 8) | GetBValue(color);
 }
 
 /* The colour a fraction t of the way from `from` to `to`, rounded. */
@@ -505,41 +507,53 @@ TEST(MakeGradient, ClippedPaintShowsThePixelsOfTheWholePaint)
 }
 
 /* A large paint takes the painter's shortcuts (a colour table by weight,
- * mirrored columns, strips of rows); a paint clipped to a few pixels of it
- * works those pixels out one by one. Both must agree, on either side of the
- * middle column and across the strips' edges. */
+ * mirrored columns, rows copied from their mirror image above the middle,
+ * strips of rows); a paint clipped to a few pixels of it works those pixels
+ * out one by one. Both must agree, on either side of the middle column and
+ * row and across the strips' edges. A row is copied only from one with the
+ * same dimming, which an interlaced paint has when its inner height is odd. */
 TEST(MakeGradient, LargePaintsShowThePixelsOfSmallClippedOnes)
 {
-    const RECT whole = {0, 0, 601, 400};
-    const RECT windows[] = {{0, 0, 9, 7}, {296, 60, 305, 67}, {590, 393, 601, 400}, {420, 31, 430, 35}};
-    for (int texture = 0; texture <= kSolid; texture++) {
-        Paint paint = plain(texture, RGB(10, 200, 40), RGB(250, 20, 180));
-        paint.interlaced = true;
-        paint.bevelStyle = kRaised;
-        paint.bevelPosition = kBevel2;
-        paint.bevelWidth = 2;
-        paint.borderWidth = 1;
-        paint.borderColor = RGB(7, 8, 9);
-        PixelSurface large = makeSurface(whole.right, whole.bottom);
-        paintInto(large, whole, paint);
-        for (size_t w = 0; w < sizeof windows / sizeof windows[0]; w++) {
-            const RECT& window = windows[w];
-            PixelSurface small = makeSurface(whole.right, whole.bottom);
-            HRGN clip = CreateRectRgnIndirect(&window);
-            SelectClipRgn(small.dc, clip);
-            DeleteObject(clip);
-            paintInto(small, whole, paint);
-            int mismatches = 0;
-            for (int y = window.top; y < window.bottom; y++)
-                for (int x = window.left; x < window.right; x++)
-                    if (pixelAt(small, x, y) != pixelAt(large, x, y) && mismatches++ < 3)
-                        ADD_FAILURE() << "texture " << texture << " window " << w << " (" << x << ", " << y
-                                      << "): " << hex(pixelAt(small, x, y)) << " alone, "
-                                      << hex(pixelAt(large, x, y)) << " in the large paint";
-            EXPECT_EQ(0, mismatches) << "texture " << texture << " window " << w;
-            freeSurface(small);
+    struct Variant {
+        bool interlaced;
+        int height;
+    };
+    const Variant variants[] = {{true, 400}, {false, 400}, {true, 401}, {false, 401}};
+    const RECT windows[] = {{0, 0, 9, 7},       {296, 60, 305, 67},   {590, 393, 601, 400},
+                            {420, 31, 430, 35}, {296, 195, 305, 206}, {10, 330, 20, 340}};
+    for (const Variant& variant : variants) {
+        const RECT whole = {0, 0, 601, variant.height};
+        for (int texture = 0; texture <= kSolid; texture++) {
+            Paint paint = plain(texture, RGB(10, 200, 40), RGB(250, 20, 180));
+            paint.interlaced = variant.interlaced;
+            paint.bevelStyle = kRaised;
+            paint.bevelPosition = kBevel2;
+            paint.bevelWidth = 2;
+            paint.borderWidth = 1;
+            paint.borderColor = RGB(7, 8, 9);
+            std::string name = "texture " + std::to_string(texture) + (variant.interlaced ? " interlaced" : "") +
+                               " height " + std::to_string(variant.height);
+            PixelSurface large = makeSurface(whole.right, whole.bottom);
+            paintInto(large, whole, paint);
+            for (size_t w = 0; w < sizeof windows / sizeof windows[0]; w++) {
+                const RECT& window = windows[w];
+                PixelSurface small = makeSurface(whole.right, whole.bottom);
+                HRGN clip = CreateRectRgnIndirect(&window);
+                SelectClipRgn(small.dc, clip);
+                DeleteObject(clip);
+                paintInto(small, whole, paint);
+                int mismatches = 0;
+                for (int y = window.top; y < window.bottom; y++)
+                    for (int x = window.left; x < window.right; x++)
+                        if (pixelAt(small, x, y) != pixelAt(large, x, y) && mismatches++ < 3)
+                            ADD_FAILURE() << name << " window " << w << " (" << x << ", " << y
+                                          << "): " << hex(pixelAt(small, x, y)) << " alone, "
+                                          << hex(pixelAt(large, x, y)) << " in the large paint";
+                EXPECT_EQ(0, mismatches) << name << " window " << w;
+                freeSurface(small);
+            }
+            freeSurface(large);
         }
-        freeSurface(large);
     }
 }
 
@@ -577,6 +591,139 @@ TEST(MakeGradient, HugeRectanglesPaintTheVisiblePart)
         EXPECT_TRUE(channelsWithin(expected, actual, 1))
             << "case " << i << " expected " << hex(expected) << " got " << hex(actual);
         freeSurface(surface);
+    }
+}
+
+namespace {
+
+/* The kinds of bitmap and DC a caller may paint into. The painter writes
+ * straight into a DIB section where it can and hands strips of pixels to any
+ * other DC; each must show exactly the pixels of a plain top-down DIB, and
+ * none outside the clip. */
+enum TargetKind {
+    kBottomUpDib,        // rows from the bottom
+    kDeviceBitmap,       // CreateCompatibleBitmap of the screen
+    kTwoRectangleClip,   // a clip of two rectangles
+    kShiftedOrigins,     // viewport and window origins moved
+    kTwentyFourBitDib,   // 24 bits a pixel
+    kAdvancedMode,       // GM_ADVANCED with an identity transform
+};
+
+struct TargetCase {
+    TargetKind kind;
+    const char* name;
+};
+
+const int kTargetWidth = 40, kTargetHeight = 31;
+
+/* Where the paint's logical point (0, 0) lands on the bitmap. */
+const int kShiftX = 7, kShiftY = 5;
+
+HBITMAP makeTargetBitmap(TargetKind kind, HDC dc)
+{
+    if (kind == kDeviceBitmap) {
+        HDC screen = GetDC(NULL);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, kTargetWidth, kTargetHeight);
+        ReleaseDC(NULL, screen);
+        return bitmap;
+    }
+    BITMAPINFO info = hostTopDownDibInfo(kTargetWidth, kTargetHeight);
+    if (kind == kBottomUpDib)
+        info.bmiHeader.biHeight = kTargetHeight;
+    if (kind == kTwentyFourBitDib)
+        info.bmiHeader.biBitCount = 24;
+    void* bits = NULL;
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+}
+
+/* Paints into a poisoned target of the kind and reads its pixels back top
+ * down, 0x00RRGGBB. */
+std::vector<uint32_t> paintIntoTarget(TargetKind kind, RECT rect, const Paint& p)
+{
+    HDC dc = CreateCompatibleDC(NULL);
+    HBITMAP bitmap = makeTargetBitmap(kind, dc);
+    BITMAPINFO info = hostTopDownDibInfo(kTargetWidth, kTargetHeight);
+    std::vector<uint32_t> pixels((size_t)kTargetWidth * kTargetHeight, kPoison);
+    SetDIBits(dc, bitmap, 0, kTargetHeight, pixels.data(), &info, DIB_RGB_COLORS);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    if (kind == kTwoRectangleClip) {
+        HRGN clip = CreateRectRgn(0, 0, 15, kTargetHeight);
+        HRGN right = CreateRectRgn(25, 4, 40, 26);
+        CombineRgn(clip, clip, right, RGN_OR);
+        SelectClipRgn(dc, clip);
+        DeleteObject(right);
+        DeleteObject(clip);
+    }
+    if (kind == kShiftedOrigins) {
+        SetViewportOrgEx(dc, 3, 2, NULL);
+        SetWindowOrgEx(dc, 3 - kShiftX, 2 - kShiftY, NULL);
+        OffsetRect(&rect, -kShiftX, -kShiftY);
+    }
+    if (kind == kAdvancedMode)
+        SetGraphicsMode(dc, GM_ADVANCED);
+    MakeGradient(dc, rect, p.texture, p.color, p.colorTo, p.interlaced, p.bevelStyle, p.bevelPosition,
+                 p.bevelWidth, p.borderColor, p.borderWidth);
+    SelectObject(dc, previous);
+    GetDIBits(dc, bitmap, 0, kTargetHeight, pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    for (uint32_t& pixel : pixels)
+        pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+bool insideTwoRectangleClip(int x, int y)
+{
+    return x < 15 || (x >= 25 && y >= 4 && y < 26);
+}
+
+/* The target's pixels against the reference's: the same where the clip
+ * shows them, untouched elsewhere. */
+void expectReferencePixels(const TargetCase& target, const std::vector<uint32_t>& pixels,
+                           const PixelSurface& reference, const std::string& name)
+{
+    int mismatches = 0;
+    for (int y = 0; y < kTargetHeight; y++)
+        for (int x = 0; x < kTargetWidth; x++) {
+            bool shown = target.kind != kTwoRectangleClip || insideTwoRectangleClip(x, y);
+            uint32_t expected = shown ? pixelAt(reference, x, y) : kPoison;
+            expected = expected == kPoison ? (kPoison & 0xFFFFFF) : colorToDib(expected);
+            uint32_t actual = pixels[(size_t)y * kTargetWidth + x];
+            if (actual != expected && mismatches++ < 3)
+                ADD_FAILURE() << name << " (" << x << ", " << y << "): " << hex(actual) << ", not " << hex(expected);
+        }
+    EXPECT_EQ(0, mismatches) << name;
+}
+
+}  // namespace
+
+TEST(MakeGradient, EveryKindOfTargetShowsThePixelsOfATopDownDib)
+{
+    const TargetCase targets[] = {
+        {kBottomUpDib, "bottom-up DIB"},           {kDeviceBitmap, "device bitmap"},
+        {kTwoRectangleClip, "two-rectangle clip"}, {kShiftedOrigins, "shifted origins"},
+        {kTwentyFourBitDib, "24-bit DIB"},         {kAdvancedMode, "advanced graphics mode"},
+    };
+    /* Past three edges of the bitmap; from its middle row, which is the same
+     * row in either row order. */
+    const RECT rects[] = {{-6, -4, 37, 33}, {3, 15, 30, 25}};
+    for (int texture = 0; texture <= kSolid; texture++) {
+        Paint paint = plain(texture, RGB(0, 128, 255), RGB(255, 64, 0));
+        paint.interlaced = texture % 2 == 1;
+        paint.bevelStyle = texture % 3 == 0 ? kSunken : kRaised;
+        paint.bevelPosition = texture % 2 ? kBevel1 : kBevel2;
+        paint.bevelWidth = 2;
+        paint.borderWidth = 3;
+        paint.borderColor = RGB(7, 8, 9);
+        for (size_t r = 0; r < sizeof rects / sizeof rects[0]; r++) {
+            PixelSurface reference = makeSurface(kTargetWidth, kTargetHeight);
+            paintInto(reference, rects[r], paint);
+            for (const TargetCase& target : targets)
+                expectReferencePixels(target, paintIntoTarget(target.kind, rects[r], paint), reference,
+                                      std::string(target.name) + ", texture " + std::to_string(texture) +
+                                          ", rect " + std::to_string(r));
+            freeSurface(reference);
+        }
     }
 }
 

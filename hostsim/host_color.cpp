@@ -82,7 +82,8 @@ static bool parseScaledChannel(const char* start, const char* end, long* channel
     if (value < 0)
         return false;
     long largest = (1L << (4 * count)) - 1;
-    *channel = (value * 65535L / largest) >> 8;
+    /* ffff times 65535 does not fit a 32-bit long (Windows' long). */
+    *channel = (long)((long long)value * 65535 / largest) >> 8;
     return true;
 }
 

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Configures and builds both architectures into BUILD_ROOT/i686 and
-# BUILD_ROOT/x86_64 (BUILD_ROOT defaults to build).
+# Configures and builds into BUILD_ROOT (default build) one folder per
+# configuration: i686 and x86_64 unless others are named. i686-ubsan is the
+# 32-bit build once more with every undefined operation the compiler can
+# check (signed overflow, shifts, bad indexes, ...) turned into a trap, so
+# that any test program that meets one stops with an illegal instruction.
+#   tools/build.sh [BUILD_ROOT [CONFIGURATION...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=${1:-build}
+shift || true
+configurations=("$@")
+[ ${#configurations[@]} -gt 0 ] || configurations=(i686 x86_64)
 jobs=$(nproc)
-for arch in i686 x86_64; do
-  cmake -S . -B "$root/$arch" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-$arch.cmake" \
-        -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$root/$arch" -j "$jobs" -- --no-print-directory
+for configuration in "${configurations[@]}"; do
+  arch=${configuration%-ubsan}
+  ubsan=OFF
+  [ "$arch" = "$configuration" ] || ubsan=ON
+  cmake -S . -B "$root/$configuration" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-$arch.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DVANTIGLAZE_UBSAN=$ubsan >/dev/null
+  cmake --build "$root/$configuration" -j "$jobs" -- --no-print-directory
 done

@@ -46,4 +46,7 @@ start_wine_session() {
   # No window manager runs on the virtual display: with Wine managing windows
   # every hide or destroy waits two seconds for one to answer.
   "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 || true
+  # A program that crashes (or traps in the checking build) ends at once with
+  # its report on the console, instead of waiting in Wine's crash dialog.
+  "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1 || true
 }

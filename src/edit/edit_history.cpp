@@ -5,7 +5,8 @@
  *
  * Values are kept as the records' bytes, compared and put back as bytes,
  * with the two fields that are no part of an edit (rect, shadowColor)
- * zeroed in every kept set and left alone in the records. A field added to
+ * zeroed in every kept set and left alone in the records, and the face
+ * name's bytes past its terminator zeroed. A field added to
  * the record is thereby remembered without a change here. */
 #include "edit/edit_history.h"
 
@@ -45,12 +46,23 @@ static EditedValues* valuesAfter(int step)
     return &history.sets[ringIndex(step)];
 }
 
+/* A face name is its characters: the bytes a longer name left past the
+ * terminator would make two sets of the same values differ. */
+static void clearPastTerminator(char* text, size_t size)
+{
+    size_t length = strnlen(text, size);
+    if (length < size)
+        memset(text + length, 0, size - length);
+}
+
 static void captureValues(EditedValues* values)
 {
     memcpy(values->records, elementStyles, sizeof values->records);
     for (int i = 0; i < ELEMENT_COUNT; i++) {
-        memset(&values->records[i].rect, 0, sizeof values->records[i].rect);
-        values->records[i].shadowColor = 0;
+        ElementStyle* record = &values->records[i];
+        memset(&record->rect, 0, sizeof record->rect);
+        record->shadowColor = 0;
+        clearPastTerminator(record->font, sizeof record->font);
     }
     values->handleHeight = styleGlobals.handleHeight;
 }

@@ -8,6 +8,7 @@
 #include "render/preview_geometry.h"
 
 #include "style/style_globals.h"
+#include "util/bounded_number.h"
 
 PreviewGeometry previewGeometry;
 
@@ -34,7 +35,7 @@ static int pairBorder(ElementId first, ElementId second)
 
 static int marginOf(ElementId id)
 {
-    return elementStyle(id)->marginWidth;
+    return boundedSize(elementStyle(id)->marginWidth);
 }
 
 static RECT makeRect(int left, int top, int right, int bottom)
@@ -55,8 +56,8 @@ static void sizeButtons(PreviewGeometry* g)
                               larger(borderOf(WindowButtonUnfocus), borderOf(WindowButtonPressed)));
     int buttonSize = (glyphSize + 2 * (marginOf(WindowButtonFocus) + buttonBorder)) | 1;
     int labelBorder = pairBorder(WindowLabelFocus, WindowLabelUnfocus);
-    int labelHeight =
-        (elementStyle(WindowLabelFocus)->fontHeight + 2 * (labelBorder + marginOf(WindowLabelFocus))) | 1;
+    int fontHeight = boundedSize(elementStyle(WindowLabelFocus)->fontHeight);
+    int labelHeight = (fontHeight + 2 * (labelBorder + marginOf(WindowLabelFocus))) | 1;
     g->buttonSize = larger(buttonSize, labelHeight);
     g->labelHeight = g->buttonSize;
     g->halfButton = g->buttonSize / 2;
@@ -89,8 +90,8 @@ static void placeVertically(PreviewGeometry* g, const LayoutInputs* inputs)
     g->gripWidth = 2 * gripBorder + GRIP_BASE_WIDTH;
     g->handleSpan = g->windowWidth - 2 * g->gripWidth;
     g->handleTop = g->titleHeight + g->infoPanelHeight;
-    g->handleBlockHeight = larger(styleGlobals.handleHeight + 2 * gripBorder,
-                                  styleGlobals.handleHeight + 2 * handleBorder);
+    int handleHeight = boundedSize(styleGlobals.handleHeight);
+    g->handleBlockHeight = larger(handleHeight + 2 * gripBorder, handleHeight + 2 * handleBorder);
     g->previewHeight = g->titleHeight + g->handleBlockHeight;
     g->gapHeight = inputs->gapMaximized ? g->previewHeight : RESTORED_GAP_HEIGHT;
     g->windowHeight = 2 * g->previewHeight + g->gapHeight + g->infoPanelHeight;
@@ -146,16 +147,20 @@ void measureScreen(bool virtualScreen, int* width, int* height)
     *height = GetSystemMetrics(virtualScreen ? SM_CYVIRTUALSCREEN : SM_CYSCREEN);
 }
 
+/* In 64 bits: the position comes from the settings file and may lie at the
+ * end of the int range, where adding the window's size would overflow. */
+static int clampedStart(int position, int size, int screenSize)
+{
+    long long start = position < 0 ? 0 : position;
+    if (start + size > screenSize)
+        start = (long long)screenSize - size;
+    return saturatedInt(start);
+}
+
 void clampToScreen(int* x, int* y, int width, int height, int screenWidth, int screenHeight)
 {
-    if (*x < 0)
-        *x = 0;
-    if (*y < 0)
-        *y = 0;
-    if (*x + width > screenWidth)
-        *x = screenWidth - width;
-    if (*y + height > screenHeight)
-        *y = screenHeight - height;
+    *x = clampedStart(*x, width, screenWidth);
+    *y = clampedStart(*y, height, screenHeight);
 }
 
 void computeLayout(const LayoutInputs* inputs, PreviewGeometry* g)
@@ -213,6 +218,6 @@ void placeWindow(HWND window, const PreviewGeometry* g, int x, int y, bool alway
 int followFarEdge(int position, int oldScreenSize, int newScreenSize)
 {
     if (position > oldScreenSize / 2)
-        return position + newScreenSize - oldScreenSize;
+        return saturatedInt((long long)position + newScreenSize - oldScreenSize);
     return position;
 }

@@ -85,8 +85,10 @@ void writeDefaultSettingsFile(void)
         return;
     char content[512];
     size_t length = formatDefaultContent(content, sizeof content);
+    /* Only where there is no file: a host whose search missed one that is
+     * there must not cost the user what it holds. */
     HANDLE file = CreateFileA(pluginSettings.settingsPath, GENERIC_WRITE, FILE_SHARE_READ, NULL,
-                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE)
         return;
     DWORD written = 0;

@@ -57,7 +57,8 @@ void readPluginSettings(void);
 /* Writes the field's current value under its key. */
 void writeSetting(SettingId id);
 
-/* Creates the file at settingsPath with the default content. */
+/* Creates the file at settingsPath with the default content, unless a file
+ * of that name is there already: that one is never replaced. */
 void writeDefaultSettingsFile(void);
 
 #endif

@@ -1,6 +1,9 @@
 /* The one rule for an element's border: a bordered element without a width
- * of its own (0 or negative) draws the style's default width and colour. */
+ * of its own (0 or negative) draws the style's default width and colour.
+ * Either width counts as at most SIZE_LIMIT pixels (util/bounded_number.h). */
 #include "style/style_globals.h"
+
+#include "util/bounded_number.h"
 
 ElementBorder drawnBorder(const ElementStyle* element)
 {
@@ -8,10 +11,10 @@ ElementBorder drawnBorder(const ElementStyle* element)
     if (!element->border)
         return border;
     if (element->borderWidth > 0) {
-        border.width = element->borderWidth;
+        border.width = boundedSize(element->borderWidth);
         border.color = element->borderColor;
     } else {
-        border.width = styleGlobals.defaultBorderWidth;
+        border.width = boundedSize(styleGlobals.defaultBorderWidth);
         border.color = styleGlobals.defaultBorderColor;
     }
     return border;

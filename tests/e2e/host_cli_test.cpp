@@ -57,6 +57,10 @@ TEST_F(HostCommandLine, BadArgumentsPrintTheUsageAndExitWith2)
         {{"--plugin", "a.dll", "--answer", "YES"}, "--answer takes yes, no, cancel or ok, not YES"},
         {{"--plugin", "a.dll", "--save-as"}, "--save-as needs a value"},
         {{"--plugin", "a.dll", "--answer", "yes", "--answer", "no"}, "--answer given twice"},
+        {{"--plugin=a.dll"}, "unknown argument --plugin=a.dll"},
+        {{"--PLUGIN", "a.dll"}, "unknown argument --PLUGIN"},
+        {{"--plugin", "a.dll", "--gallery-sheet"}, "--gallery-sheet needs a value"},
+        {{"--plugin", "a.dll", std::string(3000, 'x')}, "unknown argument xxxx"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         HostRun run = runHost(folder, rows[i].arguments);
@@ -69,6 +73,7 @@ TEST_F(HostCommandLine, BadArgumentsPrintTheUsageAndExitWith2)
 
 TEST_F(HostCommandLine, PluginsThatCannotRunEndWith1)
 {
+    std::string plugin = copyPlugin();
     struct Row {
         std::vector<std::string> arguments;
         const char* message;
@@ -79,6 +84,12 @@ TEST_F(HostCommandLine, PluginsThatCannotRunEndWith1)
         {{"--plugin", PLUGIN_DLL_PATH, "--style", folder + "missing.style"}, "no style file"},
         {{"--plugin", PLUGIN_DLL_PATH, "--style", folder}, "no style file"},
         {{"--plugin", PLUGIN_DLL_PATH, "--config-folder", folder + "missing"}, "no configuration folder"},
+        {{"--plugin", folder + std::string(3000, 'p') + ".dll"}, "cannot load"},
+        {{"--plugin", PLUGIN_DLL_PATH, "--config-folder", folder + std::string(3000, 'c')}, "no configuration folder"},
+        {{"--plugin", PLUGIN_DLL_PATH, "--style", folder + std::string(300, 's') + ".style"}, "no style file"},
+        /* These start the plugin: a copy of its own keeps its settings file here. */
+        {{"--plugin", plugin, "--config-folder", folder, "--gallery", folder + "missing"}, "no such folder"},
+        {{"--plugin", plugin, "--config-folder", folder, "--screenshot", folder}, "cannot save the screenshot"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         HostRun run = runHost(folder, rows[i].arguments);

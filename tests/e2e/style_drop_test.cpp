@@ -83,6 +83,8 @@ TEST_F(StyleDrop, WhatIsNoStyleIsRefusedWithAMessageAndChangesNothing)
     std::string plain = plugin.folder + "plain.txt";
     writeFileBytes(plain, "window.title.marginWidth: 9\r\n");
     std::string folder = plugin.folder.substr(0, plugin.folder.size() - 1);
+    /* A style at 260 characters: one more than a path of the plugin holds. */
+    std::string tooLong = plugin.folder + std::string(260 - plugin.folder.size() - 6, 'x') + ".style";
     struct {
         const char* name;
         std::vector<std::string> paths;
@@ -90,6 +92,8 @@ TEST_F(StyleDrop, WhatIsNoStyleIsRefusedWithAMessageAndChangesNothing)
         {"a folder", {folder}},
         {"a file without a menu frame", {plain}},
         {"several files, the first no style", {plain, wide}},
+        {"a path of 260 characters", {tooLong, wide}},
+        {"a path of 5000 characters", {plugin.folder + std::string(5000, 'y')}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(0, dropOnWindow(c.paths)) << c.name;

@@ -30,6 +30,7 @@ static const ColorCase colorCases[] = {
     {"rgb:fff/800/000", true, RGB(0xff, 0x80, 0x00)},
     {"rgb:1234/abcd/00ff", true, RGB(0x12, 0xab, 0x00)},
     {"rgb:a/bC/DeF0", true, RGB(0xaa, 0xbc, 0xde)},
+    {"rgb:c000/c0ff/8001", true, RGB(0xc0, 0xc0, 0x80)}, /* four digits scaled without overflow */
     {"RGB:ff/ff/ff", true, RGB(0xff, 0xff, 0xff)},
     {"white", true, RGB(255, 255, 255)},
     {"Black", true, RGB(0, 0, 0)},

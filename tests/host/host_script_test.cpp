@@ -9,6 +9,7 @@
 #include "host_log.h"
 #include "host_menu.h"
 #include "host_script.h"
+#include "seeded_random.h"
 #include "test_files.h"
 
 namespace {
@@ -175,6 +176,54 @@ TEST_F(HostScriptFile, AFileThatCannotBeUsedSaysWhereAndWhy)
     EXPECT_EQ(SCRIPT_FILE_UNREADABLE, hostReadScriptFile((folder + "missing.txt").c_str(), &steps, &problem));
     EXPECT_NE(std::string::npos, problem.find("cannot read the script")) << problem;
     EXPECT_EQ(SCRIPT_FILE_UNREADABLE, hostReadScriptFile(folder.c_str(), &steps, &problem)) << "a folder";
+}
+
+/* Whatever bytes a script file holds, it is read or refused with the number
+ * of the line that cannot be read; nothing is cut or overrun. */
+TEST_F(HostScriptFile, HostileFilesAreReadOrRefusedByLine)
+{
+    SeededRandom random(testSeed(16005));
+    std::string binary;
+    for (int i = 0; i < 8192; i++)
+        binary += (char)random.below(256);
+    std::string comments;
+    for (int i = 0; i < 100000; i++)
+        comments += "# comment " + std::to_string(i) + "\n";
+    const std::string megabyte(1 << 20, '7');
+    struct Row {
+        const char* name;
+        std::string bytes;
+        ScriptFileResult expected;
+        const char* problem; /* part of the reason a line is refused for */
+        int lastLine;        /* of the last step read */
+        bool eitherWay;      /* random bytes: read, or refused by line */
+    } rows[] = {
+        {"empty", "", SCRIPT_FILE_READ, NULL, 0, false},
+        {"only line ends", "\r\n\n\r\n", SCRIPT_FILE_READ, NULL, 0, false},
+        {"binary", binary, SCRIPT_FILE_BAD_LINE, "line ", 0, true},
+        {"bytes 1 to 255", "key " + random.bytesWithoutZero(500), SCRIPT_FILE_BAD_LINE, "line ", 0, true},
+        {"a text of a megabyte", "key \"" + std::string(1 << 20, 'k') + "\"\n", SCRIPT_FILE_READ, NULL, 1, false},
+        {"a number of a megabyte", "click " + megabyte + " 1\n", SCRIPT_FILE_BAD_LINE, "is out of range", 0, false},
+        {"a word of a megabyte", megabyte + "\n", SCRIPT_FILE_BAD_LINE, "line 1: unknown action", 0, false},
+        {"100000 comments, then a step", comments + "click 1 2", SCRIPT_FILE_READ, NULL, 100001, false},
+        {"a step after a carriage return alone", "click 1 2\rclick 3 4\n", SCRIPT_FILE_BAD_LINE,
+         "\"click\" is written click X Y", 0, false},
+        {"the wheel at the int limits", "wheel 1 2 -2147483648\n", SCRIPT_FILE_BAD_LINE, "is out of range", 0, false},
+    };
+    for (const Row& row : rows) {
+        std::vector<ScriptStep> steps;
+        std::string problem;
+        ScriptFileResult result = hostReadScriptFile(write(row.bytes).c_str(), &steps, &problem);
+        if (row.eitherWay && result == SCRIPT_FILE_READ)
+            continue;
+        EXPECT_EQ(row.expected, result) << row.name;
+        if (row.problem) {
+            EXPECT_NE(std::string::npos, problem.find(row.problem)) << row.name << ": " << problem.substr(0, 200);
+        }
+        if (row.lastLine) {
+            EXPECT_EQ(row.lastLine, steps.empty() ? 0 : steps.back().lineNumber) << row.name;
+        }
+    }
 }
 
 /* choose works on the menu shown last, as hostChooseMenuItem does. */

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "render/preview_paint.h"
-#include "unit/gdi_accounting.h"
+#include "gdi_accounting.h"
 #include "unit/render_fixture.h"
 
 using namespace render_test;

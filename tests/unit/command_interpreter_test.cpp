@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialog_answers.h"
+#include "guarded_text.h"
 #include "host/host_messages.h"
 #include "host_registry.h"
 #include "style/style_files.h"
@@ -273,6 +274,48 @@ TEST_F(Commands, ATextOf4096BytesOrMoreIsCutNotOverrun)
     EXPECT_TRUE(handle->border) << "the word was cut off";
     broadcast("@Vantiglaze SetFont " + std::string(12000, 'y'));
     EXPECT_EQ(std::string(127, 'y'), handle->font);
+}
+
+/* At the exact limits, delivered from memory that ends where the text does
+ * (guarded_text.h): a text of 4095 bytes is read whole, one of 4096 without
+ * its last byte, and one of 4096 bytes without a terminator to its 4095th
+ * byte and not a byte further; a face name of 127 characters is kept
+ * whole, one of 128 without its last. */
+TEST_F(Commands, TextsAreCutAtExactlyTheirBuffers)
+{
+    ElementStyle* handle = record(H);
+    editorState.selected = handle;
+    GuardedText guarded(TEXT_SIZE + 1);
+    /* length bytes, the last of them the colour's one digit that is not 0. */
+    auto colorOfLength = [](size_t length) {
+        std::string prefix = "@Vantiglaze SetColor1 #";
+        return prefix + std::string(length - prefix.size() - 1, '0') + "f";
+    };
+    struct {
+        const char* name;
+        std::string bytes;
+        bool terminated;
+        COLORREF color;
+    } texts[] = {
+        {"4094 bytes", colorOfLength(TEXT_SIZE - 2), true, RGB(0, 0, 0x0f)},
+        {"4095 bytes", colorOfLength(TEXT_SIZE - 1), true, RGB(0, 0, 0x0f)},
+        {"4096 bytes", colorOfLength(TEXT_SIZE), true, RGB(0, 0, 0)},
+        {"4096 bytes without a terminator, the last cut", colorOfLength(TEXT_SIZE - 1) + "e", false, RGB(0, 0, 0x0f)},
+        {"4096 bytes without a terminator", colorOfLength(TEXT_SIZE), false, RGB(0, 0, 0)},
+    };
+    for (const auto& t : texts) {
+        handle->color = RGB(1, 2, 3);
+        hostSendToRegistered(MSG_HOST_BROADCAST, (LPARAM)guarded.place(t.bytes, t.terminated));
+        EXPECT_EQ(t.color, handle->color) << t.name;
+    }
+
+    ElementStyle* label = record(L);
+    editorState.selected = label;
+    for (int length : {FONT_NAME_SIZE - 2, FONT_NAME_SIZE - 1, (int)FONT_NAME_SIZE, FONT_NAME_SIZE + 1}) {
+        std::string face((size_t)length, 'g');
+        hostSendToRegistered(MSG_HOST_BROADCAST, (LPARAM)guarded.place("@Vantiglaze SetFont " + face, true));
+        EXPECT_EQ(face.substr(0, FONT_NAME_SIZE - 1), label->font) << length << " characters";
+    }
 }
 
 /* The global commands run with and without a selection; each toggle says

@@ -14,6 +14,7 @@
 #include "host_menu.h"
 #include "test_drops.h"
 #include "unit/editing_fixture.h"
+#include "unit/style_values.h"
 
 using namespace editing_test;
 
@@ -21,59 +22,6 @@ namespace {
 
 const char UNDO[] = "\x1a"; /* Ctrl+Z */
 const char REDO[] = "\x19"; /* Ctrl+Y */
-
-/* What a step may change: every record (its shadow colour too, which an
- * undo recomputes; not its rectangle, which the layout owns) and the
- * handle height. */
-struct StyleValues {
-    ElementStyle records[ELEMENT_COUNT];
-    int handleHeight;
-};
-
-StyleValues currentValues(void)
-{
-    StyleValues values;
-    memcpy(values.records, elementStyles, sizeof values.records);
-    for (ElementStyle& record : values.records)
-        memset(&record.rect, 0, sizeof record.rect);
-    values.handleHeight = styleGlobals.handleHeight;
-    return values;
-}
-
-/* The fields by name, for the failure messages. */
-struct FieldSpan {
-    const char* name;
-    size_t offset, size;
-};
-
-#define FIELD(name) {#name, offsetof(ElementStyle, name), sizeof(((ElementStyle*)0)->name)}
-const FieldSpan fieldSpans[] = {
-    FIELD(texture), FIELD(bevelStyle), FIELD(bevelPosition), FIELD(interlaced), FIELD(border),
-    FIELD(parentRelative), FIELD(color), FIELD(colorTo), FIELD(font), FIELD(fontHeight), FIELD(fontWeight),
-    FIELD(justify), FIELD(textColor), FIELD(shadowColor), FIELD(textShadow), FIELD(picColor), FIELD(borderWidth),
-    FIELD(borderColor), FIELD(marginWidth),
-};
-#undef FIELD
-
-std::string differingField(const ElementStyle& a, const ElementStyle& b)
-{
-    for (const FieldSpan& span : fieldSpans)
-        if (memcmp((const char*)&a + span.offset, (const char*)&b + span.offset, span.size) != 0)
-            return span.name;
-    return "bytes between the fields";
-}
-
-::testing::AssertionResult sameValues(const StyleValues& expected, const StyleValues& actual)
-{
-    for (int id = 0; id < ELEMENT_COUNT; id++)
-        if (memcmp(&expected.records[id], &actual.records[id], offsetof(ElementStyle, rect)) != 0)
-            return ::testing::AssertionFailure() << elementTable[id].keyPrefix << " differs in "
-                                                 << differingField(expected.records[id], actual.records[id]);
-    if (expected.handleHeight != actual.handleHeight)
-        return ::testing::AssertionFailure() << "handle height " << actual.handleHeight << ", not "
-                                             << expected.handleHeight;
-    return ::testing::AssertionSuccess();
-}
 
 const char secondStyle[] =
     "style.name: Second\n"
@@ -390,6 +338,34 @@ TEST_F(EditHistory, ChangesThatChangeNothingAreNoSteps)
     EXPECT_FALSE(followed.repainted);
     type(REDO);
     EXPECT_TRUE(sameValues(inverted, currentValues()));
+}
+
+/* A face name is its characters: what a buffer holds past the terminator
+ * (left there by a longer name before) is no part of it. Clone onto the
+ * unfocused label of a focused label that differs from it only there
+ * changes nothing, so it is no step: the undo after it takes back the
+ * face name. */
+TEST_F(EditHistory, BytesPastAFaceNameAreNoPartOfAStep)
+{
+    startFromHere();
+    ElementStyle* focused = record(WindowLabelFocus);
+    ElementStyle* unfocused = record(WindowLabelUnfocus);
+    editorState.selected = unfocused;
+    broadcast("@Vantiglaze Clone WindowLabelFocus");
+    editorState.selected = focused;
+    broadcast("@Vantiglaze SetFont Tahoma Long Name");
+    broadcast("@Vantiglaze SetFont Tahoma");
+    ASSERT_STREQ("Tahoma", focused->font);
+    ASSERT_STREQ("Tahoma", unfocused->font);
+    editorState.selected = unfocused;
+    broadcast("@Vantiglaze Clone WindowLabelFocus");
+    EXPECT_STREQ("Tahoma", unfocused->font);
+
+    type(UNDO);
+    EXPECT_STREQ("Tahoma Long Name", focused->font) << "the undo takes back the last face name";
+    type(REDO);
+    EXPECT_STREQ("Tahoma", focused->font);
+    EXPECT_STREQ("Tahoma", unfocused->font);
 }
 
 /* Before anything was edited, undo and redo change nothing and repaint

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/preview_paint.h"
-#include "unit/gdi_accounting.h"
+#include "gdi_accounting.h"
 #include "unit/render_fixture.h"
 
 using namespace render_test;

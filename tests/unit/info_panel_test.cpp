@@ -12,7 +12,7 @@
 #include "render/preview_paint.h"
 #include "shell/plugin_shell.h"
 #include "test_windows.h"
-#include "unit/gdi_accounting.h"
+#include "gdi_accounting.h"
 #include "unit/render_fixture.h"
 #include "unit/text_recording.h"
 

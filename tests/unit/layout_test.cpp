@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <string.h>
 
 #include <string>
 #include <vector>
 
 #include "render/preview_geometry.h"
-#include "unit/gdi_accounting.h"
+#include "gdi_accounting.h"
 #include "unit/render_fixture.h"
 
 using namespace render_test;
@@ -487,6 +488,16 @@ TEST_F(PreviewLayout, ClampPullsTheWindowOntoTheScreen)
         {100, 100, 428, 239, 800, 600, 100, 100},
         {-10, 50, 900, 239, 800, 600, -100, 50},  /* wider than the screen */
         {300, -5, 428, 700, 800, 600, 300, -100}, /* taller than the screen */
+        /* Any position the settings file can hold lands on the screen: the
+         * far-edge test must not overflow past the 32-bit limit. */
+        {INT_MAX, INT_MAX, 428, 239, 800, 600, 372, 361},
+        {INT_MAX - 1, INT_MAX - 427, 428, 239, 800, 600, 372, 361},
+        {INT_MIN, INT_MIN, 428, 239, 800, 600, 0, 0},
+        {INT_MAX, INT_MIN + 1, 900, 700, 800, 600, -100, -100},
+        {0, 0, INT_MAX, INT_MAX, 800, 600, 800 - INT_MAX, 600 - INT_MAX},
+        {0, 0, INT_MIN, INT_MIN, 800, 600, 0, 0},
+        {5, 5, -100, -100, INT_MIN, INT_MIN, INT_MIN + 100, INT_MIN + 100},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MIN, INT_MIN}, /* as far as an int goes */
     };
     for (size_t i = 0; i < dimof(cases); i++) {
         const ClampCase& c = cases[i];
@@ -654,6 +665,9 @@ TEST_F(PreviewLayout, DisplayChangeKeepsTheDistanceFromTheNearerEdge)
         {500, 640, 800, 660}, {300, 640, 800, 300}, {320, 640, 800, 320}, {321, 640, 800, 481},
         {350, 800, 640, 350}, /* left half: stays, though now past the right edge */
         {500, 800, 640, 340}, {-5, 800, 640, -5},
+        /* Beyond what an int holds, the position stops at its limit. */
+        {INT_MAX, 640, 800, INT_MAX}, {INT_MAX - 100, 640, 800, INT_MAX}, {INT_MIN, 800, 640, INT_MIN},
+        {1, INT_MIN, INT_MAX, INT_MAX}, {INT_MAX, 0, INT_MIN, -1}, {0, -2, INT_MAX, INT_MAX},
     };
     for (size_t i = 0; i < dimof(cases); i++)
         EXPECT_EQ(cases[i].expected, followFarEdge(cases[i].position, cases[i].oldSize, cases[i].newSize))

@@ -8,7 +8,7 @@
 #include "host_replay.h"
 #include "host_services.h"
 #include "test_windows.h"
-#include "unit/gdi_accounting.h"
+#include "gdi_accounting.h"
 #include "unit/live_preview_fixture.h"
 
 using namespace live_preview;

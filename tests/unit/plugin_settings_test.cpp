@@ -42,6 +42,8 @@ protected:
     void TearDown() override
     {
         shell.pluginInstance = savedInstance;
+        pluginSettings.gapMaximized = false;
+        pluginSettings.useVirtualScreen = false;
         if (module)
             FreeLibrary(module);
         ConfigFileTest::TearDown();
@@ -68,6 +70,10 @@ protected:
     {
         memset(&pluginSettings, 0xb0, sizeof pluginSettings);
         pluginSettings.settingsPath[sizeof pluginSettings.settingsPath - 1] = '\0';
+        /* Flags hold true or false only, or reading them is undefined; the
+         * two that are never stored are given back in TearDown. */
+        pluginSettings.gapMaximized = true;
+        pluginSettings.useVirtualScreen = true;
         pluginSettings.x = -77;
         pluginSettings.y = -77;
         pluginSettings.shaded = false;
@@ -116,7 +122,8 @@ protected:
                 part--; /* a last step of one character could hold no name */
             path += std::string(part, 'd');
             path += "\\";
-            if (!CreateDirectoryA(path.substr(0, path.size() - 1).c_str(), NULL))
+            if (!CreateDirectoryA(path.substr(0, path.size() - 1).c_str(), NULL) &&
+                GetLastError() != ERROR_ALREADY_EXISTS)
                 return "";
         }
         return path.size() == length ? path : "";
@@ -198,6 +205,34 @@ TEST_F(PluginSettingsTest, FileThatCannotBeCreatedIsSilentAndGivesDefaults)
     expectDefaults();
     EXPECT_EQ("probe.dll vantiglaze.rc", listing(pluginFolder));
     EXPECT_EQ("", listing(blocked + "\\")) << "nothing made inside it";
+}
+
+/* The path the host answers with is taken at 259 characters and refused at
+ * 260, never cut: cut, it would name another file. */
+TEST_F(PluginSettingsTest, FileFoundElsewhereIsTakenUpToThePathLimitExactly)
+{
+    placeModule(makeSubfolder("plugin"));
+    const size_t lengths[] = {PATH_SIZE - 1, PATH_SIZE};
+    for (size_t length : lengths) {
+        std::string hostFolder = folderOfLength(length - strlen("vantiglaze.rc"));
+        if (hostFolder.empty())
+            GTEST_SKIP() << "this system cannot make a folder path of " << length - 13 << " characters";
+        std::string found = hostFolder + "vantiglaze.rc";
+        ASSERT_EQ(length, found.size());
+        ASSERT_TRUE(writeFileBytes(found, "vantiglaze.x: 77\r\n"));
+        hostSetConfigFolder(hostFolder.c_str());
+        poisonSettings();
+        readPluginSettings();
+        if (length < PATH_SIZE) {
+            EXPECT_STREQ(found.c_str(), pluginSettings.settingsPath);
+            EXPECT_EQ(77, pluginSettings.x);
+        } else {
+            EXPECT_STREQ("", pluginSettings.settingsPath) << "refused, not cut";
+            expectDefaults();
+        }
+        EXPECT_EQ("probe.dll", listing(pluginFolder)) << length << ": no default file beside the library";
+        DeleteFileA(found.c_str());
+    }
 }
 
 TEST_F(PluginSettingsTest, PluginFolderTooLongForTheSettingsPathCreatesNothing)

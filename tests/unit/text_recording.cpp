@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "unit/gdi_accounting.h"
+#include "gdi_accounting.h"
 
 std::vector<DrawnText> drawnTexts;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "render/preview_paint.h"
-#include "unit/gdi_accounting.h"
+#include "gdi_accounting.h"
 #include "unit/render_fixture.h"
 #include "unit/text_recording.h"
 

@@ -9,7 +9,7 @@
 #include "host_services.h"
 #include "host_answers.h"
 #include "shell/toggles.h"
-#include "unit/gdi_accounting.h"
+#include "gdi_accounting.h"
 #include "unit/live_preview_fixture.h"
 
 using namespace live_preview;

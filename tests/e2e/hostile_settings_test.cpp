@@ -1,0 +1,202 @@
+/* The settings file as the user's disk may hold it: damaged values, numbers
+ * at and past the 32-bit limits, bytes of any kind, a file that cannot be
+ * written, a folder where none can be made, and a host that does not find
+ * the file that is there. The built plugin runs on defaults where a value
+ * cannot be read, its window lands on the screen, and a file that exists
+ * is never replaced by the defaults. */
+#include <gtest/gtest.h>
+#include <limits.h>
+
+#include <string>
+
+#include "host_config.h"
+#include "host_core.h"
+#include "host_log.h"
+#include "import_patch.h"
+#include "plugin_harness.h"
+#include "seeded_random.h"
+
+namespace {
+
+const char workedExampleStyle[] =
+    "style.name: Worked example\r\n"
+    "window.title.marginWidth: 0\r\n"
+    "window.label.marginWidth: 0\r\n"
+    "window.button.marginWidth: 0\r\n";
+
+/* Focused buttons 1 to 3 of the worked example: 13 pixels from x 0. */
+LPARAM focusedButton(int n)
+{
+    return MAKELPARAM(6 + 13 * (n - 1), 6);
+}
+
+struct Expected {
+    int x, y; /* INT_MIN: anywhere on the screen */
+    bool shaded, sticky, alwaysOnTop, hidden;
+};
+
+const Expected defaults = {10, 10, true, false, false, false};
+
+class HostileSettings : public ::testing::Test {
+protected:
+    PluginHarness plugin;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(loadPlugin(&plugin));
+        std::string style = plugin.folder + "worked.style";
+        writeFileBytes(style, workedExampleStyle);
+        hostSetStylePath(style.c_str());
+    }
+    void TearDown() override
+    {
+        plugin.endPlugin(plugin.module);
+        unloadPlugin(&plugin);
+    }
+    std::string settingsPath() const { return plugin.folder + "vantiglaze.rc"; }
+    std::string settingsBytes() const
+    {
+        std::string bytes;
+        return readFileBytes(settingsPath(), &bytes) ? bytes : "(no file)";
+    }
+    void start()
+    {
+        ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
+        hostPumpMessages();
+    }
+    void click(LPARAM point)
+    {
+        HWND window = pluginWindow();
+        SendMessageA(window, WM_LBUTTONDOWN, 0, point);
+        SendMessageA(window, WM_LBUTTONUP, 0, point);
+        hostPumpMessages();
+    }
+
+    /* The window lies on the screen with the state expected. */
+    void expectWindow(const Expected& e, const std::string& name)
+    {
+        HWND window = pluginWindow();
+        ASSERT_TRUE(IsWindow(window)) << name;
+        RECT rect;
+        GetWindowRect(window, &rect);
+        int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+        EXPECT_GE(rect.left, 0) << name;
+        EXPECT_GE(rect.top, 0) << name;
+        EXPECT_LE(rect.right, screenWidth) << name;
+        EXPECT_LE(rect.bottom, screenHeight) << name;
+        if (e.x != INT_MIN) {
+            EXPECT_EQ(e.x, rect.left) << name;
+            EXPECT_EQ(e.y, rect.top) << name;
+        }
+        EXPECT_EQ(e.shaded ? 39 : 239, rect.bottom - rect.top) << name << ": shaded";
+        EXPECT_EQ(e.alwaysOnTop, (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) << name;
+        EXPECT_EQ(e.hidden, !IsWindowVisible(window)) << name;
+    }
+};
+
+const char* __cdecl hostNotFinding(const char* fileName, const char* folder)
+{
+    return "";
+}
+
+} // namespace
+
+TEST_F(HostileSettings, DamagedValuesRunOnDefaultsAndTheFileStaysAsItIs)
+{
+    SeededRandom random(testSeed(16002));
+    uint32_t seed = random.state;
+    std::string binary;
+    for (int i = 0; i < 4096; i++)
+        binary += (char)random.below(256);
+    int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const Expected farCorner = {screenWidth - 428, 0, true, false, false, false};
+    const Expected nearCorner = {0, screenHeight - 239, false, false, false, false};
+    struct Row {
+        const char* name;
+        std::string bytes;
+        Expected expected;
+    } rows[] = {
+        {"words for numbers", "vantiglaze.x: abc\r\nvantiglaze.y: 12abc\r\n", defaults},
+        {"numbers past 32 bits", "vantiglaze.x: 99999999999\r\nvantiglaze.y: -2147483649\r\n", defaults},
+        {"the 32-bit limits", "vantiglaze.x: 2147483647\r\nvantiglaze.y: -2147483648\r\n", farCorner},
+        {"the other limits", "vantiglaze.x: -2147483648\r\nvantiglaze.y: 2147483647\r\nvantiglaze.shaded: false\r\n",
+         nearCorner},
+        {"words for flags",
+         "vantiglaze.shaded: maybe\r\nvantiglaze.sticky: 1\r\nvantiglaze.alwaysontop: yes\r\n"
+         "vantiglaze.snapwindow:\r\nvantiglaze.hidewindow: \x01\x02\x03\r\n",
+         defaults},
+        {"NUL bytes", std::string("vantiglaze.x: \0\0\r\nvantiglaze.hidewindow: tr\0ue\r\n", 48), defaults},
+        {"a line of a megabyte", "vantiglaze.x: " + std::string(1 << 20, '7') + "\r\nvantiglaze.y: 20\r\n",
+         {10, 20, true, false, false, false}},
+        {"binary", binary, {INT_MIN, INT_MIN, true, false, false, false}},
+    };
+    for (const Row& row : rows) {
+        writeFileBytes(settingsPath(), row.bytes);
+        start();
+        Expected expected = row.expected;
+        if (row.name == std::string("binary")) { /* whatever the bytes say of the flags */
+            HWND window = pluginWindow();
+            RECT rect;
+            GetWindowRect(window, &rect);
+            expected.shaded = rect.bottom - rect.top == 39;
+            expected.alwaysOnTop = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+            expected.hidden = !IsWindowVisible(window);
+        }
+        expectWindow(expected, row.name);
+        EXPECT_EQ(row.bytes, settingsBytes()) << row.name << ": the start changes no byte";
+        plugin.endPlugin(plugin.module);
+        hostPumpMessages();
+    }
+    printf("hostile settings: %d damaged files started on (binary from seed %u)\n", (int)(sizeof rows / sizeof rows[0]),
+           seed);
+}
+
+/* A host whose search misses the file (another folder, another rule): the
+ * plugin makes the default file where it expects one, but one that is
+ * there already keeps its bytes. */
+TEST_F(HostileSettings, AnExistingFileIsNeverReplacedByTheDefaults)
+{
+    const std::string content = "vantiglaze.x: 300\r\nvantiglaze.y: 200\r\nmy own line: kept\r\n";
+    writeFileBytes(settingsPath(), content);
+    void* real = replaceImportOf(plugin.module, "Blackbox.exe", "ConfigFileExists", (void*)hostNotFinding);
+    ASSERT_TRUE(real != NULL) << "the plugin asks the host for its settings file";
+    start();
+    EXPECT_EQ(content, settingsBytes());
+    expectWindow({300, 200, true, false, false, false}, "the file is read where it lies");
+    replaceImportOf(plugin.module, "Blackbox.exe", "ConfigFileExists", real);
+}
+
+/* As root a read-only file still takes writes, so the file is held open
+ * without write sharing, as another program holding it would: every write
+ * fails, and the plugin goes on with the values it changed in memory. */
+TEST_F(HostileSettings, AFileThatCannotBeWrittenLeavesThePluginRunning)
+{
+    const std::string content = "vantiglaze.x: 40\r\nvantiglaze.y: 50\r\nvantiglaze.shaded: false\r\n";
+    writeFileBytes(settingsPath(), content);
+    SetFileAttributesA(settingsPath().c_str(), FILE_ATTRIBUTE_READONLY);
+    HANDLE holder = CreateFileA(settingsPath().c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, holder);
+    start();
+    expectWindow({40, 50, false, false, false, false}, "read though not writable");
+    click(focusedButton(1));
+    click(focusedButton(3));
+    expectWindow({40, 50, true, false, true, false}, "toggled in memory");
+    plugin.endPlugin(plugin.module);
+    CloseHandle(holder);
+    SetFileAttributesA(settingsPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(content, settingsBytes());
+}
+
+/* A folder of the file's name stands where the file would be made. */
+TEST_F(HostileSettings, AFileThatCannotBeCreatedLeavesThePluginRunningOnDefaults)
+{
+    ASSERT_TRUE(CreateDirectoryA(settingsPath().c_str(), NULL));
+    start();
+    expectWindow(defaults, "no file");
+    for (int n = 1; n <= 3; n++)
+        click(focusedButton(n));
+    expectWindow({10, 10, false, false, true, false}, "toggled");
+    plugin.endPlugin(plugin.module);
+    EXPECT_EQ(FILE_ATTRIBUTE_DIRECTORY, GetFileAttributesA(settingsPath().c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    RemoveDirectoryA(settingsPath().c_str());
+}

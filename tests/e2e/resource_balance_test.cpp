@@ -1,0 +1,173 @@
+/* The built plugin over a long session, counted by the host: every GDI
+ * object it creates is deleted (a region it gives its window is the
+ * window's to free), every device context it borrows is given back, and
+ * every menu it makes through the host is freed by the time it stops.
+ * GetGuiResources answers 0 under Wine, so the plugin DLL's own imports of
+ * gdi32, user32 and the host's menu functions are replaced by counting
+ * wrappers.
+ *
+ * ./test makes 1000 paints, 200 menus, 50 of each toggle and 50 rounds of
+ * edits undone and redone; VANTIGLAZE_LONG=1 makes 10000 paints, 1000
+ * menus and 1000 of each. */
+#include <gtest/gtest.h>
+#include <stdio.h>
+
+#include <string>
+
+#include "gdi_accounting.h"
+#include "host_core.h"
+#include "host_log.h"
+#include "host_menu.h"
+#include "host_registry.h"
+#include "plugin_harness.h"
+#include "seeded_random.h"
+
+namespace {
+
+const char workedExampleStyle[] =
+    "style.name: Worked example\r\n"
+    "window.title.marginWidth: 0\r\n"
+    "window.label.marginWidth: 0\r\n"
+    "window.button.marginWidth: 0\r\n"
+    "window.title.focus: Raised Gradient Diagonal Bevel1\r\n"
+    "window.label.focus: Sunken Gradient Elliptic Bevel2 Interlaced\r\n"
+    "window.button.focus: Raised Gradient Pyramid Bevel1\r\n"
+    "window.handle.focus: Flat Gradient PipeCross\r\n";
+
+/* Points of the worked example with the panel shown: the six focused
+ * buttons, the label, a grip, the handle, the panel, the unfocused button,
+ * label, grip and handle, and the gap between the previews, where nothing
+ * is (the main menu). */
+const POINT menuPoints[] = {
+    {6, 6}, {19, 6}, {32, 6}, {395, 6}, {408, 6}, {421, 6}, {200, 6}, {10, 215}, {200, 215},
+    {200, 100}, {6, 227}, {200, 227}, {10, 236}, {200, 236}, {200, 219},
+};
+
+LPARAM pointParam(POINT point)
+{
+    return MAKELPARAM((WORD)(short)point.x, (WORD)(short)point.y);
+}
+
+typedef Menu*(__cdecl* MakeMenuFunction)(const char*);
+typedef void(__cdecl* DelMenuFunction)(Menu*);
+MakeMenuFunction realMakeMenu;
+DelMenuFunction realDelMenu;
+int menusMade, menuDeletions;
+
+Menu* __cdecl countMakeMenu(const char* title)
+{
+    menusMade++;
+    return realMakeMenu(title);
+}
+
+void __cdecl countDelMenu(Menu* menu)
+{
+    menuDeletions++;
+    realDelMenu(menu);
+}
+
+class ResourceBalance : public ::testing::Test {
+protected:
+    PluginHarness plugin;
+    HWND window = NULL;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(loadPlugin(&plugin));
+        std::string style = plugin.folder + "worked.style";
+        writeFileBytes(style, workedExampleStyle);
+        hostSetStylePath(style.c_str());
+        writeFileBytes(plugin.folder + "vantiglaze.rc", "vantiglaze.shaded: false\r\n");
+        menusMade = menuDeletions = 0;
+        realMakeMenu = (MakeMenuFunction)replaceImportOf(plugin.module, "Blackbox.exe", "MakeMenu",
+                                                         (void*)countMakeMenu);
+        realDelMenu = (DelMenuFunction)replaceImportOf(plugin.module, "Blackbox.exe", "DelMenu", (void*)countDelMenu);
+        ASSERT_TRUE(realMakeMenu && realDelMenu);
+    }
+    void TearDown() override
+    {
+        stopGdiAccounting();
+        plugin.endPlugin(plugin.module);
+        replaceImportOf(plugin.module, "Blackbox.exe", "MakeMenu", (void*)realMakeMenu);
+        replaceImportOf(plugin.module, "Blackbox.exe", "DelMenu", (void*)realDelMenu);
+        unloadPlugin(&plugin);
+    }
+
+    void send(UINT message, POINT point) { SendMessageA(window, message, 0, pointParam(point)); }
+    void paint(void) { RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW); }
+};
+
+} // namespace
+
+TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
+{
+    const int paints = runLength(1000, 10000), menus = runLength(200, 1000), toggles = runLength(50, 1000);
+    startGdiAccounting(plugin.module);
+    ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
+    hostPumpMessages();
+    window = pluginWindow();
+    ASSERT_TRUE(IsWindow(window));
+
+    for (int i = 0; i < paints; i++) {
+        if (i % 50 == 0) /* the panel's pages in turn */
+            SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-WHEEL_DELTA), 0);
+        paint();
+    }
+    for (int i = 0; i < menus; i++) {
+        POINT point = menuPoints[i % (sizeof menuPoints / sizeof menuPoints[0])];
+        send(WM_RBUTTONDOWN, point);
+        send(WM_RBUTTONUP, point);
+        if (i % 10 == 0)
+            paint();
+    }
+    /* Buttons 1 to 6 of the focused preview: shade, pin, on top, hide, gap,
+     * hide; each toggled back and forth, then the label's double click. */
+    for (int button = 1; button <= 6; button++)
+        for (int i = 0; i < toggles; i++) {
+            POINT point = menuPoints[button - 1];
+            send(WM_LBUTTONDOWN, point);
+            send(WM_LBUTTONUP, point);
+            paint();
+        }
+    for (int i = 0; i < toggles; i++) {
+        SendMessageA(window, WM_LBUTTONDBLCLK, 0, pointParam(menuPoints[6]));
+        paint();
+    }
+    /* Edits that relayout, each undone and redone, on the focused label. */
+    send(WM_LBUTTONDOWN, menuPoints[6]);
+    send(WM_LBUTTONUP, menuPoints[6]);
+    for (int i = 0; i < toggles; i++) {
+        hostBroadcast(("@Vantiglaze SetMarginWidth " + std::to_string(1 + i % 5)).c_str());
+        hostBroadcast(i % 2 ? "@Vantiglaze ToggleBorder" : "@Vantiglaze SetColor1 #102030");
+        for (const char* step : {"@Vantiglaze Undo", "@Vantiglaze Undo", "@Vantiglaze Redo"}) {
+            hostBroadcast(step);
+            paint();
+        }
+    }
+    hostLogClear();
+    int liveMenusWhileRunning = hostLiveMenuCount();
+    plugin.endPlugin(plugin.module);
+    hostPumpMessages();
+    stopGdiAccounting();
+    GdiCounts counts = gdiCounts();
+
+    std::string figures;
+    for (int kind = 0; kind < GDI_KIND_COUNT; kind++) {
+        figures += std::string(kind ? ", " : "") + gdiKindName(kind) + " " + std::to_string(counts.createdOf[kind]) +
+                   "/" + std::to_string(counts.deletedOf[kind]);
+        int givenAway = kind == GDI_REGION ? counts.regionsGivenToWindows : 0;
+        EXPECT_EQ(counts.createdOf[kind], counts.deletedOf[kind] + givenAway) << gdiKindName(kind);
+    }
+    EXPECT_GE(counts.createdOf[GDI_BITMAP], paints) << "one off-screen bitmap a paint";
+    EXPECT_EQ(counts.windowDcsTaken, counts.windowDcsGiven);
+    EXPECT_EQ(0, counts.deletedWhileSelected);
+    EXPECT_EQ(0, counts.dcDeletedHoldingOwn);
+    EXPECT_EQ(0, hostLiveMenuCount()) << "every menu freed at the stop";
+    EXPECT_LE(liveMenusWhileRunning, menusMade) << "at most the last menu with its submenus lives";
+    EXPECT_GE(menusMade, menus);
+    EXPECT_EQ(menus, menuDeletions) << "each menu but the last deleted by the next, the last by the stop";
+    printf("resources: %d paints, %d menus, %d of each of 7 toggles and of edits undone and redone; "
+           "created/deleted: %s; regions given to the window %d; window DCs taken/given %d/%d; host menus made/freed %d/%d (%d deletions of roots)\n",
+           paints, menus, toggles, figures.c_str(), counts.regionsGivenToWindows, counts.windowDcsTaken,
+           counts.windowDcsGiven, menusMade, menusMade - hostLiveMenuCount(), menuDeletions);
+}

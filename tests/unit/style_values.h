@@ -1,0 +1,74 @@
+/* The values an edit of the style can change, taken whole and compared
+ * field by field: every record (its shadow colour too, which an undo
+ * recomputes; not its rectangle, which the layout owns, nor the bytes
+ * past the face name's terminator) and the handle height. For the tests of the undo history and of the storms that undo
+ * and redo between everything else. */
+#ifndef VANTIGLAZE_TESTS_STYLE_VALUES_H
+#define VANTIGLAZE_TESTS_STYLE_VALUES_H
+
+#include <gtest/gtest.h>
+#include <stddef.h>
+#include <string.h>
+
+#include "style/element_style.h"
+#include "style/style_globals.h"
+
+struct StyleValues {
+    ElementStyle records[ELEMENT_COUNT];
+    int handleHeight;
+};
+
+/* A face name is taken by its characters, not by what its buffer holds
+ * past them. */
+inline StyleValues currentValues(void)
+{
+    StyleValues values;
+    memcpy(values.records, elementStyles, sizeof values.records);
+    for (ElementStyle& record : values.records) {
+        memset(&record.rect, 0, sizeof record.rect);
+        size_t length = strnlen(record.font, sizeof record.font);
+        memset(record.font + length, 0, sizeof record.font - length);
+    }
+    values.handleHeight = styleGlobals.handleHeight;
+    return values;
+}
+
+/* The fields by name, for the failure messages. */
+struct FieldSpan {
+    const char* name;
+    size_t offset, size;
+};
+
+#define STYLE_VALUES_FIELD(name) {#name, offsetof(ElementStyle, name), sizeof(((ElementStyle*)0)->name)}
+const FieldSpan fieldSpans[] = {
+    STYLE_VALUES_FIELD(texture), STYLE_VALUES_FIELD(bevelStyle), STYLE_VALUES_FIELD(bevelPosition),
+    STYLE_VALUES_FIELD(interlaced), STYLE_VALUES_FIELD(border), STYLE_VALUES_FIELD(parentRelative),
+    STYLE_VALUES_FIELD(color), STYLE_VALUES_FIELD(colorTo), STYLE_VALUES_FIELD(font),
+    STYLE_VALUES_FIELD(fontHeight), STYLE_VALUES_FIELD(fontWeight), STYLE_VALUES_FIELD(justify),
+    STYLE_VALUES_FIELD(textColor), STYLE_VALUES_FIELD(shadowColor), STYLE_VALUES_FIELD(textShadow),
+    STYLE_VALUES_FIELD(picColor), STYLE_VALUES_FIELD(borderWidth), STYLE_VALUES_FIELD(borderColor),
+    STYLE_VALUES_FIELD(marginWidth),
+};
+#undef STYLE_VALUES_FIELD
+
+inline std::string differingField(const ElementStyle& a, const ElementStyle& b)
+{
+    for (const FieldSpan& span : fieldSpans)
+        if (memcmp((const char*)&a + span.offset, (const char*)&b + span.offset, span.size) != 0)
+            return span.name;
+    return "bytes between the fields";
+}
+
+inline ::testing::AssertionResult sameValues(const StyleValues& expected, const StyleValues& actual)
+{
+    for (int id = 0; id < ELEMENT_COUNT; id++)
+        if (memcmp(&expected.records[id], &actual.records[id], offsetof(ElementStyle, rect)) != 0)
+            return ::testing::AssertionFailure() << elementTable[id].keyPrefix << " differs in "
+                                                 << differingField(expected.records[id], actual.records[id]);
+    if (expected.handleHeight != actual.handleHeight)
+        return ::testing::AssertionFailure() << "handle height " << actual.handleHeight << ", not "
+                                             << expected.handleHeight;
+    return ::testing::AssertionSuccess();
+}
+
+#endif

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "test_files.h"
+
 static const char* const windowPrefixes[] = {
     "window.title.focus",  "window.label.focus",   "window.handle.focus", "window.grip.focus",
     "window.button.focus", "window.button.pressed", "window.title.unfocus", "window.label.unfocus",
@@ -157,17 +159,18 @@ std::string largeStyleText(int lineCount)
 
 bool writeStyleFile(const std::string& path, const std::string& text)
 {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (!writeFileBytes(path, text))
+        return false;
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              NULL);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    DWORD written = 0;
-    bool ok = WriteFile(file, text.data(), (DWORD)text.size(), &written, NULL) && written == text.size();
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
     ULARGE_INTEGER ticks = {{now.dwLowDateTime, now.dwHighDateTime}};
     ticks.QuadPart -= 3600ULL * 10000000ULL;
     FILETIME hourAgo = {ticks.LowPart, ticks.HighPart};
-    ok = ok && SetFileTime(file, NULL, NULL, &hourAgo);
+    bool dated = SetFileTime(file, NULL, NULL, &hourAgo) != 0;
     CloseHandle(file);
-    return ok;
+    return dated;
 }

@@ -254,9 +254,7 @@ static void drawTile(HDC dc, const GalleryLayout& layout, int index, const Galle
 static void drawName(HDC dc, const GalleryLayout& layout, int index, const std::string& name)
 {
     RECT rect = hostGalleryNameRect(layout, index);
-    std::vector<char> text(name.begin(), name.end());
-    text.push_back('\0');
-    DrawTextA(dc, text.data(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    DrawTextA(dc, name.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 static void drawSheet(const SheetBitmap& sheet, const GalleryLayout& layout, const std::vector<GalleryTile>& tiles)

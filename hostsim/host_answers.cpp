@@ -130,21 +130,21 @@ static void record(HostAnsweredBox box, const std::string& answer, bool byDefaul
     fflush(stdout);
 }
 
+/* Every answer alike: the mark tells a dialog that activates again from a
+ * new one, and the record comes before the press that closes the dialog. */
+static void giveAnswer(HWND dialog, const HostAnsweredBox& box, int id, const std::string& answer, bool byDefault)
+{
+    SetPropA(dialog, ANSWERED_MARK, (HANDLE)1);
+    record(box, answer, byDefault);
+    press(dialog, id);
+}
+
 static void answerMessageBox(HWND dialog, const HostAnsweredBox& box)
 {
     if (plan.boxButton == 0)
         return;
     int id = nearestButton(dialog, plan.boxButton);
-    SetPropA(dialog, ANSWERED_MARK, (HANDLE)1);
-    record(box, buttonWord(id), plan.boxButtonByDefault);
-    press(dialog, id);
-}
-
-static void cancelDialog(HWND dialog, const HostAnsweredBox& box, bool byDefault)
-{
-    SetPropA(dialog, ANSWERED_MARK, (HANDLE)1);
-    record(box, "cancel", byDefault);
-    press(dialog, IDCANCEL);
+    giveAnswer(dialog, box, id, buttonWord(id), plan.boxButtonByDefault);
 }
 
 static void answerFileDialog(HWND dialog, const HostAnsweredBox& box)
@@ -153,13 +153,11 @@ static void answerFileDialog(HWND dialog, const HostAnsweredBox& box)
         return;
     bool seenBefore = GetPropA(dialog, ANSWERED_MARK) != NULL;
     if (plan.fileDialog == HOST_CANCEL_FILE_DIALOG || seenBefore) {
-        cancelDialog(dialog, box, plan.fileDialogByDefault && !seenBefore);
+        giveAnswer(dialog, box, IDCANCEL, "cancel", plan.fileDialogByDefault && !seenBefore);
         return;
     }
-    SetPropA(dialog, ANSWERED_MARK, (HANDLE)1);
     SetWindowTextA(fileNameField(dialog), plan.path.c_str());
-    record(box, plan.path, plan.fileDialogByDefault);
-    press(dialog, IDOK);
+    giveAnswer(dialog, box, IDOK, plan.path, plan.fileDialogByDefault);
 }
 
 static void answerDialog(HWND dialog)
@@ -176,7 +174,7 @@ static void answerDialog(HWND dialog)
     if (box.messageBox)
         answerMessageBox(dialog, box);
     else if (plan.boxButton != 0 || plan.fileDialog != HOST_LEAVE_FILE_DIALOG)
-        cancelDialog(dialog, box, true); /* nothing can ask for another answer */
+        giveAnswer(dialog, box, IDCANCEL, "cancel", true); /* nothing can ask for another answer */
 }
 
 static LRESULT CALLBACK noteWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

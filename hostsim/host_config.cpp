@@ -738,6 +738,18 @@ void hostForgetConfigCache(void)
     cachedFiles.clear();
 }
 
+void hostForgetConfigFile(const char* path)
+{
+    std::string pathKey;
+    if (!pathKeyOf(path, &pathKey))
+        return;
+    for (size_t i = 0; i < cachedFiles.size(); i++)
+        if (cachedFiles[i]->pathKey == pathKey) {
+            cachedFiles.erase(cachedFiles.begin() + i);
+            return;
+        }
+}
+
 void hostRereadConfigFiles(void)
 {
     for (const std::unique_ptr<ConfigFile>& file : cachedFiles)

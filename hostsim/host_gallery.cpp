@@ -88,14 +88,16 @@ static bool folderPathOf(const char* folder, std::string* path)
     return true;
 }
 
-/* The plugin's own test of a dropped file, through the host's reader. The
- * parsed file is dropped again: a folder may hold large files that are no
- * styles, and the plugin reads each style afresh when it is shown. */
+/* The plugin's own test of a dropped file, through the host's reader. A
+ * style stays parsed for its show, where the reconfigure finds its bytes
+ * unchanged; any other file is dropped again, since a folder may hold large
+ * files that are no styles. */
 static bool isStyleFile(const std::string& path)
 {
     bool style = ReadString(path.c_str(), "menu.frame:", "")[0] != '\0' ||
                  ReadString(path.c_str(), "menu.frame.appearance:", "")[0] != '\0';
-    hostForgetConfigCache();
+    if (!style)
+        hostForgetConfigFile(path.c_str());
     return style;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "test_files.h"
+#include "util/bounded_text.h"
 
 static const char* const windowPrefixes[] = {
     "window.title.focus",  "window.label.focus",   "window.handle.focus", "window.grip.focus",
@@ -123,11 +124,12 @@ static void addUnrelatedSections(std::vector<std::string>* lines, size_t lineCou
                                         "item", "hilite", "active", "bullet"};
     static const char* const properties[] = {".appearance:", ".color1:", ".color2:", ".foregroundColor:",
                                              ".borderWidth:", ".marginWidth:"};
+    const size_t pairs = dimof(owners) * dimof(parts); /* after these, the keys take a number */
     unsigned seed = 1000;
-    for (int section = 0; lines->size() + 1 < lineCount; section++) {
-        std::string owner = owners[section % 11];
-        std::string part = parts[(section / 11) % 10];
-        std::string key = owner + "." + part + (section >= 110 ? "." + std::to_string(section / 110) : "");
+    for (size_t section = 0; lines->size() + 1 < lineCount; section++) {
+        std::string owner = owners[section % dimof(owners)];
+        std::string part = parts[(section / dimof(owners)) % dimof(parts)];
+        std::string key = owner + "." + part + (section >= pairs ? "." + std::to_string(section / pairs) : "");
         lines->push_back("! " + key);
         for (const char* property : properties) {
             if (lines->size() >= lineCount)

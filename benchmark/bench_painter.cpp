@@ -13,6 +13,7 @@
 #include "bench_timing.h"
 #include "host/host_api.h"
 #include "host_screenshot.h"
+#include "style/element_style.h"
 
 enum { PAINTER_SIDE = 1000 };
 
@@ -27,8 +28,10 @@ static const PainterCase painterCases[] = {
     {", bevel, interlaced", true, 1},
 };
 
-static const char* const textureNames[9] = {"Horizontal", "Vertical", "Diagonal", "CrossDiagonal", "PipeCross",
-                                            "Elliptic", "Rectangle", "Pyramid", "Solid"};
+/* The row names, by texture value (the benchmark links no style words). */
+static const char* const textureNames[] = {"Horizontal", "Vertical",  "Diagonal", "CrossDiagonal", "PipeCross",
+                                           "Elliptic",   "Rectangle", "Pyramid",  "Solid"};
+static_assert(dimof(textureNames) == TEXTURE_SOLID + 1, "a name for every texture the painter draws");
 
 /* The rectangle's pixels, worked out beforehand, copied into the bitmap. */
 static BenchRow handOverRow(const BenchRun* run, HDC memory, HBRUSH brush, const RECT& area)
@@ -53,7 +56,7 @@ void measurePainter(BenchRun* run)
     HBRUSH brush = CreateSolidBrush(RGB(90, 112, 150));
     RECT area = {0, 0, PAINTER_SIDE, PAINTER_SIDE};
     run->rows.push_back(handOverRow(run, memory, brush, area));
-    for (int texture = 0; texture < 9; texture++) {
+    for (int texture = TEXTURE_HORIZONTAL; texture <= TEXTURE_SOLID; texture++) {
         for (const PainterCase& variant : painterCases) {
             TimedPair pair = timePair(run->options.slowRounds,
                                       [&] {

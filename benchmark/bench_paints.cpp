@@ -2,12 +2,15 @@
  * at least do: fill its area once and copy a bitmap of its size to it; and
  * for a load, read the style file's bytes once besides. */
 #include <windows.h>
+#include <ctype.h>
 #include <stdio.h>
 
 #include <string>
 
 #include "bench_sections.h"
+#include "bench_styles.h"
 #include "bench_timing.h"
+#include "test_files.h"
 
 /* The window's floor: a window-sized bitmap made once, filled and copied
  * to the window in every round. */
@@ -136,6 +139,25 @@ static size_t readFileOnce(const std::string& path, std::string* buffer)
     return got;
 }
 
+/* A letter of the style's first comment: a round turns its case, so that
+ * the file's bytes change and its values stay. npos when there is none. */
+static size_t commentLetterOf(const std::string& text)
+{
+    for (size_t line = 0; line < text.size();) {
+        size_t end = text.find('\n', line);
+        if (end == std::string::npos)
+            end = text.size();
+        for (size_t i = line; text[line] == '!' && i < end; i++)
+            if (isalpha((unsigned char)text[i]))
+                return i;
+        line = end + 1;
+    }
+    return std::string::npos;
+}
+
+/* A load is the shell's reconfigure after the style changed: each round
+ * writes the style anew with one byte of a comment changed (untimed), so
+ * the host parses it again, as it must any changed file. */
 void measureLoads(BenchRun* run)
 {
     char largeName[64];
@@ -148,18 +170,29 @@ void measureLoads(BenchRun* run)
         {"load, sample style", &run->sampleStyle, TARGET_NONE},
         {largeName, &run->largeStyle, TARGET_RATIO_AT_MOST},
     };
+    const std::string loadedPath = run->session.folder + "loaded.style";
     for (const LoadCase& load : cases) {
-        if (!startPlugin(&run->session, *load.path, false))
+        std::string text;
+        size_t letter = readFileBytes(*load.path, &text) ? commentLetterOf(text) : std::string::npos;
+        if (letter == std::string::npos || !writeStyleFile(loadedPath, text)) {
+            fprintf(stderr, "bench: no style with a comment to change at %s\n", load.path->c_str());
+            continue;
+        }
+        if (!startPlugin(&run->session, loadedPath, false))
             continue;
         HWND window = run->session.window;
         std::string bytes;
-        TimedPair pair = timePair(run->options.slowRounds, [&] { reconfigureFromHost(window); },
-                                  [&] {
-                                      readFileOnce(*load.path, &bytes);
-                                      paintWindowNow(window);
-                                  });
-        const std::string& name = load.name;
-        run->rows.push_back(measuredRow(name, UNIT_MS, pair.task, pair.floor, load.target, 5));
+        TimedPair pair = timePreparedPair(run->options.slowRounds,
+                                          [&] {
+                                              text[letter] ^= 0x20; /* the other letter case */
+                                              writeStyleFile(loadedPath, text);
+                                          },
+                                          [&] { reconfigureFromHost(window); },
+                                          [&] {
+                                              readFileOnce(loadedPath, &bytes);
+                                              paintWindowNow(window);
+                                          });
+        run->rows.push_back(measuredRow(load.name, UNIT_MS, pair.task, pair.floor, load.target, 5));
         stopPlugin(&run->session);
     }
 }

@@ -8,6 +8,7 @@
 #include "host_config.h"
 #include "host_core.h"
 #include "host_screenshot.h"
+#include "test_files.h"
 
 bool loadPluginSession(PluginSession* session, const std::string& folder)
 {
@@ -47,13 +48,7 @@ static bool writeSettings(const std::string& folder, bool shaded)
 {
     std::string text = std::string("vantiglaze.x: 10\r\nvantiglaze.y: 10\r\nvantiglaze.shaded: ") +
                        (shaded ? "true" : "false") + "\r\n";
-    HANDLE file = CreateFileA((folder + "vantiglaze.rc").c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    bool ok = WriteFile(file, text.data(), (DWORD)text.size(), &written, NULL) && written == text.size();
-    CloseHandle(file);
+    bool ok = writeFileBytes(folder + "vantiglaze.rc", text);
     hostForgetConfigCache();
     return ok;
 }

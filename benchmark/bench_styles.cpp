@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include "test_files.h"
+#include "util/bounded_text.h"
+
 static const char* const windowPrefixes[] = {
     "window.title.focus",  "window.label.focus",   "window.handle.focus", "window.grip.focus",
     "window.button.focus", "window.button.pressed", "window.title.unfocus", "window.label.unfocus",
@@ -121,11 +124,12 @@ static void addUnrelatedSections(std::vector<std::string>* lines, size_t lineCou
                                         "item", "hilite", "active", "bullet"};
     static const char* const properties[] = {".appearance:", ".color1:", ".color2:", ".foregroundColor:",
                                              ".borderWidth:", ".marginWidth:"};
+    const size_t pairs = dimof(owners) * dimof(parts); /* after these, the keys take a number */
     unsigned seed = 1000;
-    for (int section = 0; lines->size() + 1 < lineCount; section++) {
-        std::string owner = owners[section % 11];
-        std::string part = parts[(section / 11) % 10];
-        std::string key = owner + "." + part + (section >= 110 ? "." + std::to_string(section / 110) : "");
+    for (size_t section = 0; lines->size() + 1 < lineCount; section++) {
+        std::string owner = owners[section % dimof(owners)];
+        std::string part = parts[(section / dimof(owners)) % dimof(parts)];
+        std::string key = owner + "." + part + (section >= pairs ? "." + std::to_string(section / pairs) : "");
         lines->push_back("! " + key);
         for (const char* property : properties) {
             if (lines->size() >= lineCount)
@@ -157,17 +161,18 @@ std::string largeStyleText(int lineCount)
 
 bool writeStyleFile(const std::string& path, const std::string& text)
 {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (!writeFileBytes(path, text))
+        return false;
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              NULL);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    DWORD written = 0;
-    bool ok = WriteFile(file, text.data(), (DWORD)text.size(), &written, NULL) && written == text.size();
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
     ULARGE_INTEGER ticks = {{now.dwLowDateTime, now.dwHighDateTime}};
     ticks.QuadPart -= 3600ULL * 10000000ULL;
     FILETIME hourAgo = {ticks.LowPart, ticks.HighPart};
-    ok = ok && SetFileTime(file, NULL, NULL, &hourAgo);
+    bool dated = SetFileTime(file, NULL, NULL, &hourAgo) != 0;
     CloseHandle(file);
-    return ok;
+    return dated;
 }

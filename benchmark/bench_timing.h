@@ -33,20 +33,30 @@ struct TimedPair {
 
 enum { WARM_UP_ROUNDS = 3 };
 
-template <class Task, class Floor>
-TimedPair timePair(int rounds, Task task, Floor floor)
+/* timePair (below) with an untimed step before every run of the task,
+ * warm-ups included: what the task must find changed each time. */
+template <class Prepare, class Task, class Floor>
+TimedPair timePreparedPair(int rounds, Prepare prepare, Task task, Floor floor)
 {
     for (int i = 0; i < WARM_UP_ROUNDS; i++) {
+        prepare();
         task();
         floor();
     }
     std::vector<double> taskTimes, floorTimes;
     for (int i = 0; i < rounds; i++) {
+        prepare();
         taskTimes.push_back(timeOnce(task));
         floorTimes.push_back(timeOnce(floor));
     }
     TimedPair pair = {median(taskTimes), median(floorTimes)};
     return pair;
+}
+
+template <class Task, class Floor>
+TimedPair timePair(int rounds, Task task, Floor floor)
+{
+    return timePreparedPair(rounds, [] {}, task, floor);
 }
 
 #endif

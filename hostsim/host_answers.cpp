@@ -1,4 +1,5 @@
-/* Answering "#32770" dialogs from the thread that opened them. */
+/* Answering "#32770" dialogs from the thread that opened them, through a
+ * watch of activations that other answerers (the tests' of input boxes) share. */
 #include "host_answers.h"
 
 #include <windows.h>
@@ -7,18 +8,24 @@
 #include <string.h>
 
 enum {
-    MSG_DIALOG_UP = WM_APP + 11, /* wParam: a dialog just activated */
+    MSG_WINDOW_UP = WM_APP + 11, /* wParam: a watched window just activated; lParam: its HostWindowUp */
     TEXT_CONTROL_ID = 0xFFFF,    /* a message box's text */
     FILE_NAME_COMBO_ID = 0x47C,  /* cmb13: the Explorer dialog's file name field */
     FILE_NAME_EDIT_ID = 0x480    /* edt1: the older dialog's */
 };
 
 static const char DIALOG_CLASS[] = "#32770";
-static const char ANSWERER_CLASS[] = "StandInHostAnswerer";
+static const char WATCHER_CLASS[] = "StandInHostActivationWatcher";
 static const char ANSWERED_MARK[] = "StandInHostAnswered"; /* window property of a dialog answered */
 
-static HHOOK hook;                           /* this thread's CBT hook, while answering */
-static HWND noteWindow;                      /* receives MSG_DIALOG_UP */
+struct ActivationWatch {
+    std::string className;
+    HostWindowUp up;
+};
+
+static std::vector<ActivationWatch> watches;
+static HHOOK hook;      /* this thread's CBT hook, while anything is watched */
+static HWND noteWindow; /* receives MSG_WINDOW_UP */
 static HostAnswerPlan plan;
 static std::vector<HostAnsweredBox> answered;
 
@@ -130,21 +137,21 @@ static void record(HostAnsweredBox box, const std::string& answer, bool byDefaul
     fflush(stdout);
 }
 
+/* Every answer alike: the mark tells a dialog that activates again from a
+ * new one, and the record comes before the press that closes the dialog. */
+static void giveAnswer(HWND dialog, const HostAnsweredBox& box, int id, const std::string& answer, bool byDefault)
+{
+    SetPropA(dialog, ANSWERED_MARK, (HANDLE)1);
+    record(box, answer, byDefault);
+    press(dialog, id);
+}
+
 static void answerMessageBox(HWND dialog, const HostAnsweredBox& box)
 {
     if (plan.boxButton == 0)
         return;
     int id = nearestButton(dialog, plan.boxButton);
-    SetPropA(dialog, ANSWERED_MARK, (HANDLE)1);
-    record(box, buttonWord(id), plan.boxButtonByDefault);
-    press(dialog, id);
-}
-
-static void cancelDialog(HWND dialog, const HostAnsweredBox& box, bool byDefault)
-{
-    SetPropA(dialog, ANSWERED_MARK, (HANDLE)1);
-    record(box, "cancel", byDefault);
-    press(dialog, IDCANCEL);
+    giveAnswer(dialog, box, id, buttonWord(id), plan.boxButtonByDefault);
 }
 
 static void answerFileDialog(HWND dialog, const HostAnsweredBox& box)
@@ -153,13 +160,11 @@ static void answerFileDialog(HWND dialog, const HostAnsweredBox& box)
         return;
     bool seenBefore = GetPropA(dialog, ANSWERED_MARK) != NULL;
     if (plan.fileDialog == HOST_CANCEL_FILE_DIALOG || seenBefore) {
-        cancelDialog(dialog, box, plan.fileDialogByDefault && !seenBefore);
+        giveAnswer(dialog, box, IDCANCEL, "cancel", plan.fileDialogByDefault && !seenBefore);
         return;
     }
-    SetPropA(dialog, ANSWERED_MARK, (HANDLE)1);
     SetWindowTextA(fileNameField(dialog), plan.path.c_str());
-    record(box, plan.path, plan.fileDialogByDefault);
-    press(dialog, IDOK);
+    giveAnswer(dialog, box, IDOK, plan.path, plan.fileDialogByDefault);
 }
 
 static void answerDialog(HWND dialog)
@@ -176,47 +181,83 @@ static void answerDialog(HWND dialog)
     if (box.messageBox)
         answerMessageBox(dialog, box);
     else if (plan.boxButton != 0 || plan.fileDialog != HOST_LEAVE_FILE_DIALOG)
-        cancelDialog(dialog, box, true); /* nothing can ask for another answer */
+        giveAnswer(dialog, box, IDCANCEL, "cancel", true); /* nothing can ask for another answer */
+}
+
+/* --- watching activations --- */
+
+static const ActivationWatch* watchOf(HostWindowUp up)
+{
+    for (const ActivationWatch& watch : watches)
+        if (watch.up == up)
+            return &watch;
+    return NULL;
 }
 
 static LRESULT CALLBACK noteWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == MSG_DIALOG_UP)
-        return answerDialog((HWND)wParam), 0;
-    return DefWindowProcA(window, message, wParam, lParam);
+    if (message != MSG_WINDOW_UP)
+        return DefWindowProcA(window, message, wParam, lParam);
+    HostWindowUp up = (HostWindowUp)lParam;
+    if (watchOf(up) != NULL) /* not stopped since the note was posted */
+        up((HWND)wParam);
+    return 0;
 }
 
 static LRESULT CALLBACK watchActivations(int code, WPARAM wParam, LPARAM lParam)
 {
-    char className[16] = "";
-    if (code == HCBT_ACTIVATE && GetClassNameA((HWND)wParam, className, sizeof className) &&
-        strcmp(className, DIALOG_CLASS) == 0)
-        PostMessageA(noteWindow, MSG_DIALOG_UP, wParam, 0);
+    char className[64] = "";
+    if (code == HCBT_ACTIVATE && GetClassNameA((HWND)wParam, className, sizeof className))
+        for (const ActivationWatch& watch : watches)
+            if (watch.className == className)
+                PostMessageA(noteWindow, MSG_WINDOW_UP, wParam, (LPARAM)watch.up);
     return CallNextHookEx(NULL, code, wParam, lParam);
 }
 
-void hostStartAnswering(const HostAnswerPlan& newPlan)
+void hostWatchActivations(const char* className, HostWindowUp up)
 {
-    hostStopAnswering();
-    plan = newPlan;
-    answered.clear();
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = noteWindowProc;
-    windowClass.hInstance = GetModuleHandleA(NULL);
-    windowClass.lpszClassName = ANSWERER_CLASS;
-    RegisterClassA(&windowClass); /* fails harmlessly when already registered */
-    noteWindow = CreateWindowExA(0, ANSWERER_CLASS, "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, windowClass.hInstance, NULL);
-    hook = SetWindowsHookExA(WH_CBT, watchActivations, NULL, GetCurrentThreadId());
+    hostStopWatchingActivations(up);
+    if (watches.empty()) {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = noteWindowProc;
+        windowClass.hInstance = GetModuleHandleA(NULL);
+        windowClass.lpszClassName = WATCHER_CLASS;
+        RegisterClassA(&windowClass); /* fails harmlessly when already registered */
+        noteWindow = CreateWindowExA(0, WATCHER_CLASS, "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, windowClass.hInstance,
+                                     NULL);
+        hook = SetWindowsHookExA(WH_CBT, watchActivations, NULL, GetCurrentThreadId());
+    }
+    watches.push_back(ActivationWatch{className ? className : "", up});
 }
 
-void hostStopAnswering(void)
+void hostStopWatchingActivations(HostWindowUp up)
 {
+    const ActivationWatch* watch = watchOf(up);
+    if (watch == NULL)
+        return;
+    watches.erase(watches.begin() + (watch - watches.data()));
+    if (!watches.empty())
+        return;
     if (hook)
         UnhookWindowsHookEx(hook);
     if (noteWindow)
         DestroyWindow(noteWindow);
     hook = NULL;
     noteWindow = NULL;
+}
+
+/* --- the answers' watch --- */
+
+void hostStartAnswering(const HostAnswerPlan& newPlan)
+{
+    plan = newPlan;
+    answered.clear();
+    hostWatchActivations(DIALOG_CLASS, answerDialog);
+}
+
+void hostStopAnswering(void)
+{
+    hostStopWatchingActivations(answerDialog);
 }
 
 const std::vector<HostAnsweredBox>& hostAnsweredBoxes(void)

@@ -29,6 +29,8 @@
 #ifndef HOSTSIM_HOST_ANSWERS_H
 #define HOSTSIM_HOST_ANSWERS_H
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -73,5 +75,14 @@ const std::vector<HostAnsweredBox>& hostAnsweredBoxes(void);
 /* "yes", "no", "cancel", "ok" as the button id (IDYES...); 0 for anything
  * else. */
 int hostAnswerButton(const char* word);
+
+/* The mechanism of the answers, for any window a modal loop runs: calls
+ * up(window) each time a window of the class activates on this thread, once
+ * it is fully up. A thread-local CBT hook notes the activation to a hidden
+ * window, and the thread's own message loop (the modal one) delivers the
+ * note. One watch per function: watching with it again replaces its class. */
+typedef void (*HostWindowUp)(HWND window);
+void hostWatchActivations(const char* className, HostWindowUp up);
+void hostStopWatchingActivations(HostWindowUp up);
 
 #endif

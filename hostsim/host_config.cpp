@@ -21,7 +21,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,14 +65,20 @@ struct ConfigFile {
     DiskStamp stamp;
     FILETIME readAt;      /* when content was taken from the disk (or written) */
     std::string content;  /* the file's bytes, as on disk */
+    std::string lowerContent; /* the same in lower case, kept for the keys of firstLineOfKey */
     std::vector<KeyLine> lines;
-    std::unordered_map<std::string, size_t> firstLineOfKey; /* lower-case key -> index in lines */
+    /* A line's key, a view into lowerContent, -> its index in lines: the
+     * keys cost no text of their own, which a large style's parse would
+     * spend most of its time making and freeing. */
+    std::unordered_map<std::string_view, size_t> firstLineOfKey;
     std::vector<WildcardLine> wildcards; /* the lines whose keys hold "*" or "?", in file order */
     std::unordered_map<std::string, std::vector<size_t>> wildcardsByLastName; /* -> indexes in wildcards */
     std::vector<size_t> wildcardsEndingInAny; /* those whose last component is "?" */
 };
 
-static std::vector<ConfigFile> cachedFiles; /* every file read or written so far */
+/* Every file read or written so far, each held where it was made: the
+ * views of its keys point into its own lowerContent. */
+static std::vector<std::unique_ptr<ConfigFile>> cachedFiles;
 static char readStringResult[CONFIG_TEXT_SIZE]; /* ReadString's text, valid until the next call */
 static char foundPath[CONFIG_TEXT_SIZE];        /* ConfigFileExists' answer */
 static char configFolder[CONFIG_TEXT_SIZE];     /* "" = the executable's folder */
@@ -126,7 +135,7 @@ static bool keyNameOf(const std::string& key, std::string* name)
     return true;
 }
 
-static bool holdsWildcard(const std::string& name)
+static bool holdsWildcard(std::string_view name)
 {
     return name.find_first_of("*?") != std::string::npos;
 }
@@ -244,6 +253,7 @@ static void clearParsedLines(ConfigFile& file)
 {
     file.lines.clear();
     file.firstLineOfKey.clear();
+    file.lowerContent.clear();
     file.wildcards.clear();
     file.wildcardsByLastName.clear();
     file.wildcardsEndingInAny.clear();
@@ -251,11 +261,11 @@ static void clearParsedLines(ConfigFile& file)
 
 /* Files the line under its key's last component, or with the lines that end
  * in "?", so that a read looks only at the wildcard lines that can match. */
-static void indexWildcardLine(ConfigFile& file, const std::string& key, size_t line)
+static void indexWildcardLine(ConfigFile& file, std::string_view key, size_t line)
 {
     std::string name;
     WildcardLine wildcard = {line, {}};
-    if (!keyNameOf(key, &name) || !holdsWildcard(name) || !splitWildcardKey(name, &wildcard.steps))
+    if (!holdsWildcard(key) || !keyNameOf(std::string(key), &name) || !splitWildcardKey(name, &wildcard.steps))
         return; /* a key with its exact text only */
     const KeyStep& last = wildcard.steps.back();
     size_t index = file.wildcards.size();
@@ -288,7 +298,7 @@ static void parseLine(ConfigFile& file, size_t start, size_t contentEnd)
         valueEnd--;
     KeyLine line = {start, contentEnd, valueStart, valueEnd - valueStart};
     file.lines.push_back(line);
-    std::string key = lowerKeyOf(text.data() + keyStart, colon + 1 - keyStart);
+    std::string_view key(file.lowerContent.data() + keyStart, colon + 1 - keyStart);
     file.firstLineOfKey.emplace(key, file.lines.size() - 1); /* the first occurrence wins */
     indexWildcardLine(file, key, file.lines.size() - 1);
 }
@@ -299,6 +309,8 @@ static void parseContent(ConfigFile& file)
 {
     clearParsedLines(file);
     const std::string& text = file.content;
+    file.lowerContent.resize(text.size());
+    std::transform(text.begin(), text.end(), file.lowerContent.begin(), hostLowerAscii);
     /* Editors may put a byte order mark first; it belongs to no key, and a
      * rewrite of the first line keeps it where it is. */
     size_t start = text.compare(0, 3, utf8ByteOrderMark) == 0 ? 3 : 0;
@@ -401,11 +413,11 @@ static bool writeWholeFile(const char* path, const std::string& content)
 
 static ConfigFile* cacheEntryOf(const std::string& pathKey)
 {
-    for (ConfigFile& file : cachedFiles)
-        if (file.pathKey == pathKey)
-            return &file;
-    cachedFiles.emplace_back();
-    ConfigFile& file = cachedFiles.back();
+    for (const std::unique_ptr<ConfigFile>& file : cachedFiles)
+        if (file->pathKey == pathKey)
+            return file.get();
+    cachedFiles.push_back(std::make_unique<ConfigFile>());
+    ConfigFile& file = *cachedFiles.back();
     file.pathKey = pathKey;
     file.present = false;
     file.stampKnown = false;
@@ -726,8 +738,20 @@ void hostForgetConfigCache(void)
     cachedFiles.clear();
 }
 
+void hostForgetConfigFile(const char* path)
+{
+    std::string pathKey;
+    if (!pathKeyOf(path, &pathKey))
+        return;
+    for (size_t i = 0; i < cachedFiles.size(); i++)
+        if (cachedFiles[i]->pathKey == pathKey) {
+            cachedFiles.erase(cachedFiles.begin() + i);
+            return;
+        }
+}
+
 void hostRereadConfigFiles(void)
 {
-    for (ConfigFile& file : cachedFiles)
-        file.stampKnown = false;
+    for (const std::unique_ptr<ConfigFile>& file : cachedFiles)
+        file->stampKnown = false;
 }

@@ -44,6 +44,9 @@ void hostSetConfigFolder(const char* folder);
 /* Drops every parsed file, so the next read goes to disk. */
 void hostForgetConfigCache(void);
 
+/* Drops the one file at path (as a read names it), if it was read. */
+void hostForgetConfigFile(const char* path);
+
 /* The host's reconfigure: the next read of every file takes its bytes from
  * the disk again, whatever its stamp says; a file whose bytes are unchanged
  * keeps its parsed lines. */

@@ -1,9 +1,10 @@
 /* The contact sheet of a folder of styles.
  *
  * Start reading at hostRenderGallery: list the files, keep the styles, let
- * the plugin show each one and copy its window, then compose the copies in
- * a memory bitmap with GDI and write it as a PNG. The copies are kept until
- * the end, since the cells take the size of the largest one.
+ * the plugin show each one and copy its window, then compose the sheet in a
+ * memory bitmap (GDI draws its colour and the names, the copies go in as
+ * pixels) and write it as a PNG. The copies are kept until the end, since
+ * the cells take the size of the largest one.
  */
 #include "host_gallery.h"
 
@@ -87,14 +88,16 @@ static bool folderPathOf(const char* folder, std::string* path)
     return true;
 }
 
-/* The plugin's own test of a dropped file, through the host's reader. The
- * parsed file is dropped again: a folder may hold large files that are no
- * styles, and the plugin reads each style afresh when it is shown. */
+/* The plugin's own test of a dropped file, through the host's reader. A
+ * style stays parsed for its show, where the reconfigure finds its bytes
+ * unchanged; any other file is dropped again, since a folder may hold large
+ * files that are no styles. */
 static bool isStyleFile(const std::string& path)
 {
     bool style = ReadString(path.c_str(), "menu.frame:", "")[0] != '\0' ||
                  ReadString(path.c_str(), "menu.frame.appearance:", "")[0] != '\0';
-    hostForgetConfigCache();
+    if (!style)
+        hostForgetConfigFile(path.c_str());
     return style;
 }
 
@@ -199,7 +202,7 @@ struct SheetBitmap {
     HDC dc;
     HBITMAP bitmap;
     HGDIOBJ previous;
-    unsigned int* bits; /* 0x00RRGGBB, rows from the top */
+    unsigned int* bits; /* rows from the top: 0x00RRGGBB while GDI draws, then 0xAABBGGRR */
 };
 
 static bool createSheet(int width, int height, SheetBitmap* sheet)
@@ -226,40 +229,16 @@ static void deleteSheet(SheetBitmap* sheet)
         DeleteDC(sheet->dc);
 }
 
-/* The tile as DIB pixels, cut to the room of a cell; the pixels outside the
- * window's region take the sheet's colour. */
-static std::vector<unsigned int> dibPixelsOf(const GalleryTile& tile, int width, int height)
-{
-    const unsigned int sheet = (GetRValue(SHEET_COLOR) << 16) | (GetGValue(SHEET_COLOR) << 8) | GetBValue(SHEET_COLOR);
-    std::vector<unsigned int> dib((size_t)width * height);
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) {
-            unsigned int pixel = tile.pixels[(size_t)y * tile.width + x];
-            unsigned int red = pixel & 0xFF, green = (pixel >> 8) & 0xFF, blue = (pixel >> 16) & 0xFF;
-            dib[(size_t)y * width + x] = (pixel >> 24) ? (red << 16) | (green << 8) | blue : sheet;
-        }
-    return dib;
-}
-
-static void drawTile(HDC dc, const GalleryLayout& layout, int index, const GalleryTile& tile)
-{
-    int width = std::min(tile.width, layout.tileWidth), height = std::min(tile.height, layout.tileHeight);
-    std::vector<unsigned int> dib = dibPixelsOf(tile, width, height);
-    BITMAPINFO info = hostTopDownDibInfo(width, height);
-    POINT origin = hostGalleryTileOrigin(layout, index, tile.width);
-    SetDIBitsToDevice(dc, origin.x, origin.y, width, height, 0, 0, 0, height, dib.data(), &info,
-                      DIB_RGB_COLORS);
-}
-
 static void drawName(HDC dc, const GalleryLayout& layout, int index, const std::string& name)
 {
     RECT rect = hostGalleryNameRect(layout, index);
-    std::vector<char> text(name.begin(), name.end());
-    text.push_back('\0');
-    DrawTextA(dc, text.data(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    DrawTextA(dc, name.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
-static void drawSheet(const SheetBitmap& sheet, const GalleryLayout& layout, const std::vector<GalleryTile>& tiles)
+/* What GDI draws of the sheet: its colour and the names under the cells.
+ * The tiles are pixels already; they go in once GDI is done. */
+static void drawBackgroundAndNames(const SheetBitmap& sheet, const GalleryLayout& layout,
+                                   const std::vector<GalleryTile>& tiles)
 {
     RECT all = {0, 0, layout.width, layout.height};
     HBRUSH background = CreateSolidBrush(SHEET_COLOR);
@@ -270,23 +249,27 @@ static void drawSheet(const SheetBitmap& sheet, const GalleryLayout& layout, con
     HGDIOBJ previousFont = SelectObject(sheet.dc, font ? (HGDIOBJ)font : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(sheet.dc, TRANSPARENT);
     SetTextColor(sheet.dc, NAME_COLOR);
-    for (size_t i = 0; i < tiles.size(); i++) {
-        drawTile(sheet.dc, layout, (int)i, tiles[i]);
+    for (size_t i = 0; i < tiles.size(); i++)
         drawName(sheet.dc, layout, (int)i, tiles[i].name);
-    }
     SelectObject(sheet.dc, previousFont);
     if (font)
         DeleteObject(font);
     GdiFlush();
 }
 
-/* The DIB's pixels turned in place into opaque 0xAABBGGRR for the writer. */
-static void dibToRgba(unsigned int* pixels, size_t count)
+/* The tile's pixels, laid out as the sheet's are once GDI is done with it,
+ * copied into its cell, cut to the cell's room; outside the window's region
+ * the sheet's colour stays. */
+static void copyTile(unsigned int* sheetPixels, const GalleryLayout& layout, int index, const GalleryTile& tile)
 {
-    for (size_t i = 0; i < count; i++) {
-        unsigned int pixel = pixels[i];
-        unsigned int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
-        pixels[i] = 0xFF000000u | (blue << 16) | (green << 8) | red;
+    int width = std::min(tile.width, layout.tileWidth), height = std::min(tile.height, layout.tileHeight);
+    POINT origin = hostGalleryTileOrigin(layout, index, tile.width);
+    for (int y = 0; y < height; y++) {
+        const unsigned int* from = &tile.pixels[(size_t)y * tile.width];
+        unsigned int* to = &sheetPixels[(size_t)(origin.y + y) * layout.width + origin.x];
+        for (int x = 0; x < width; x++)
+            if (from[x] >> 24)
+                to[x] = from[x];
     }
 }
 
@@ -301,8 +284,11 @@ static bool writeSheet(const std::vector<GalleryTile>& tiles, const char* sheetP
     SheetBitmap sheet = {};
     bool written = false;
     if (createSheet(layout.width, layout.height, &sheet)) {
-        drawSheet(sheet, layout, tiles);
-        dibToRgba(sheet.bits, (size_t)layout.width * layout.height);
+        drawBackgroundAndNames(sheet, layout, tiles);
+        for (size_t i = 0; i < (size_t)layout.width * layout.height; i++)
+            sheet.bits[i] = hostOpaqueFromDib(sheet.bits[i]);
+        for (size_t i = 0; i < tiles.size(); i++)
+            copyTile(sheet.bits, layout, (int)i, tiles[i]);
         written = hostWritePng(sheetPath, sheet.bits, layout.width, layout.height);
     }
     deleteSheet(&sheet);

@@ -10,15 +10,6 @@
 
 namespace {
 
-const unsigned int kOpaque = 0xFF000000u;
-
-/* The DIB pixel 0x00RRGGBB as 0xAABBGGRR with full alpha. */
-unsigned int opaqueFromDib(unsigned int pixel)
-{
-    unsigned int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
-    return kOpaque | (blue << 16) | (green << 8) | red;
-}
-
 /* Copies the window DC's pixels into `dib` (width * height, top-down). */
 bool copyWindowPixels(HWND window, int width, int height, std::vector<unsigned int>* dib)
 {
@@ -99,7 +90,7 @@ bool hostCaptureWindowPixels(HWND window, std::vector<unsigned int>* rgba, int* 
         return false;
     std::vector<bool> inside = regionMask(window, w, h);
     for (size_t i = 0; i < pixels.size(); i++)
-        pixels[i] = inside[i] ? opaqueFromDib(pixels[i]) : 0;
+        pixels[i] = inside[i] ? hostOpaqueFromDib(pixels[i]) : 0;
     rgba->swap(pixels);
     *width = w;
     *height = h;
@@ -113,6 +104,12 @@ bool hostSaveWindowScreenshot(HWND window, const char* pngPath)
     if (pngPath == NULL || !hostCaptureWindowPixels(window, &pixels, &width, &height))
         return false;
     return hostWritePng(pngPath, pixels.data(), width, height);
+}
+
+unsigned int hostOpaqueFromDib(unsigned int pixel)
+{
+    unsigned int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+    return 0xFF000000u | (blue << 16) | (green << 8) | red;
 }
 
 BITMAPINFO hostTopDownDibInfo(int width, int height)

@@ -30,6 +30,10 @@ bool hostSaveWindowScreenshot(HWND window, const char* pngPath);
  * 0x00RRGGBB value per pixel. */
 BITMAPINFO hostTopDownDibInfo(int width, int height);
 
+/* A pixel of such a DIB, 0x00RRGGBB, as an opaque pixel laid out as above,
+ * 0xFFBBGGRR. */
+unsigned int hostOpaqueFromDib(unsigned int pixel);
+
 /* Writes width * height pixels laid out as above (0xAABBGGRR, rows from the
  * top) as an RGBA PNG file; false when it cannot. */
 bool hostWritePng(const char* pngPath, const unsigned int* rgba, int width, int height);

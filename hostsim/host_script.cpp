@@ -177,8 +177,10 @@ static const ActionRow* readActionWord(const std::string& word, unsigned* modifi
     std::string name = word.substr(start);
     const ActionRow* row = findAction(name);
     if (row == NULL) {
-        *problem = "unknown action \"" + name +
-                   "\" (click, rclick, mclick, xclick, dblclick, drag, wheel, key, choose, screenshot, or @ for a broadcast)";
+        *problem = "unknown action \"" + name + "\" (";
+        for (const ActionRow& known : actions)
+            *problem += std::string(known.word) + ", ";
+        *problem += "or @ for a broadcast)";
         return NULL;
     }
     if (*modifiers && !row->takesModifiers) {

@@ -2,24 +2,16 @@
  * and the end-to-end tests that answer the live menus' boxes. */
 #include "input_box_answerer.h"
 
-#include <string.h>
-
+#include "host_answers.h"
 #include "host_core.h"
 #include "host_input.h"
 
 namespace {
 
-enum {
-    MSG_BOX_UP = WM_APP + 7, /* wParam: the box, activated and about to be answered */
-    RESCUE_TIMER = 1,
-    RESCUE_TICKS = 50        /* of 100 ms */
-};
-
-const char ANSWERER_CLASS[] = "HostInputTestAnswerer";
+enum { RESCUE_TICKS = 50 /* of 100 ms */ };
 
 struct Answerer {
-    HHOOK hook;
-    HWND window;
+    UINT_PTR rescueTimer; /* a thread timer: the modal loop dispatches it as any message */
     std::string text;
     bool typeText;
     InputBoxAction action;
@@ -81,7 +73,7 @@ void answerBox(HWND box)
     act(box, answerer.action);
 }
 
-void rescueUnansweredBox(void)
+void CALLBACK rescueUnansweredBox(HWND, UINT, UINT_PTR, DWORD)
 {
     if (++answerer.ticks < RESCUE_TICKS)
         return;
@@ -93,51 +85,24 @@ void rescueUnansweredBox(void)
     answerer.ticks = 0;
 }
 
-LRESULT CALLBACK answererProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == MSG_BOX_UP)
-        return answerBox((HWND)wParam), 0;
-    if (message == WM_TIMER && wParam == RESCUE_TIMER)
-        return rescueUnansweredBox(), 0;
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK watchActivations(int code, WPARAM wParam, LPARAM lParam)
-{
-    char className[64] = "";
-    if (code == HCBT_ACTIVATE && GetClassNameA((HWND)wParam, className, sizeof className) &&
-        strcmp(className, HOST_INPUT_CLASS) == 0)
-        PostMessageA(answerer.window, MSG_BOX_UP, wParam, 0);
-    return CallNextHookEx(NULL, code, wParam, lParam);
-}
-
 } // namespace
 
 void answerInputBoxes(const char* text, InputBoxAction action)
 {
     stopAnsweringInputBoxes();
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = answererProc;
-    windowClass.hInstance = GetModuleHandleA(NULL);
-    windowClass.lpszClassName = ANSWERER_CLASS;
-    RegisterClassA(&windowClass);
-    answerer.window = CreateWindowExA(0, ANSWERER_CLASS, "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL,
-                                      windowClass.hInstance, NULL);
     answerer.text = text ? text : "";
     answerer.typeText = text != NULL;
     answerer.action = action;
-    answerer.hook = SetWindowsHookExA(WH_CBT, watchActivations, NULL, GetCurrentThreadId());
-    SetTimer(answerer.window, RESCUE_TIMER, 100, NULL);
+    hostWatchActivations(HOST_INPUT_CLASS, answerBox);
+    answerer.rescueTimer = SetTimer(NULL, 0, 100, rescueUnansweredBox);
 }
 
 InputBoxSeen stopAnsweringInputBoxes(void)
 {
-    if (answerer.hook)
-        UnhookWindowsHookEx(answerer.hook);
-    if (answerer.window)
-        DestroyWindow(answerer.window);
+    hostStopWatchingActivations(answerBox);
+    if (answerer.rescueTimer)
+        KillTimer(NULL, answerer.rescueTimer);
     InputBoxSeen seen = answerer.seen;
     answerer = Answerer{};
     return seen;
 }
-

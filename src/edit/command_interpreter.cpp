@@ -186,14 +186,12 @@ static FollowUp clone(ElementStyle* element, const Command* command)
 
 /* ---- global commands ---- */
 
-enum { SMALL_GLYPHS = 7, DEFAULT_GLYPHS = 9 };
-
 static FollowUp setGlyphSize(ElementStyle* element, const Command* command)
 {
     FollowUp result = nothingMore();
-    glyphSize = command->number == SMALL_GLYPHS ? SMALL_GLYPHS : DEFAULT_GLYPHS;
+    glyphSize = command->number == GLYPH_SIZE_SMALL ? GLYPH_SIZE_SMALL : GLYPH_SIZE_DEFAULT;
     copyText(result.statusText, sizeof result.statusText,
-             glyphSize == SMALL_GLYPHS ? "Vantiglaze -> Baseline set to 7 pixel glyphs! (bbLeanSkin)"
+             glyphSize == GLYPH_SIZE_SMALL ? "Vantiglaze -> Baseline set to 7 pixel glyphs! (bbLeanSkin)"
                                        : "Vantiglaze -> Baseline set to 9 pixel glyphs! (bb4nix/default)");
     return result;
 }

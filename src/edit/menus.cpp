@@ -76,22 +76,24 @@ static const MenuCommand fileCommands[] = {
 };
 
 struct BaselineItem {
-    int glyphSize;
+    int glyphSize; /* also the item's argument */
     const char* title;
-    const char* argument;
 };
 
 static const BaselineItem baselineItems[] = {
-    {9, "9 pixel glyphs (bb4nix/default)", "9"},
-    {7, "7 pixel glyphs (bbLeanSkin)",     "7"},
+    {GLYPH_SIZE_DEFAULT, "9 pixel glyphs (bb4nix/default)"},
+    {GLYPH_SIZE_SMALL,   "7 pixel glyphs (bbLeanSkin)"},
 };
 
 static Menu* baselineMenu(void)
 {
     Menu* baseline = MakeMenu("Baseline");
-    for (size_t i = 0; i < dimof(baselineItems); i++)
-        addCommandItem(baseline, baselineItems[i].title, COMMAND_SET_GLYPH_SIZE, baselineItems[i].argument,
+    for (size_t i = 0; i < dimof(baselineItems); i++) {
+        char argument[16];
+        formatText(argument, sizeof argument, "%d", baselineItems[i].glyphSize);
+        addCommandItem(baseline, baselineItems[i].title, COMMAND_SET_GLYPH_SIZE, argument,
                        glyphSize == baselineItems[i].glyphSize);
+    }
     return baseline;
 }
 

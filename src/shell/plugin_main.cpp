@@ -70,7 +70,7 @@ void setStartingState(void)
     forgetEditHistory();
     destroyElementStyles();
     memset(&previewGeometry, 0, sizeof previewGeometry);
-    glyphSize = 9;
+    glyphSize = GLYPH_SIZE_DEFAULT;
     currentStylePath[0] = '\0';
     styleDialect = DIALECT_CLASSIC;
 }

@@ -28,7 +28,8 @@ extern char currentStylePath[PATH_SIZE]; /* the file previewed, read and written
  * to it, and a style without a title margin gets a thinner one for the
  * small glyphs. It lives here, below the painters, because the reader's
  * default follows it; the SetGlyphSize command changes it. */
-extern int glyphSize;
+enum { GLYPH_SIZE_SMALL = 7, GLYPH_SIZE_DEFAULT = 9 };
+extern int glyphSize; /* GLYPH_SIZE_SMALL or GLYPH_SIZE_DEFAULT */
 
 /* The border an element draws: none (width 0, black) when its border flag
  * is off; its own width and colour when it has a width above 0; otherwise

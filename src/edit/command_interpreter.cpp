@@ -150,8 +150,7 @@ static FollowUp setFont(ElementStyle* element, const Command* command)
 
 static FollowUp setPresetFont(ElementStyle* element, const Command* command)
 {
-    copyText(element->font, sizeof element->font, command->argument);
-    element->fontHeight = PRESET_FONT_HEIGHT;
+    applyFontPreset(element, command->argument);
     return nothingMore();
 }
 

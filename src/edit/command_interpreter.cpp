@@ -19,6 +19,7 @@
 #include "style/style_globals.h"
 #include "style/style_words.h"
 #include "style/style_writer.h"
+#include "util/product_texts.h"
 
 enum CommandKind {
     ELEMENT_COMMAND, /* edits the selected element: ignored while none is */
@@ -190,8 +191,8 @@ static FollowUp setGlyphSize(ElementStyle* element, const Command* command)
     FollowUp result = nothingMore();
     glyphSize = command->number == GLYPH_SIZE_SMALL ? GLYPH_SIZE_SMALL : GLYPH_SIZE_DEFAULT;
     copyText(result.statusText, sizeof result.statusText,
-             glyphSize == GLYPH_SIZE_SMALL ? "Vantiglaze -> Baseline set to 7 pixel glyphs! (bbLeanSkin)"
-                                       : "Vantiglaze -> Baseline set to 9 pixel glyphs! (bb4nix/default)");
+             glyphSize == GLYPH_SIZE_SMALL ? STATUS_PREFIX "Baseline set to 7 pixel glyphs! (bbLeanSkin)"
+                                           : STATUS_PREFIX "Baseline set to 9 pixel glyphs! (bb4nix/default)");
     return result;
 }
 

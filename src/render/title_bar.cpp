@@ -9,11 +9,12 @@
 #include "render/preview_paint.h"
 #include "style/style_globals.h"
 #include "util/bounded_number.h"
+#include "util/product_texts.h"
 
 enum { LABEL_FORMAT = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_WORD_ELLIPSIS };
 
-static const char focusedSuffix[] = " (focused) - Vantiglaze";
-static const char unfocusedSuffix[] = " (unfocused) - Vantiglaze";
+static const char focusedSuffix[] = " (focused) - " PLUGIN_NAME;
+static const char unfocusedSuffix[] = " (unfocused) - " PLUGIN_NAME;
 
 void paintElement(HDC dc, const RECT* rect, const ElementStyle* element)
 {

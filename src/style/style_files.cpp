@@ -12,6 +12,7 @@
 #include "style/style_words.h"
 #include "style/style_writer.h"
 #include "style/user_question.h"
+#include "util/product_texts.h"
 
 /* ---- a dropped file ---- */
 
@@ -58,7 +59,7 @@ FollowUp takeDroppedFiles(HDROP drop)
     DragFinish(drop);
     loadStyle();
     FollowUp result = followUp(AFTER_RELAYOUT);
-    formatText(result.statusText, sizeof result.statusText, "Vantiglaze -> Previewing \"%s\" by %s...",
+    formatText(result.statusText, sizeof result.statusText, STATUS_PREFIX "Previewing \"%s\" by %s...",
                styleGlobals.styleName, styleGlobals.styleAuthor);
     return result;
 }

@@ -44,6 +44,14 @@ ElementBorder drawnBorder(const ElementStyle* element);
  * 0 when it has no background of its own. */
 int effectiveBorderWidth(const ElementStyle* element);
 
+/* The other sizes as the layout and the painters take them, each bounded
+ * as the border widths are; the records keep what the file says. */
+int drawnMargin(ElementId id);
+int drawnFontHeight(void); /* the label font's, which window.label.focus carries */
+int drawnBevelWidth(void);
+int drawnFrameBorderWidth(void);
+int drawnHandleHeight(void);
+
 /* Sets currentStylePath; a path that does not fit is refused (false), never
  * cut, since a cut path names another file that a later save would write. */
 bool setCurrentStylePath(const char* path);

@@ -44,12 +44,10 @@ ElementId elementIdOf(const ElementStyle* record)
     return ELEMENT_COUNT;
 }
 
+/* The table is indexed by id, and ELEMENT_COUNT is its size. */
 ElementId elementIdNamed(const char* name)
 {
-    for (int i = 0; i < ELEMENT_COUNT; i++)
-        if (equalsIgnoringCase(elementTable[i].idName, name))
-            return elementTable[i].id;
-    return ELEMENT_COUNT;
+    return (ElementId)rowNamed(elementTable, ELEMENT_COUNT, name);
 }
 
 /* Every field that matters is set by the reader before anything reads it. */

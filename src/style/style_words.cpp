@@ -149,8 +149,6 @@ const StyleSection cloneSections[11] = {
 
 const StyleSection* cloneSectionNamed(const char* name)
 {
-    for (size_t i = 0; i < dimof(cloneSections); i++)
-        if (equalsIgnoringCase(cloneSections[i].idName, name))
-            return &cloneSections[i];
-    return NULL;
+    size_t row = rowNamed(cloneSections, dimof(cloneSections), name);
+    return row < dimof(cloneSections) ? &cloneSections[row] : NULL;
 }

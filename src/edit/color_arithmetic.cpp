@@ -51,10 +51,10 @@ COLORREF darkenColor(COLORREF color)
     return joinColor(&channels);
 }
 
-/* Rows by channel: the change of red, green and blue. */
-static const int shiftRows[4][3] = {
+/* Rows by channel, red first: the change of red, green and blue. No channel
+ * chosen shifts as blue does. */
+static const int shiftRows[3][3] = {
     /* R    G    B */
-    {+8,  -8,  +16}, /* none: as blue */
     {+16, +8,  -8},  /* red */
     {-8,  +16, +8},  /* green */
     {+8,  -8,  +16}, /* blue */
@@ -62,7 +62,8 @@ static const int shiftRows[4][3] = {
 
 COLORREF shiftColor(COLORREF color, int channel)
 {
-    const int* change = shiftRows[isChannel(channel) ? channel : CHANNEL_NONE];
+    int shifted = isChannel(channel) ? channel : CHANNEL_BLUE;
+    const int* change = shiftRows[shifted - CHANNEL_RED];
     Channels channels = splitColor(color);
     for (int i = 0; i < 3; i++)
         channels.value[i] += change[i];

@@ -13,6 +13,14 @@ COLORREF slotColor(const ElementStyle* element, int colorSlot)
     }
 }
 
+static void applyBorderWidthRule(ElementStyle* element)
+{
+    if (element->parentRelative || element->borderWidth != 0)
+        return;
+    int defaultWidth = styleGlobals.defaultBorderWidth;
+    element->borderWidth = defaultWidth > 0 ? defaultWidth : 1;
+}
+
 void writeSlotColor(ElementStyle* element, int colorSlot, COLORREF color)
 {
     switch (colorSlot) {
@@ -31,12 +39,4 @@ void writeSlotColor(ElementStyle* element, int colorSlot, COLORREF color)
         element->color = color;
         break;
     }
-}
-
-void applyBorderWidthRule(ElementStyle* element)
-{
-    if (element->parentRelative || element->borderWidth != 0)
-        return;
-    int defaultWidth = styleGlobals.defaultBorderWidth;
-    element->borderWidth = defaultWidth > 0 ? defaultWidth : 1;
 }

@@ -15,12 +15,11 @@
 
 COLORREF slotColor(const ElementStyle* element, int colorSlot);
 
+/* Slot 4 is followed by the border-width rule: a border colour without a
+ * width of its own would not show, so an element that has a background and
+ * a borderWidth of 0 gets the style's default width, or 1 when that is 0 or
+ * less. Any other width is left alone. The rule asks for a repaint only,
+ * not a relayout. */
 void writeSlotColor(ElementStyle* element, int colorSlot, COLORREF color);
-
-/* A border colour without a width of its own would not show: an element
- * that has a background and a borderWidth of 0 gets the style's default
- * width, or 1 when that is 0 or less. Any other width is left alone. Asks
- * for a repaint only, not a relayout. */
-void applyBorderWidthRule(ElementStyle* element);
 
 #endif

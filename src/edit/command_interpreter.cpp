@@ -19,6 +19,7 @@
 #include "style/style_globals.h"
 #include "style/style_words.h"
 #include "style/style_writer.h"
+#include "util/product_texts.h"
 
 enum CommandKind {
     ELEMENT_COMMAND, /* edits the selected element: ignored while none is */
@@ -150,8 +151,7 @@ static FollowUp setFont(ElementStyle* element, const Command* command)
 
 static FollowUp setPresetFont(ElementStyle* element, const Command* command)
 {
-    copyText(element->font, sizeof element->font, command->argument);
-    element->fontHeight = PRESET_FONT_HEIGHT;
+    applyFontPreset(element, command->argument);
     return nothingMore();
 }
 
@@ -186,15 +186,13 @@ static FollowUp clone(ElementStyle* element, const Command* command)
 
 /* ---- global commands ---- */
 
-enum { SMALL_GLYPHS = 7, DEFAULT_GLYPHS = 9 };
-
 static FollowUp setGlyphSize(ElementStyle* element, const Command* command)
 {
     FollowUp result = nothingMore();
-    glyphSize = command->number == SMALL_GLYPHS ? SMALL_GLYPHS : DEFAULT_GLYPHS;
+    glyphSize = command->number == GLYPH_SIZE_SMALL ? GLYPH_SIZE_SMALL : GLYPH_SIZE_DEFAULT;
     copyText(result.statusText, sizeof result.statusText,
-             glyphSize == SMALL_GLYPHS ? "Vantiglaze -> Baseline set to 7 pixel glyphs! (bbLeanSkin)"
-                                       : "Vantiglaze -> Baseline set to 9 pixel glyphs! (bb4nix/default)");
+             glyphSize == GLYPH_SIZE_SMALL ? STATUS_PREFIX "Baseline set to 7 pixel glyphs! (bbLeanSkin)"
+                                           : STATUS_PREFIX "Baseline set to 9 pixel glyphs! (bb4nix/default)");
     return result;
 }
 

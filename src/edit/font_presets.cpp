@@ -16,3 +16,9 @@ const char* nextFontPreset(const char* font)
             return fontPresets[i + 1];
     return fontPresets[WRAP_PRESET];
 }
+
+void applyFontPreset(ElementStyle* element, const char* face)
+{
+    copyText(element->font, sizeof element->font, face);
+    element->fontHeight = PRESET_FONT_HEIGHT;
+}

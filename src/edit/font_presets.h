@@ -3,6 +3,8 @@
 #ifndef VANTIGLAZE_FONT_PRESETS_H
 #define VANTIGLAZE_FONT_PRESETS_H
 
+#include "style/element_style.h"
+
 enum { FONT_PRESET_COUNT = 13, PRESET_FONT_HEIGHT = 12 };
 
 extern const char* const fontPresets[FONT_PRESET_COUNT];
@@ -11,5 +13,8 @@ extern const char* const fontPresets[FONT_PRESET_COUNT];
  * a face that is no preset, the second ("aqui"): the first is never
  * stepped to. */
 const char* nextFontPreset(const char* font);
+
+/* The face as a preset is taken, by the menu or the key: at the preset height. */
+void applyFontPreset(ElementStyle* element, const char* face);
 
 #endif

@@ -8,7 +8,8 @@ void nextInfoPage(void)
     state->infoPage = state->infoPage >= state->pageCount ? 1 : state->infoPage + 1;
 }
 
-void previousInfoPage(void)
+/* Before the first page comes the last. */
+static void previousInfoPage(void)
 {
     EditorState* state = &editorState;
     state->infoPage = state->infoPage <= 1 ? state->pageCount : state->infoPage - 1;

@@ -8,9 +8,6 @@
 /* The page after the current one; after the last comes the first. */
 void nextInfoPage(void);
 
-/* The page before the current one; before the first comes the last. */
-void previousInfoPage(void);
-
 /* WM_MOUSEWHEEL: one page a message, back when the wheel turns away from the
  * user (distance 0 or more), on when towards; nothing while the panel is
  * folded away or an element is selected, whose keys the wheel would

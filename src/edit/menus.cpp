@@ -76,22 +76,24 @@ static const MenuCommand fileCommands[] = {
 };
 
 struct BaselineItem {
-    int glyphSize;
+    int glyphSize; /* also the item's argument */
     const char* title;
-    const char* argument;
 };
 
 static const BaselineItem baselineItems[] = {
-    {9, "9 pixel glyphs (bb4nix/default)", "9"},
-    {7, "7 pixel glyphs (bbLeanSkin)",     "7"},
+    {GLYPH_SIZE_DEFAULT, "9 pixel glyphs (bb4nix/default)"},
+    {GLYPH_SIZE_SMALL,   "7 pixel glyphs (bbLeanSkin)"},
 };
 
 static Menu* baselineMenu(void)
 {
     Menu* baseline = MakeMenu("Baseline");
-    for (size_t i = 0; i < dimof(baselineItems); i++)
-        addCommandItem(baseline, baselineItems[i].title, COMMAND_SET_GLYPH_SIZE, baselineItems[i].argument,
+    for (size_t i = 0; i < dimof(baselineItems); i++) {
+        char argument[16];
+        formatText(argument, sizeof argument, "%d", baselineItems[i].glyphSize);
+        addCommandItem(baseline, baselineItems[i].title, COMMAND_SET_GLYPH_SIZE, argument,
                        glyphSize == baselineItems[i].glyphSize);
+    }
     return baseline;
 }
 
@@ -115,7 +117,7 @@ static Menu* buildMainMenu(void)
 enum Foreground { NO_FOREGROUND, TEXT_FOREGROUND, GLYPH_FOREGROUND };
 
 struct ElementMenuRow {
-    ElementId element;
+    ElementId element;    /* the row's own place in the table: checked below */
     int foreground;       /* Foreground: the colour shown as "Text:" or "Glyph:" */
     bool title;           /* no ParentRelative; "HandleHeight:" last, after a separator */
     bool font;            /* the Font submenu: the face both labels use */
@@ -123,7 +125,7 @@ struct ElementMenuRow {
     bool handleHeight;    /* "HandleHeight:" before the Clone submenu */
 };
 
-static const ElementMenuRow elementMenuRows[ELEMENT_COUNT] = {
+static constexpr ElementMenuRow elementMenuRows[ELEMENT_COUNT] = {
     /* element            foreground        title  font   margin handleHeight */
     {WindowTitleFocus,    NO_FOREGROUND,    true,  false, true,  false},
     {WindowLabelFocus,    TEXT_FOREGROUND,  false, true,  true,  false},
@@ -137,6 +139,17 @@ static const ElementMenuRow elementMenuRows[ELEMENT_COUNT] = {
     {WindowGripUnfocus,   NO_FOREGROUND,    false, false, false, true},
     {WindowButtonUnfocus, GLYPH_FOREGROUND, false, false, false, false},
 };
+
+/* The table is read by element, so a row out of order, or one missing,
+ * would build another element's menu: the build stops instead. */
+static constexpr bool elementMenuRowsInOrder(void)
+{
+    for (int i = 0; i < ELEMENT_COUNT; i++)
+        if (elementMenuRows[i].element != i)
+            return false;
+    return true;
+}
+static_assert(elementMenuRowsInOrder(), "every row of elementMenuRows stands at the place of its element");
 
 enum {
     BORDER_WIDTH_MAX = 30,

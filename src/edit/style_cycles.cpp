@@ -54,6 +54,5 @@ void stepFontPreset(ElementStyle* element)
     if (!isLabel(element))
         return;
     ElementStyle* fontCarrier = elementStyle(WindowLabelFocus);
-    copyText(fontCarrier->font, sizeof fontCarrier->font, nextFontPreset(fontCarrier->font));
-    fontCarrier->fontHeight = PRESET_FONT_HEIGHT;
+    applyFontPreset(fontCarrier, nextFontPreset(fontCarrier->font));
 }

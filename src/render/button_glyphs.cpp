@@ -11,7 +11,7 @@
 enum { MAX_STROKE_POINTS = 5, MAX_GLYPH_STROKES = 8 };
 
 enum GlyphState { STATE_OFF, STATE_ON, STATE_ANY };
-enum GlyphBaseline { BASELINE_ANY = 0, BASELINE_7 = 7, BASELINE_9 = 9 };
+enum GlyphBaseline { BASELINE_ANY = 0, BASELINE_7 = GLYPH_SIZE_SMALL, BASELINE_9 = GLYPH_SIZE_DEFAULT };
 
 struct GlyphPoint {
     int dx, dy; /* from the button's centre pixel; dy grows downward */
@@ -107,7 +107,7 @@ static void drawGlyph(HDC dc, const Glyph* glyph, int centreX, int centreY)
 void drawButtonGlyphs(HDC dc, const PaintTools* tools, bool focused)
 {
     HPEN glyphPen = tools->glyphPens[focused ? PREVIEW_FOCUSED : PREVIEW_UNFOCUSED];
-    int baseline = glyphSize == 7 ? BASELINE_7 : BASELINE_9;
+    int baseline = glyphSize == GLYPH_SIZE_SMALL ? BASELINE_7 : BASELINE_9;
     for (int button = 1; button <= BUTTON_COUNT; button++) {
         bool pressed = focused && isPressedButton(tools->state, button);
         HGDIOBJ previousPen = SelectObject(dc, pressed ? tools->pressedPen : glyphPen);

@@ -12,7 +12,6 @@
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "style/style_globals.h"
-#include "util/bounded_number.h"
 #include "util/bounded_text.h"
 #include "util/product_texts.h"
 
@@ -145,7 +144,7 @@ static void releasePanelFont(HDC dc, const PanelFont* selected)
 static void paintPanelBackground(HDC dc, const RECT* panel)
 {
     MakeGradient(dc, *panel, TEXTURE_SOLID, panelBackground, panelBackground, false, BEVEL_FLAT, BEVEL_POSITION_1,
-                 0, styleGlobals.frameFocusBorderColor, boundedSize(styleGlobals.frameBorderWidth));
+                 0, styleGlobals.frameFocusBorderColor, drawnFrameBorderWidth());
 }
 
 static void paintHelpPage(HDC dc, const HelpPage* page, int pageCount, const RECT* box)

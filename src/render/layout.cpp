@@ -33,11 +33,6 @@ static int pairBorder(ElementId first, ElementId second)
     return larger(borderOf(first), borderOf(second));
 }
 
-static int marginOf(ElementId id)
-{
-    return boundedSize(elementStyle(id)->marginWidth);
-}
-
 static RECT makeRect(int left, int top, int right, int bottom)
 {
     RECT rect = {left, top, right, bottom};
@@ -54,10 +49,9 @@ static void sizeButtons(PreviewGeometry* g)
 {
     int buttonBorder = larger(borderOf(WindowButtonFocus),
                               larger(borderOf(WindowButtonUnfocus), borderOf(WindowButtonPressed)));
-    int buttonSize = (glyphSize + 2 * (marginOf(WindowButtonFocus) + buttonBorder)) | 1;
+    int buttonSize = (glyphSize + 2 * (drawnMargin(WindowButtonFocus) + buttonBorder)) | 1;
     int labelBorder = pairBorder(WindowLabelFocus, WindowLabelUnfocus);
-    int fontHeight = boundedSize(elementStyle(WindowLabelFocus)->fontHeight);
-    int labelHeight = (fontHeight + 2 * (labelBorder + marginOf(WindowLabelFocus))) | 1;
+    int labelHeight = (drawnFontHeight() + 2 * (labelBorder + drawnMargin(WindowLabelFocus))) | 1;
     g->buttonSize = larger(buttonSize, labelHeight);
     g->labelHeight = g->buttonSize;
     g->halfButton = g->buttonSize / 2;
@@ -66,7 +60,7 @@ static void sizeButtons(PreviewGeometry* g)
 /* Three buttons, the label, three buttons, each step one title margin apart. */
 static void placeAlongTitleBar(PreviewGeometry* g)
 {
-    int margin = marginOf(WindowTitleFocus);
+    int margin = drawnMargin(WindowTitleFocus);
     int titleBorder = pairBorder(WindowTitleFocus, WindowTitleUnfocus);
     int step = g->buttonSize + margin;
     g->barInset = titleBorder + margin;
@@ -90,7 +84,7 @@ static void placeVertically(PreviewGeometry* g, const LayoutInputs* inputs)
     g->gripWidth = 2 * gripBorder + GRIP_BASE_WIDTH;
     g->handleSpan = g->windowWidth - 2 * g->gripWidth;
     g->handleTop = g->titleHeight + g->infoPanelHeight;
-    int handleHeight = boundedSize(styleGlobals.handleHeight);
+    int handleHeight = drawnHandleHeight();
     g->handleBlockHeight = larger(handleHeight + 2 * gripBorder, handleHeight + 2 * handleBorder);
     g->previewHeight = g->titleHeight + g->handleBlockHeight;
     g->gapHeight = inputs->gapMaximized ? g->previewHeight : RESTORED_GAP_HEIGHT;

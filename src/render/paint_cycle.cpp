@@ -2,13 +2,13 @@
  * copied in one step, so the screen never shows a half-drawn preview. */
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
-#include "util/bounded_number.h"
+#include "style/style_globals.h"
 
 void createPaintTools(PaintTools* tools, const PaintState* state)
 {
     const ElementStyle* fontSource = elementStyle(WindowLabelFocus);
     tools->state = state;
-    tools->labelFont = CreateFontA(boundedSize(fontSource->fontHeight), 0, 0, 0, fontSource->fontWeight, FALSE,
+    tools->labelFont = CreateFontA(drawnFontHeight(), 0, 0, 0, fontSource->fontWeight, FALSE,
                                    FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, fontSource->font);
     tools->glyphPens[PREVIEW_FOCUSED] = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonFocus)->picColor);

@@ -8,12 +8,12 @@
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "style/style_globals.h"
-#include "util/bounded_number.h"
+#include "util/product_texts.h"
 
 enum { LABEL_FORMAT = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_WORD_ELLIPSIS };
 
-static const char focusedSuffix[] = " (focused) - Vantiglaze";
-static const char unfocusedSuffix[] = " (unfocused) - Vantiglaze";
+static const char focusedSuffix[] = " (focused) - " PLUGIN_NAME;
+static const char unfocusedSuffix[] = " (unfocused) - " PLUGIN_NAME;
 
 void paintElement(HDC dc, const RECT* rect, const ElementStyle* element)
 {
@@ -21,7 +21,7 @@ void paintElement(HDC dc, const RECT* rect, const ElementStyle* element)
         return;
     ElementBorder border = drawnBorder(element);
     MakeGradient(dc, *rect, element->texture, element->color, element->colorTo, element->interlaced,
-                 element->bevelStyle, element->bevelPosition, boundedSize(styleGlobals.bevelWidth), border.color,
+                 element->bevelStyle, element->bevelPosition, drawnBevelWidth(), border.color,
                  border.width);
 }
 
@@ -58,7 +58,7 @@ static void buildLabelText(char* text, size_t size, bool focused)
 
 static RECT labelTextRect(const ElementStyle* label)
 {
-    int inset = boundedSize(elementStyle(WindowLabelFocus)->marginWidth) + effectiveBorderWidth(label);
+    int inset = drawnMargin(WindowLabelFocus) + effectiveBorderWidth(label);
     RECT rect = label->rect;
     rect.left += inset + 3;
     rect.right -= inset + 4;

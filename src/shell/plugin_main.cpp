@@ -16,7 +16,6 @@
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
 #include "style/style_globals.h"
-#include "style/style_writer.h"
 
 #define PLUGIN_EXPORT extern "C" __declspec(dllexport)
 
@@ -68,11 +67,8 @@ void setStartingState(void)
     pluginSettings.gapMaximized = false;
     resetEditorState();
     forgetEditHistory();
-    destroyElementStyles();
+    resetStyleState();
     memset(&previewGeometry, 0, sizeof previewGeometry);
-    glyphSize = 9;
-    currentStylePath[0] = '\0';
-    styleDialect = DIALECT_CLASSIC;
 }
 
 static HWND createPreviewWindow(void)

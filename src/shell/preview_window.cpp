@@ -47,7 +47,8 @@ PaintState currentPaintState(void)
     state.alwaysOnTop = pluginSettings.alwaysOnTop;
     state.gapMaximized = pluginSettings.gapMaximized;
     int area = editorState.hitArea;
-    state.pressedButton = (area >= HIT_FOCUSED_BUTTON_1 && area < HIT_FOCUSED_BUTTON_1 + BUTTON_COUNT) ? area : 0;
+    bool onButton = area >= HIT_FOCUSED_BUTTON_1 && area < HIT_FOCUSED_BUTTON_1 + BUTTON_COUNT;
+    state.pressedButton = onButton ? area - HIT_FOCUSED_BUTTON_1 + 1 : 0;
     state.infoPage = editorState.infoPage;
     state.pageCount = editorState.pageCount;
     return state;

@@ -14,6 +14,7 @@
 #include "render/preview_geometry.h"
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
+#include "util/product_texts.h"
 
 void sendStatusText(const char* text)
 {
@@ -39,7 +40,7 @@ void toggleShaded(void)
     settings->shaded = !settings->shaded;
     applyLayout();
     writeSetting(SETTING_SHADED);
-    announce(settings->shaded, "Vantiglaze -> Window shaded!", "Vantiglaze -> Window unshaded!");
+    announce(settings->shaded, STATUS_PREFIX "Window shaded!", STATUS_PREFIX "Window unshaded!");
 }
 
 void toggleSticky(void)
@@ -52,8 +53,8 @@ void toggleSticky(void)
         RemoveSticky(shell.previewWindow);
     repaintPreview();
     writeSetting(SETTING_STICKY);
-    announce(settings->sticky, "Vantiglaze -> Window pinned! (sticky)",
-             "Vantiglaze -> Window unpinned! (not sticky)");
+    announce(settings->sticky, STATUS_PREFIX "Window pinned! (sticky)",
+             STATUS_PREFIX "Window unpinned! (not sticky)");
 }
 
 void toggleAlwaysOnTop(void)
@@ -63,7 +64,7 @@ void toggleAlwaysOnTop(void)
     setStackingOrder(shell.previewWindow, settings->alwaysOnTop);
     repaintPreview();
     writeSetting(SETTING_ALWAYS_ON_TOP);
-    announceEnabled("Vantiglaze -> Always on top ", settings->alwaysOnTop);
+    announceEnabled(STATUS_PREFIX "Always on top ", settings->alwaysOnTop);
 }
 
 /* Hiding leaves the layout alone; showing applies it first, since a window
@@ -79,8 +80,8 @@ void toggleWindow(void)
         ShowWindow(shell.previewWindow, SW_SHOW);
     }
     writeSetting(SETTING_HIDE_WINDOW);
-    announce(settings->hideWindow, "Vantiglaze -> Window hidden! (" COMMAND_TEXT(COMMAND_TOGGLE_WINDOW) ")",
-             "Vantiglaze -> Window shown! (" COMMAND_TEXT(COMMAND_TOGGLE_WINDOW) ")");
+    announce(settings->hideWindow, STATUS_PREFIX "Window hidden! (" COMMAND_TEXT(COMMAND_TOGGLE_WINDOW) ")",
+             STATUS_PREFIX "Window shown! (" COMMAND_TEXT(COMMAND_TOGGLE_WINDOW) ")");
 }
 
 /* The gap is never stored: every start has it restored. */
@@ -89,8 +90,8 @@ void toggleGap(void)
     PluginSettings* settings = &pluginSettings;
     settings->gapMaximized = !settings->gapMaximized;
     applyLayout();
-    announce(settings->gapMaximized, "Vantiglaze -> Window gap maximized!",
-             "Vantiglaze -> Window gap restored!");
+    announce(settings->gapMaximized, STATUS_PREFIX "Window gap maximized!",
+             STATUS_PREFIX "Window gap restored!");
 }
 
 /* Takes effect at the window's next move; nothing is redrawn. */
@@ -99,7 +100,7 @@ void toggleSnapWindowToEdge(void)
     PluginSettings* settings = &pluginSettings;
     settings->snapWindow = !settings->snapWindow;
     writeSetting(SETTING_SNAP_WINDOW);
-    announceEnabled("Vantiglaze -> Snap window to edge ", settings->snapWindow);
+    announceEnabled(STATUS_PREFIX "Snap window to edge ", settings->snapWindow);
 }
 
 void showAbout(void)

@@ -65,14 +65,19 @@ static POINT clientPoint(LPARAM lParam)
     return point;
 }
 
-/* Non-client messages carry screen coordinates; the window has no frame, so
- * its position is all there is to take off. */
-static POINT nonClientPoint(LPARAM lParam)
+/* From screen coordinates: the window has no frame, so its position is all
+ * there is to take off. */
+static POINT toWindowPoint(POINT point)
 {
-    POINT point = clientPoint(lParam);
     point.x -= pluginSettings.x;
     point.y -= pluginSettings.y;
     return point;
+}
+
+/* Non-client messages carry screen coordinates. */
+static POINT nonClientPoint(LPARAM lParam)
+{
+    return toWindowPoint(clientPoint(lParam));
 }
 
 /* The system asks on presses and moves alike; the message's own point is
@@ -81,9 +86,7 @@ static LRESULT captionHit(HWND window, WPARAM wParam, LPARAM lParam)
 {
     POINT cursor;
     GetCursorPos(&cursor);
-    cursor.x -= pluginSettings.x;
-    cursor.y -= pluginSettings.y;
-    return onCaptionHit(cursor);
+    return onCaptionHit(toWindowPoint(cursor));
 }
 
 static LRESULT mouseLeave(HWND window, WPARAM wParam, LPARAM lParam)

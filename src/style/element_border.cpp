@@ -1,6 +1,8 @@
 /* The one rule for an element's border: a bordered element without a width
  * of its own (0 or negative) draws the style's default width and colour.
- * Either width counts as at most SIZE_LIMIT pixels (util/bounded_number.h). */
+ * Either width counts as at most SIZE_LIMIT pixels (util/bounded_number.h),
+ * and so does every other size drawn: the bound is taken here, once, for
+ * the layout and the painters alike. */
 #include "style/style_globals.h"
 
 #include "util/bounded_number.h"
@@ -25,4 +27,29 @@ int effectiveBorderWidth(const ElementStyle* element)
     if (element->parentRelative)
         return 0;
     return drawnBorder(element).width;
+}
+
+int drawnMargin(ElementId id)
+{
+    return boundedSize(elementStyle(id)->marginWidth);
+}
+
+int drawnFontHeight(void)
+{
+    return boundedSize(elementStyle(WindowLabelFocus)->fontHeight);
+}
+
+int drawnBevelWidth(void)
+{
+    return boundedSize(styleGlobals.bevelWidth);
+}
+
+int drawnFrameBorderWidth(void)
+{
+    return boundedSize(styleGlobals.frameBorderWidth);
+}
+
+int drawnHandleHeight(void)
+{
+    return boundedSize(styleGlobals.handleHeight);
 }

@@ -7,6 +7,9 @@
 
 #include <string.h>
 
+#include "style/style_globals.h"
+#include "style/style_writer.h"
+
 const ElementInfo elementTable[ELEMENT_COUNT] = {
     {WindowTitleFocus,    "WindowTitleFocus",    "window.title.focus"},
     {WindowLabelFocus,    "WindowLabelFocus",    "window.label.focus"},
@@ -41,12 +44,10 @@ ElementId elementIdOf(const ElementStyle* record)
     return ELEMENT_COUNT;
 }
 
+/* The table is indexed by id, and ELEMENT_COUNT is its size. */
 ElementId elementIdNamed(const char* name)
 {
-    for (int i = 0; i < ELEMENT_COUNT; i++)
-        if (equalsIgnoringCase(elementTable[i].idName, name))
-            return elementTable[i].id;
-    return ELEMENT_COUNT;
+    return (ElementId)rowNamed(elementTable, ELEMENT_COUNT, name);
 }
 
 /* Every field that matters is set by the reader before anything reads it. */
@@ -60,6 +61,14 @@ void destroyElementStyles(void)
 {
     memset(elementStyles, 0, sizeof elementStyles);
     elementStylesExist = false;
+}
+
+void resetStyleState(void)
+{
+    destroyElementStyles();
+    glyphSize = GLYPH_SIZE_DEFAULT;
+    currentStylePath[0] = '\0';
+    styleDialect = DIALECT_CLASSIC;
 }
 
 /* A label without a background of its own shows its title bar, so its shadow

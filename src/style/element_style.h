@@ -99,12 +99,28 @@ ElementStyle* elementStyle(ElementId id);
 /* Which element a record is; ELEMENT_COUNT for a pointer outside the set. */
 ElementId elementIdOf(const ElementStyle* record);
 
+/* The one lookup of Clone's argument, for any table of rows with an idName
+ * (elementTable, cloneSections): the index of the row whose idName is name,
+ * compared without case; count when none is. */
+template <typename Row>
+size_t rowNamed(const Row* rows, size_t count, const char* name)
+{
+    for (size_t i = 0; i < count; i++)
+        if (equalsIgnoringCase(rows[i].idName, name))
+            return i;
+    return count;
+}
+
 /* The element whose id name (Clone's argument) is name, compared without
  * case; ELEMENT_COUNT when none is. */
 ElementId elementIdNamed(const char* name);
 
 void createElementStyles(void);
 void destroyElementStyles(void);
+
+/* The style side as a start finds it: no records, no file, the default
+ * glyph size and the Classic dialect. */
+void resetStyleState(void);
 
 /* Recomputes shadowColor of both labels from their (or their title's) colours. */
 void updateShadowColors(void);

@@ -12,6 +12,7 @@
 #include "style/style_words.h"
 #include "style/style_writer.h"
 #include "style/user_question.h"
+#include "util/product_texts.h"
 
 /* ---- a dropped file ---- */
 
@@ -58,7 +59,7 @@ FollowUp takeDroppedFiles(HDROP drop)
     DragFinish(drop);
     loadStyle();
     FollowUp result = followUp(AFTER_RELAYOUT);
-    formatText(result.statusText, sizeof result.statusText, "Vantiglaze -> Previewing \"%s\" by %s...",
+    formatText(result.statusText, sizeof result.statusText, STATUS_PREFIX "Previewing \"%s\" by %s...",
                styleGlobals.styleName, styleGlobals.styleAuthor);
     return result;
 }
@@ -142,35 +143,6 @@ FollowUp reconfigureStyle(void)
 
 /* ---- clone ---- */
 
-/* The settings of both labels' text, carried by the focused label alone. */
-struct LabelFont {
-    char font[FONT_NAME_SIZE];
-    int fontHeight;
-    int fontWeight;
-    int justify;
-    bool textShadow;
-};
-
-static LabelFont labelFontOf(const ElementStyle* record)
-{
-    LabelFont kept;
-    copyText(kept.font, sizeof kept.font, record->font);
-    kept.fontHeight = record->fontHeight;
-    kept.fontWeight = record->fontWeight;
-    kept.justify = record->justify;
-    kept.textShadow = record->textShadow;
-    return kept;
-}
-
-static void putLabelFont(ElementStyle* record, const LabelFont* kept)
-{
-    copyText(record->font, sizeof record->font, kept->font);
-    record->fontHeight = kept->fontHeight;
-    record->fontWeight = kept->fontWeight;
-    record->justify = kept->justify;
-    record->textShadow = kept->textShadow;
-}
-
 /* A section is read from the file as the element reader reads any; an
  * element's record is copied whole (its rect too, which the relayout
  * replaces). A name that is neither copies nothing. */
@@ -190,9 +162,16 @@ FollowUp cloneStyle(ElementStyle* selected, const char* sourceName)
 {
     if (selected == NULL)
         return followUp(AFTER_NOTHING);
-    LabelFont kept = labelFontOf(selected);
+    ElementStyle before = *selected;
     copyLook(selected, sourceName);
-    if (selected == elementStyle(WindowLabelFocus))
-        putLabelFont(selected, &kept);
+    /* The focused label carries the text settings of both labels: a look
+     * cloned onto it leaves them as they were. */
+    if (selected == elementStyle(WindowLabelFocus)) {
+        copyText(selected->font, sizeof selected->font, before.font);
+        selected->fontHeight = before.fontHeight;
+        selected->fontWeight = before.fontWeight;
+        selected->justify = before.justify;
+        selected->textShadow = before.textShadow;
+    }
     return followUp(AFTER_SHADOWS_RELAYOUT);
 }

@@ -28,7 +28,8 @@ extern char currentStylePath[PATH_SIZE]; /* the file previewed, read and written
  * to it, and a style without a title margin gets a thinner one for the
  * small glyphs. It lives here, below the painters, because the reader's
  * default follows it; the SetGlyphSize command changes it. */
-extern int glyphSize;
+enum { GLYPH_SIZE_SMALL = 7, GLYPH_SIZE_DEFAULT = 9 };
+extern int glyphSize; /* GLYPH_SIZE_SMALL or GLYPH_SIZE_DEFAULT */
 
 /* The border an element draws: none (width 0, black) when its border flag
  * is off; its own width and colour when it has a width above 0; otherwise
@@ -42,6 +43,14 @@ ElementBorder drawnBorder(const ElementStyle* element);
 /* The border width an element takes up in the layout: its drawn border, or
  * 0 when it has no background of its own. */
 int effectiveBorderWidth(const ElementStyle* element);
+
+/* The other sizes as the layout and the painters take them, each bounded
+ * as the border widths are; the records keep what the file says. */
+int drawnMargin(ElementId id);
+int drawnFontHeight(void); /* the label font's, which window.label.focus carries */
+int drawnBevelWidth(void);
+int drawnFrameBorderWidth(void);
+int drawnHandleHeight(void);
 
 /* Sets currentStylePath; a path that does not fit is refused (false), never
  * cut, since a cut path names another file that a later save would write. */

@@ -23,7 +23,7 @@
 
 StyleGlobals styleGlobals;
 char currentStylePath[PATH_SIZE];
-int glyphSize = 9;
+int glyphSize = GLYPH_SIZE_DEFAULT;
 unsigned styleLoadCount;
 
 bool setCurrentStylePath(const char* path)
@@ -160,7 +160,7 @@ enum { OTHER_MARGIN_WIDTH = 1 };
 /* The small glyphs sit in a thinner title bar. */
 static int titleMarginDefault(void)
 {
-    return glyphSize == 7 ? 1 : 2;
+    return glyphSize == GLYPH_SIZE_SMALL ? 1 : 2;
 }
 
 static int readMarginWidth(const char* path, const ElementStyle* record, const char* prefix)

@@ -81,13 +81,13 @@ const KeyChain dialectMarkChain = {
 /* ---- dialects ---- */
 
 struct DialectKeyRow {
-    DialectKey what;
+    DialectKey what;   /* the row's own place in the table: checked below */
     const KeyChain* chain;
     size_t classic;    /* index of the Classic key in the chain */
     size_t appearance; /* index of the Appearance key */
 };
 
-static const DialectKeyRow dialectKeys[DIALECT_KEY_COUNT] = {
+static constexpr DialectKeyRow dialectKeys[DIALECT_KEY_COUNT] = {
     /* what                   chain                  Classic                   Appearance */
     {KEY_APPEARANCE,        &appearanceChain,      0 /* bare key */,         1 /* .appearance: */},
     {KEY_SOLID_COLOR,       &backgroundColorChain, 2 /* .color: */,          0 /* .backgroundColor: */},
@@ -106,6 +106,17 @@ static const DialectKeyRow dialectKeys[DIALECT_KEY_COUNT] = {
     {KEY_JUSTIFY,           &labelAlignmentChain,  1 /* window.justify: */,  0 /* window.alignment: */},
     {KEY_HANDLE_HEIGHT,     &handleHeightChain,    0 /* handleWidth: */,     1 /* window.handleHeight: */},
 };
+
+/* The table is read by position, so a row out of order, or one missing,
+ * would answer for another key: the build stops instead. */
+static constexpr bool dialectKeysInOrder(void)
+{
+    for (int i = 0; i < DIALECT_KEY_COUNT; i++)
+        if (dialectKeys[i].what != i)
+            return false;
+    return true;
+}
+static_assert(dialectKeysInOrder(), "every row of dialectKeys stands at the place of its DialectKey");
 
 ChainPlace dialectKeyPlace(int dialect, DialectKey what)
 {
@@ -138,8 +149,6 @@ const StyleSection cloneSections[11] = {
 
 const StyleSection* cloneSectionNamed(const char* name)
 {
-    for (size_t i = 0; i < dimof(cloneSections); i++)
-        if (equalsIgnoringCase(cloneSections[i].idName, name))
-            return &cloneSections[i];
-    return NULL;
+    size_t row = rowNamed(cloneSections, dimof(cloneSections), name);
+    return row < dimof(cloneSections) ? &cloneSections[row] : NULL;
 }

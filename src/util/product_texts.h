@@ -12,6 +12,7 @@
 #define PLUGIN_RELEASE_DATE "2006-02-10"
 #define PLUGIN_WEB_ADDRESS  "https://vantiglaze.example.org/"
 #define PLUGIN_CONTACT      "zepta@vantiglaze.example.org"
+#define STATUS_PREFIX       PLUGIN_NAME " -> " /* what every status text begins with */
 
 /* Who made the plugin and how to reach them, one line each, without a line
  * break before the first or after the last: each place that shows it sets

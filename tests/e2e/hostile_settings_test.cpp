@@ -25,9 +25,10 @@ const char workedExampleStyle[] =
     "window.button.marginWidth: 0\r\n";
 
 /* Focused buttons 1 to 3 of the worked example: 13 pixels from x 0. */
-LPARAM focusedButton(int n)
+POINT focusedButton(int n)
 {
-    return MAKELPARAM(6 + 13 * (n - 1), 6);
+    POINT point = {6 + 13 * (n - 1), 6};
+    return point;
 }
 
 struct Expected {
@@ -64,11 +65,11 @@ protected:
         ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
         hostPumpMessages();
     }
-    void click(LPARAM point)
+    void click(POINT point)
     {
         HWND window = pluginWindow();
-        SendMessageA(window, WM_LBUTTONDOWN, 0, point);
-        SendMessageA(window, WM_LBUTTONUP, 0, point);
+        SendMessageA(window, WM_LBUTTONDOWN, 0, pointParam(point));
+        SendMessageA(window, WM_LBUTTONUP, 0, pointParam(point));
         hostPumpMessages();
     }
 

@@ -86,7 +86,7 @@ protected:
     }
     LRESULT send(UINT message, POINT point)
     {
-        return SendMessageA(window, message, 0, MAKELPARAM((WORD)(short)point.x, (WORD)(short)point.y));
+        return SendMessageA(window, message, 0, pointParam(point));
     }
     void click(POINT point)
     {

@@ -135,7 +135,7 @@ TEST_F(Lifecycle, StartAndStopAsTheHostSeesThem)
     ASSERT_EQ(0, start());
     HWND window = pluginWindow();
     ASSERT_TRUE(IsWindow(window));
-    std::string id = windowText(window);
+    std::string id = handleText(window);
     std::vector<std::string> started = logLinesStartingWith({"register", "unregister", "MakeSticky", "RemoveSticky"});
     ASSERT_EQ(2u, started.size());
     EXPECT_EQ("register " + id + " 10103,10901", started[0]);

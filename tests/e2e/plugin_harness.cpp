@@ -1,7 +1,5 @@
 #include "plugin_harness.h"
 
-#include <stdio.h>
-
 #include "host_config.h"
 #include "host_core.h"
 #include "host_log.h"
@@ -53,11 +51,4 @@ std::vector<std::string> logLinesStartingWith(const std::vector<std::string>& pr
                 break;
             }
     return lines;
-}
-
-std::string windowText(HWND window)
-{
-    char text[64];
-    snprintf(text, sizeof text, "%p", (void*)window);
-    return text;
 }

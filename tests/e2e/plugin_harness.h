@@ -11,6 +11,7 @@
 
 #include "dialog_answers.h"
 #include "test_files.h"
+#include "test_windows.h"
 
 typedef int(__cdecl* BeginPluginFn)(HINSTANCE);
 typedef int(__cdecl* BeginPluginExFn)(HINSTANCE, HWND);
@@ -36,8 +37,5 @@ HWND pluginWindow(void);
 
 /* The host log lines that begin with one of the prefixes, in order. */
 std::vector<std::string> logLinesStartingWith(const std::vector<std::string>& prefixes);
-
-/* "%p" of a window, as the host log prints it. */
-std::string windowText(HWND window);
 
 #endif

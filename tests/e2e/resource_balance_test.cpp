@@ -43,11 +43,6 @@ const POINT menuPoints[] = {
     {200, 100}, {6, 227}, {200, 227}, {10, 236}, {200, 236}, {200, 219},
 };
 
-LPARAM pointParam(POINT point)
-{
-    return MAKELPARAM((WORD)(short)point.x, (WORD)(short)point.y);
-}
-
 typedef Menu*(__cdecl* MakeMenuFunction)(const char*);
 typedef void(__cdecl* DelMenuFunction)(Menu*);
 MakeMenuFunction realMakeMenu;

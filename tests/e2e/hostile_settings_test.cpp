@@ -18,12 +18,6 @@
 
 namespace {
 
-const char workedExampleStyle[] =
-    "style.name: Worked example\r\n"
-    "window.title.marginWidth: 0\r\n"
-    "window.label.marginWidth: 0\r\n"
-    "window.button.marginWidth: 0\r\n";
-
 /* Focused buttons 1 to 3 of the worked example: 13 pixels from x 0. */
 POINT focusedButton(int n)
 {
@@ -38,45 +32,18 @@ struct Expected {
 
 const Expected defaults = {10, 10, true, false, false, false};
 
-class HostileSettings : public ::testing::Test {
+class HostileSettings : public LivePlugin {
 protected:
-    PluginHarness plugin;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(loadPlugin(&plugin));
-        std::string style = plugin.folder + "worked.style";
-        writeFileBytes(style, workedExampleStyle);
-        hostSetStylePath(style.c_str());
-    }
-    void TearDown() override
-    {
-        plugin.endPlugin(plugin.module);
-        unloadPlugin(&plugin);
-    }
-    std::string settingsPath() const { return plugin.folder + "vantiglaze.rc"; }
-    std::string settingsBytes() const
-    {
-        std::string bytes;
-        return readFileBytes(settingsPath(), &bytes) ? bytes : "(no file)";
-    }
-    void start()
-    {
-        ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
-        hostPumpMessages();
-    }
     void click(POINT point)
     {
-        HWND window = pluginWindow();
-        SendMessageA(window, WM_LBUTTONDOWN, 0, pointParam(point));
-        SendMessageA(window, WM_LBUTTONUP, 0, pointParam(point));
+        send(WM_LBUTTONDOWN, point);
+        send(WM_LBUTTONUP, point);
         hostPumpMessages();
     }
 
     /* The window lies on the screen with the state expected. */
     void expectWindow(const Expected& e, const std::string& name)
     {
-        HWND window = pluginWindow();
         ASSERT_TRUE(IsWindow(window)) << name;
         RECT rect;
         GetWindowRect(window, &rect);
@@ -132,8 +99,8 @@ TEST_F(HostileSettings, DamagedValuesRunOnDefaultsAndTheFileStaysAsItIs)
         {"binary", binary, {INT_MIN, INT_MIN, true, false, false, false}},
     };
     for (const Row& row : rows) {
-        writeFileBytes(settingsPath(), row.bytes);
-        start();
+        writeSettings(row.bytes);
+        startPlugin();
         Expected expected = row.expected;
         if (row.name == std::string("binary")) { /* whatever the bytes say of the flags */
             HWND window = pluginWindow();
@@ -158,10 +125,10 @@ TEST_F(HostileSettings, DamagedValuesRunOnDefaultsAndTheFileStaysAsItIs)
 TEST_F(HostileSettings, AnExistingFileIsNeverReplacedByTheDefaults)
 {
     const std::string content = "vantiglaze.x: 300\r\nvantiglaze.y: 200\r\nmy own line: kept\r\n";
-    writeFileBytes(settingsPath(), content);
+    writeSettings(content);
     void* real = replaceImportOf(plugin.module, "Blackbox.exe", "ConfigFileExists", (void*)hostNotFinding);
     ASSERT_TRUE(real != NULL) << "the plugin asks the host for its settings file";
-    start();
+    startPlugin();
     EXPECT_EQ(content, settingsBytes());
     expectWindow({300, 200, true, false, false, false}, "the file is read where it lies");
     replaceImportOf(plugin.module, "Blackbox.exe", "ConfigFileExists", real);
@@ -173,11 +140,11 @@ TEST_F(HostileSettings, AnExistingFileIsNeverReplacedByTheDefaults)
 TEST_F(HostileSettings, AFileThatCannotBeWrittenLeavesThePluginRunning)
 {
     const std::string content = "vantiglaze.x: 40\r\nvantiglaze.y: 50\r\nvantiglaze.shaded: false\r\n";
-    writeFileBytes(settingsPath(), content);
+    writeSettings(content);
     SetFileAttributesA(settingsPath().c_str(), FILE_ATTRIBUTE_READONLY);
     HANDLE holder = CreateFileA(settingsPath().c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
     ASSERT_NE(INVALID_HANDLE_VALUE, holder);
-    start();
+    startPlugin();
     expectWindow({40, 50, false, false, false, false}, "read though not writable");
     click(focusedButton(1));
     click(focusedButton(3));
@@ -192,7 +159,7 @@ TEST_F(HostileSettings, AFileThatCannotBeWrittenLeavesThePluginRunning)
 TEST_F(HostileSettings, AFileThatCannotBeCreatedLeavesThePluginRunningOnDefaults)
 {
     ASSERT_TRUE(CreateDirectoryA(settingsPath().c_str(), NULL));
-    start();
+    startPlugin();
     expectWindow(defaults, "no file");
     for (int n = 1; n <= 3; n++)
         click(focusedButton(n));

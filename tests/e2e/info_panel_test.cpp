@@ -15,9 +15,7 @@ namespace {
 /* The first worked layout, with a red frame two pixels wide. */
 const char framedStyle[] =
     "style.name: Framed\r\n"
-    "window.title.marginWidth: 0\r\n"
-    "window.label.marginWidth: 0\r\n"
-    "window.button.marginWidth: 0\r\n"
+    WORKED_LAYOUT_LINES
     "window.frame.focus.borderColor: #ff0000\r\n"
     "window.frame.borderWidth: 2\r\n";
 
@@ -26,27 +24,13 @@ const int panelBottom = 213;
 
 typedef std::vector<unsigned int> Picture;
 
-class InfoPanelWindow : public ::testing::Test {
+class InfoPanelWindow : public LivePlugin {
 protected:
-    PluginHarness plugin;
-    HWND window = NULL;
-
     void SetUp() override
     {
-        ASSERT_TRUE(loadPlugin(&plugin));
-        std::string style = plugin.folder + "framed.style";
-        writeFileBytes(style, framedStyle);
-        hostSetStylePath(style.c_str());
-        writeFileBytes(plugin.folder + "vantiglaze.rc", "vantiglaze.shaded: false\r\n");
-        ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
-        hostPumpMessages();
-        window = pluginWindow();
-        ASSERT_TRUE(IsWindow(window));
-    }
-    void TearDown() override
-    {
-        plugin.endPlugin(plugin.module);
-        unloadPlugin(&plugin);
+        ASSERT_NO_FATAL_FAILURE(loadWithStyle(framedStyle, "framed.style"));
+        writeSettings("vantiglaze.shaded: false\r\n");
+        startPlugin();
     }
 
     /* The window's pixels as 0x00BBGGRR, after its pending paints. */

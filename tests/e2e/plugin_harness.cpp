@@ -2,7 +2,6 @@
 
 #include "host_config.h"
 #include "host_core.h"
-#include "host_log.h"
 
 bool loadPlugin(PluginHarness* harness)
 {
@@ -39,16 +38,4 @@ void unloadPlugin(PluginHarness* harness)
 HWND pluginWindow(void)
 {
     return hostFirstRegisteredWindow();
-}
-
-std::vector<std::string> logLinesStartingWith(const std::vector<std::string>& prefixes)
-{
-    std::vector<std::string> lines;
-    for (const std::string& line : hostLogEntries())
-        for (const std::string& prefix : prefixes)
-            if (line.compare(0, prefix.size(), prefix) == 0) {
-                lines.push_back(line);
-                break;
-            }
-    return lines;
 }

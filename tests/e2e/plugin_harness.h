@@ -12,6 +12,7 @@
 
 #include "dialog_answers.h"
 #include "host_core.h"
+#include "log_lines.h"
 #include "test_files.h"
 #include "test_windows.h"
 
@@ -36,9 +37,6 @@ void unloadPlugin(PluginHarness* harness);
 
 /* The plugin's window: the first window registered with the host. */
 HWND pluginWindow(void);
-
-/* The host log lines that begin with one of the prefixes, in order. */
-std::vector<std::string> logLinesStartingWith(const std::vector<std::string>& prefixes);
 
 /* The lines of the worked layout: no margins, so that the window is 428
  * wide, 39 tall shaded and 239 unshaded. A style of a test adds its own

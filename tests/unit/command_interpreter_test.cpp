@@ -14,6 +14,7 @@
 #include "guarded_text.h"
 #include "host/host_messages.h"
 #include "host_registry.h"
+#include "log_lines.h"
 #include "style/style_files.h"
 #include "style/style_writer.h"
 #include "unit/editing_fixture.h"
@@ -403,8 +404,5 @@ TEST_F(Commands, TheFileCommandsAskAndWorkWithoutASelection)
     for (const MessageBoxRecord& box : answeredMessageBoxes())
         captions.push_back(box.caption);
     EXPECT_EQ(std::vector<std::string>({"Vantiglaze 4.0.1"}), captions);
-    bool reconfigured = false;
-    for (const std::string& line : hostLogEntries())
-        reconfigured = reconfigured || line == "reconfigure";
-    EXPECT_TRUE(reconfigured);
+    EXPECT_FALSE(logLinesStartingWith({"reconfigure"}).empty());
 }

@@ -13,6 +13,7 @@
 #include "host/host_messages.h"
 #include "host_menu.h"
 #include "host_registry.h"
+#include "log_lines.h"
 #include "popup_watch.h"
 #include "unit/editing_fixture.h"
 
@@ -585,11 +586,7 @@ TEST_F(Menus, AMenuReplacedWhileItsPopupIsOpenIsClosedByTheHost)
     hostSetLiveMode(false);
 
     EXPECT_EQ(2, popupsSeen);
-    std::vector<std::string> lines;
-    for (const std::string& line : hostLogEntries())
-        if (line.compare(0, 5, "popup") == 0 || line.compare(0, 5, "close") == 0 ||
-            line.compare(0, 7, "DelMenu") == 0 || line.compare(0, 6, "choose") == 0)
-            lines.push_back(line);
+    std::vector<std::string> lines = logLinesStartingWith({"popup", "close", "DelMenu", "choose"});
     std::vector<std::string> expected = {"popup window.label.focus", "DelMenu window.label.focus",
                                          "close window.label.focus", "popup window.handle.focus"};
     EXPECT_EQ(expected, lines) << "the first popup closed, nothing chosen, the second opened";

@@ -7,6 +7,7 @@
 #include "host_menu.h"
 #include "host_replay.h"
 #include "host_services.h"
+#include "log_lines.h"
 #include "test_windows.h"
 #include "gdi_accounting.h"
 #include "unit/live_preview_fixture.h"
@@ -537,10 +538,7 @@ TEST_F(MouseActions, ANewMenuDeletesTheOneBefore)
 {
     rightClick(focusedButton(1));
     rightClick(infoPanel());
-    std::vector<std::string> lines;
-    for (const std::string& line : hostLogEntries())
-        if (line.compare(0, 8, "ShowMenu") == 0 || line.compare(0, 7, "DelMenu") == 0)
-            lines.push_back(line);
+    std::vector<std::string> lines = logLinesStartingWith({"ShowMenu", "DelMenu"});
     std::vector<std::string> expected = {"ShowMenu window.button.focus", "DelMenu window.button.focus",
                                          "ShowMenu Vantiglaze"};
     EXPECT_EQ(expected, lines);

@@ -8,6 +8,7 @@
 #include "host/host_messages.h"
 #include "host_services.h"
 #include "host_answers.h"
+#include "log_lines.h"
 #include "shell/toggles.h"
 #include "gdi_accounting.h"
 #include "unit/live_preview_fixture.h"
@@ -21,12 +22,7 @@ protected:
     /* The host's log lines of pinning, writing and status texts. */
     std::vector<std::string> hostEffects(void)
     {
-        std::vector<std::string> lines;
-        for (const std::string& line : hostLogEntries())
-            if (line.compare(0, 5, "Write") == 0 || line.compare(0, 6, "status") == 0 ||
-                line.find("Sticky ") != std::string::npos)
-                lines.push_back(line);
-        return lines;
+        return logLinesStartingWith({"MakeSticky ", "RemoveSticky ", "Write", "status"});
     }
     std::string write(const char* key, const char* value)
     {

@@ -69,19 +69,32 @@ inline bool readFileBytes(const std::string& path, std::string* bytes)
     return true;
 }
 
-/* A fixture style under tests/fixtures/styles as a Windows path; under Wine
- * the Unix root is drive Z:. */
-inline std::string fixtureStylePath(const char* name)
+/* A file of the source tree, given by its path from the top, as a Windows
+ * path; under Wine the Unix root is drive Z:. */
+inline std::string sourceTreePath(const std::string& relative)
 {
-    std::string path = __FILE__;
+    std::string path = __FILE__; /* the top's tests/test_files.h */
     size_t slash = path.find_last_of("/\\");
-    path = path.substr(0, slash + 1) + "fixtures/styles/" + name;
+    slash = path.find_last_of("/\\", slash - 1);
+    path = path.substr(0, slash + 1) + relative;
     if (!path.empty() && path[0] == '/')
         path = "Z:" + path;
     for (char& c : path)
         if (c == '/')
             c = '\\';
     return path;
+}
+
+/* A fixture style under tests/fixtures/styles. */
+inline std::string fixtureStylePath(const char* name)
+{
+    return sourceTreePath(std::string("tests/fixtures/styles/") + name);
+}
+
+/* A sample style (or script) the project ships, under styles/. */
+inline std::string sampleStylePath(const char* name)
+{
+    return sourceTreePath(std::string("styles/") + name);
 }
 
 #endif

@@ -49,8 +49,8 @@ std::vector<std::string> statusLines(const std::string& out)
 TEST(EditingScript, ASessionOfClicksAndKeysLeavesItsStateInTheFilesAndThePicture)
 {
     std::string folder = makeTempFolder("session");
-    std::string plugin = folder + "vantiglaze.dll";
-    ASSERT_TRUE(CopyFileA(PLUGIN_DLL_PATH, plugin.c_str(), FALSE));
+    std::string plugin = copyPluginInto(folder);
+    ASSERT_FALSE(plugin.empty());
     writeFileBytes(folder + "session.style", sessionStyle);
     writeFileBytes(folder + "session.txt", sessionScript);
     HostRun run = runHost(folder, {"--plugin", plugin, "--style", folder + "session.style", "--config-folder", folder,
@@ -84,8 +84,8 @@ TEST(EditingScript, ASessionOfClicksAndKeysLeavesItsStateInTheFilesAndThePicture
 TEST(EditingScript, UndoAndRedoCommandsStepThroughTheEditsAndStopAtARevert)
 {
     std::string folder = makeTempFolder("undo");
-    std::string plugin = folder + "vantiglaze.dll";
-    ASSERT_TRUE(CopyFileA(PLUGIN_DLL_PATH, plugin.c_str(), FALSE));
+    std::string plugin = copyPluginInto(folder);
+    ASSERT_FALSE(plugin.empty());
     writeFileBytes(folder + "session.style", sessionStyle);
     writeFileBytes(folder + "undo.txt",
                    "click 200 15\n"

@@ -2,6 +2,7 @@
 
 #include "host_config.h"
 #include "host_core.h"
+#include "host_process.h"
 
 bool loadPlugin(PluginHarness* harness)
 {
@@ -11,8 +12,8 @@ bool loadPlugin(PluginHarness* harness)
     harness->folder = makeTempFolder("plugin");
     harness->configFolder = makeTempFolder("config");
     hostSetConfigFolder(harness->configFolder.c_str());
-    std::string dll = harness->folder + "vantiglaze.dll";
-    if (!CopyFileA(PLUGIN_DLL_PATH, dll.c_str(), FALSE))
+    std::string dll = copyPluginInto(harness->folder);
+    if (dll.empty())
         return false;
     harness->module = LoadLibraryA(dll.c_str());
     if (harness->module == NULL)

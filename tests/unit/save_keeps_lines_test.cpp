@@ -218,7 +218,7 @@ TEST_F(SaveKeepsLines, EverySaveChangesOnlyTheLinesOfTheKeysItWrites)
     int saves = 0, refusals = 0, linesKept = 0;
     for (const char* sample : {"dusk_classic.style", "dusk_appearance.style"}) {
         std::string style;
-        ASSERT_TRUE(readFileBytes(fixtureStylePath((std::string("../../../styles/") + sample).c_str()), &style));
+        ASSERT_TRUE(readFileBytes(sampleStylePath(sample), &style));
         std::string path = writeFile(std::string("saved_") + sample, styleWithForeignLines(style, random));
         ASSERT_TRUE(setCurrentStylePath(path.c_str()));
         loadStyle();

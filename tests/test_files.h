@@ -69,6 +69,28 @@ inline bool readFileBytes(const std::string& path, std::string* bytes)
     return true;
 }
 
+/* The file's last-write time; false when there is no file to ask. */
+inline bool lastWriteTime(const std::string& path, FILETIME* time)
+{
+    WIN32_FILE_ATTRIBUTE_DATA attributes = {};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes))
+        return false;
+    *time = attributes.ftLastWriteTime;
+    return true;
+}
+
+/* Dates the file as last written at time; false when it could not. */
+inline bool setLastWriteTime(const std::string& path, FILETIME time)
+{
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    bool set = SetFileTime(file, NULL, NULL, &time) != FALSE;
+    CloseHandle(file);
+    return set;
+}
+
 /* A file of the source tree, given by its path from the top, as a Windows
  * path; under Wine the Unix root is drive Z:. */
 inline std::string sourceTreePath(const std::string& relative)

@@ -572,20 +572,16 @@ TEST_F(StyleWriterTest, TheQuestionNamesTheFileAndNoWritesNothing)
 {
     std::string path = writeFile("asked.style", classicStyle);
     load(path);
-    FILETIME before;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    GetFileTime(file, NULL, NULL, &before);
-    CloseHandle(file);
+    FILETIME before = {};
+    EXPECT_TRUE(lastWriteTime(path, &before));
     record(WindowTitleFocus).color = RGB(1, 2, 3);
     Sleep(20);
 
     FollowUp result = save(IDNO);
     EXPECT_EQ(AFTER_NOTHING, result.redraw);
     EXPECT_EQ(classicStyle, fileBytes(path));
-    FILETIME after;
-    file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    GetFileTime(file, NULL, NULL, &after);
-    CloseHandle(file);
+    FILETIME after = {};
+    EXPECT_TRUE(lastWriteTime(path, &after));
     EXPECT_EQ(0, CompareFileTime(&before, &after));
     ASSERT_EQ(1u, answeredMessageBoxes().size());
     const MessageBoxRecord& box = answeredMessageBoxes()[0];

@@ -102,13 +102,14 @@ TEST_F(HostileSettings, DamagedValuesRunOnDefaultsAndTheFileStaysAsItIs)
         writeSettings(row.bytes);
         startPlugin();
         Expected expected = row.expected;
-        if (row.name == std::string("binary")) { /* whatever the bytes say of the flags */
-            HWND window = pluginWindow();
-            RECT rect;
-            GetWindowRect(window, &rect);
-            expected.shaded = rect.bottom - rect.top == 39;
-            expected.alwaysOnTop = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-            expected.hidden = !IsWindowVisible(window);
+        if (row.name == std::string("binary")) {
+            /* The flags as the host's reader finds them in the bytes: the
+             * defaults, unless a line that matches a key (a wildcard line
+             * may) happens to say true or false. */
+            const std::string path = settingsPath();
+            expected.shaded = ReadBool(path.c_str(), "vantiglaze.shaded:", defaults.shaded);
+            expected.alwaysOnTop = ReadBool(path.c_str(), "vantiglaze.alwaysontop:", defaults.alwaysOnTop);
+            expected.hidden = ReadBool(path.c_str(), "vantiglaze.hidewindow:", defaults.hidden);
         }
         expectWindow(expected, row.name);
         EXPECT_EQ(row.bytes, settingsBytes()) << row.name << ": the start changes no byte";

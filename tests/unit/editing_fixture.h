@@ -10,7 +10,9 @@
 #include <stddef.h>
 #include <string.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "unit/live_preview_fixture.h"
 
@@ -180,6 +182,41 @@ protected:
     }
 
     ElementStyle* record(int id) { return elementStyle((ElementId)id); }
+
+    /* The fields have these values, each failure named by the field. */
+    void expectFields(const ElementStyle* element, const std::vector<FieldValue>& fields, const std::string& name)
+    {
+        for (const FieldValue& value : fields)
+            EXPECT_EQ(valueText(value.field, value.value), valueText(value.field, readField(element, value.field)))
+                << name << ": " << fieldName(value.field);
+    }
+
+    /* One case of a table of edits: the fixture's records again, the
+     * element given the fields of before and selected (NONE: none, with the
+     * focused handle's record looked at), the follow-ups poisoned and the
+     * edit made; then the fields of after, the follow-ups, and no other
+     * record changed. Returns the record looked at, for checks of a case's
+     * own. */
+    ElementStyle* runCase(const std::string& name, int selected, const std::vector<FieldValue>& before,
+                          const std::function<void(void)>& edit, const std::vector<FieldValue>& after, int follows)
+    {
+        resetCase();
+        ElementStyle* element = selected == NONE ? record(WindowHandleFocus) : record(selected);
+        for (const FieldValue& value : before)
+            writeField(element, value.field, value.value);
+        Snapshot untouched = snapshot();
+        editorState.selected = selected == NONE ? NULL : element;
+
+        int height = windowHeight();
+        poison();
+        edit();
+        Followed followed = observe(height);
+
+        expectFields(element, after, name);
+        expectFollowed(followed, follows, name);
+        expectOnlyEdited(untouched, element, name);
+        return element;
+    }
 };
 
 } // namespace editing_test

@@ -534,9 +534,7 @@ TEST_F(Menus, ChoosingTheItemsEditsTheElement)
                                                : infoPanel();
         rightClick(point);
         ASSERT_TRUE(hostChooseMenuItem(c.path, c.value)) << "case " << i << ": " << c.path << " is no item";
-        for (const FieldValue& value : c.after)
-            EXPECT_EQ(valueText(value.field, value.value), valueText(value.field, readField(element, value.field)))
-                << "case " << i << ": " << c.path << ": " << fieldName(value.field);
+        expectFields(element, c.after, "case " + std::to_string(i) + ": " + c.path);
         if (c.font) {
             EXPECT_STREQ(c.font, record(WindowLabelFocus)->font) << "case " << i << ": " << c.path;
         }

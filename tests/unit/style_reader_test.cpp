@@ -12,6 +12,7 @@
 #include "shell/plugin_shell.h"
 #include "style/element_style.h"
 #include "style/style_globals.h"
+#include "unit/style_values.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ const COLORREF GRADIENT_END = RGB(0xdd, 0xdd, 0xdd);
 std::string fixturePath(const char* name)
 {
     return fixtureStylePath(name);
-}
-
-std::string hex(COLORREF color)
-{
-    char text[16];
-    snprintf(text, sizeof text, "%02x%02x%02x", GetRValue(color), GetGValue(color), GetBValue(color));
-    return text;
 }
 
 class StyleReaderTest : public ConfigFileTest {

@@ -97,6 +97,29 @@ Tree textureItems(const char* marked, ParentItem parent)
     return lines;
 }
 
+/* The head of an Appearance submenu: the bevel styles, the one named
+ * marked, and the line before the textures. */
+Tree appearanceHead(const char* marked)
+{
+    Tree lines = {"  Appearance >"};
+    for (const char* style : {"Flat", "Raised", "Sunken"})
+        lines.push_back(std::string("    ") + style + " -> @Vantiglaze SetAppearance " + style +
+                        (strcmp(marked, style) == 0 ? " [x]" : ""));
+    lines.push_back("    -------");
+    return lines;
+}
+
+/* After the textures of a bevelled element: its bevel positions, the one
+ * named marked. */
+Tree bevelPositions(const char* marked)
+{
+    Tree lines = {"    -------"};
+    for (const char* position : {"Bevel1", "Bevel2"})
+        lines.push_back(std::string("    ") + position + " -> @Vantiglaze SetAppearance " + position +
+                        (strcmp(marked, position) == 0 ? " [x]" : ""));
+    return lines;
+}
+
 /* The Clone submenu, the same in every element's menu. */
 const Tree cloneTree = {
     "  -------",
@@ -134,17 +157,11 @@ const Tree parentRelativeAppearance = join({{"  Appearance >"}, textureItems(NUL
 /* A Sunken horizontal gradient, bevelled, bordered; the label font of a
  * bold Tahoma 11 with a shadow, centred. */
 const Tree focusedLabelTree = join({
-    {"window.label.focus",
-     "  Appearance >",
-     "    Flat -> @Vantiglaze SetAppearance Flat",
-     "    Raised -> @Vantiglaze SetAppearance Raised",
-     "    Sunken -> @Vantiglaze SetAppearance Sunken [x]",
-     "    -------"},
+    {"window.label.focus"},
+    appearanceHead("Sunken"),
     textureItems("Horizontal", PARENT_RELATIVE_ITEM),
+    bevelPositions("Bevel1"),
     {"    -------",
-     "    Bevel1 -> @Vantiglaze SetAppearance Bevel1 [x]",
-     "    Bevel2 -> @Vantiglaze SetAppearance Bevel2",
-     "    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced",
      "  Border >",
      "    Draw border -> @Vantiglaze ToggleBorder [x]",
@@ -185,12 +202,8 @@ const Tree focusedLabelTree = join({
 
 /* Flat and Solid, without a border: no bevel positions, one background. */
 const Tree focusedHandleTree = join({
-    {"window.handle.focus",
-     "  Appearance >",
-     "    Flat -> @Vantiglaze SetAppearance Flat [x]",
-     "    Raised -> @Vantiglaze SetAppearance Raised",
-     "    Sunken -> @Vantiglaze SetAppearance Sunken",
-     "    -------"},
+    {"window.handle.focus"},
+    appearanceHead("Flat"),
     textureItems("Solid", PARENT_RELATIVE_ITEM),
     {"    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced",
@@ -235,17 +248,11 @@ const Tree unfocusedGripTree = join({
 /* Raised, vertical, Bevel2, interlaced; a title has no ParentRelative and
  * ends with the handle height. */
 const Tree focusedTitleTree = join({
-    {"window.title.focus",
-     "  Appearance >",
-     "    Flat -> @Vantiglaze SetAppearance Flat",
-     "    Raised -> @Vantiglaze SetAppearance Raised [x]",
-     "    Sunken -> @Vantiglaze SetAppearance Sunken",
-     "    -------"},
+    {"window.title.focus"},
+    appearanceHead("Raised"),
     textureItems("Vertical", NO_PARENT_RELATIVE),
+    bevelPositions("Bevel2"),
     {"    -------",
-     "    Bevel1 -> @Vantiglaze SetAppearance Bevel1",
-     "    Bevel2 -> @Vantiglaze SetAppearance Bevel2 [x]",
-     "    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced [x]",
      "  Border >",
      "    Draw border -> @Vantiglaze ToggleBorder",
@@ -260,12 +267,8 @@ const Tree focusedTitleTree = join({
 
 /* The unfocused title, opened by Alt on its label: Flat Solid, no margin. */
 const Tree unfocusedTitleTree = join({
-    {"window.title.unfocus",
-     "  Appearance >",
-     "    Flat -> @Vantiglaze SetAppearance Flat [x]",
-     "    Raised -> @Vantiglaze SetAppearance Raised",
-     "    Sunken -> @Vantiglaze SetAppearance Sunken",
-     "    -------"},
+    {"window.title.unfocus"},
+    appearanceHead("Flat"),
     textureItems("Solid", NO_PARENT_RELATIVE),
     {"    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced",
@@ -281,17 +284,11 @@ const Tree unfocusedTitleTree = join({
 /* Sunken Solid with a border: "Width:" while "Draw border" is marked, the
  * glyph colour, and the margin of the focused buttons. */
 const Tree focusedButtonTree = join({
-    {"window.button.focus",
-     "  Appearance >",
-     "    Flat -> @Vantiglaze SetAppearance Flat",
-     "    Raised -> @Vantiglaze SetAppearance Raised",
-     "    Sunken -> @Vantiglaze SetAppearance Sunken [x]",
-     "    -------"},
+    {"window.button.focus"},
+    appearanceHead("Sunken"),
     textureItems("Solid", PARENT_RELATIVE_ITEM),
+    bevelPositions("Bevel1"),
     {"    -------",
-     "    Bevel1 -> @Vantiglaze SetAppearance Bevel1 [x]",
-     "    Bevel2 -> @Vantiglaze SetAppearance Bevel2",
-     "    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced",
      "  Border >",
      "    Draw border -> @Vantiglaze ToggleBorder [x]",

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "host_core.h"
-#include "host_screenshot.h"
 #include "plugin_harness.h"
+#include "window_pixels.h"
 
 namespace {
 
@@ -33,24 +33,11 @@ protected:
         startPlugin();
     }
 
-    /* The window's pixels as 0x00BBGGRR, after its pending paints. */
-    Picture capture(int* width)
-    {
-        Picture pixels;
-        int height = 0;
-        *width = 0;
-        if (!hostCaptureWindowPixels(window, &pixels, width, &height))
-            return Picture();
-        for (unsigned int& pixel : pixels)
-            pixel &= 0xFFFFFF;
-        return pixels;
-    }
-
     /* The rows of the panel only. */
     Picture panelPicture(void)
     {
-        int width = 0;
-        Picture whole = capture(&width);
+        int width = 0, height = 0;
+        Picture whole = shownPixels(window, &width, &height);
         if (whole.size() < (size_t)width * panelBottom)
             return Picture();
         return Picture(whole.begin() + (size_t)width * panelTop, whole.begin() + (size_t)width * panelBottom);
@@ -77,8 +64,8 @@ protected:
 
 TEST_F(InfoPanelWindow, PanelIsBlackInsideTheStylesFrame)
 {
-    int width = 0;
-    Picture pixels = capture(&width);
+    int width = 0, height = 0;
+    Picture pixels = shownPixels(window, &width, &height);
     ASSERT_EQ(428, width);
     ASSERT_EQ((size_t)428 * 239, pixels.size());
     struct Probe {

@@ -458,11 +458,6 @@ void deleteWhilePopupOpen(void)
         ShowMenu(buildValueMenu("@Vantiglaze Next", "@Vantiglaze NextWidth", "@Vantiglaze NextColor"));
 }
 
-bool popupWindowVisible(void)
-{
-    return openPopupMenu() != NULL;
-}
-
 /* Down and Enter in every popup choose its first item, unless the popup has
  * been closed before the keys reach it. */
 TEST_F(LiveMenu, MenuDeletedWhileItsPopupIsOpenClosesThePopupAndSendsNothing)
@@ -497,7 +492,7 @@ TEST_F(LiveMenu, MenuDeletedWhileItsPopupIsOpenClosesThePopupAndSendsNothing)
         EXPECT_EQ(1, deletions) << "case " << i;
         EXPECT_EQ(rows[i].expectedBroadcasts, broadcasts) << "case " << i;
         EXPECT_EQ(rows[i].expectedOpenings, openings.size()) << "case " << i;
-        EXPECT_FALSE(popupWindowVisible()) << "case " << i;
+        EXPECT_EQ(NULL, openPopupMenu()) << "case " << i;
         EXPECT_EQ(rows[i].expectedCloseLines, logLinesStartingWith({"close "})) << "case " << i;
     }
 }

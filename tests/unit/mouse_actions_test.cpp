@@ -9,7 +9,7 @@
 #include "host_services.h"
 #include "log_lines.h"
 #include "test_windows.h"
-#include "gdi_accounting.h"
+#include "import_patch.h"
 #include "unit/live_preview_fixture.h"
 
 using namespace live_preview;
@@ -340,11 +340,6 @@ BOOL WINAPI recordFlash(PFLASHWINFO info)
     return TRUE;
 }
 
-LRESULT CALLBACK plainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 } // namespace
 
 /* With Ctrl the middle button flashes the first task that is not the
@@ -352,8 +347,8 @@ LRESULT CALLBACK plainWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
  * platform's size of FLASHWINFO. */
 TEST_F(MouseActions, CtrlMiddleClickFlashesATaskWindow)
 {
-    HWND first = createMessageWindow("VantiglazeFlashTask", plainWindowProc);
-    HWND second = createMessageWindow("VantiglazeFlashTask", plainWindowProc);
+    HWND first = createMessageWindow("VantiglazeFlashTask", DefWindowProcA);
+    HWND second = createMessageWindow("VantiglazeFlashTask", DefWindowProcA);
     HWND core = GetBBWnd();
     struct { std::vector<HWND> tasks; HWND flashed; } cases[] = {
         {{}, core},

@@ -19,7 +19,7 @@
 #include "style/style_globals.h"
 #include "style/style_writer.h"
 #include "test_drops.h"
-#include "gdi_accounting.h"
+#include "import_patch.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "dialog_answers.h"
 #include "log_lines.h"
 #include "shell/toggles.h"
-#include "gdi_accounting.h"
 #include "unit/live_preview_fixture.h"
 
 using namespace live_preview;

@@ -41,17 +41,17 @@ HWND pluginWindow(void);
 /* The lines of the worked layout: no margins, so that the window is 428
  * wide, 39 tall shaded and 239 unshaded. A style of a test adds its own
  * lines to these. */
-#define WORKED_LAYOUT_LINES            \
-    "window.title.marginWidth: 0\r\n" \
-    "window.label.marginWidth: 0\r\n" \
+#define WORKED_LAYOUT_LINES                 \
+    "window.title.marginWidth: 0\r\n"       \
+    "window.label.marginWidth: 0\r\n"       \
     "window.button.marginWidth: 0\r\n"
 
 /* The worked example itself. */
 #define WORKED_EXAMPLE_STYLE "style.name: Worked example\r\n" WORKED_LAYOUT_LINES
 
 /* A solid focused handle of a known colour, to be found in the pixels. */
-#define SOLID_HANDLE_LINES                   \
-    "window.handle.focus: Flat Solid\r\n" \
+#define SOLID_HANDLE_LINES                  \
+    "window.handle.focus: Flat Solid\r\n"   \
     "window.handle.focus.color: #102030\r\n"
 
 /* A test of the built plugin, loaded afresh with the worked example as the

@@ -1,6 +1,7 @@
 /* The host's answerer (hostsim/host_answers.h) as the tests of the plugin
  * use it, in unit and end-to-end tests alike: message boxes answered with
- * one button, the open-file dialog cancelled or given a path. */
+ * one button, the open-file dialog cancelled or given a path; and a stand-in
+ * for MessageBoxA, for what a shown box does not tell. */
 #ifndef TESTS_DIALOG_ANSWERS_H
 #define TESTS_DIALOG_ANSWERS_H
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "host_answers.h"
+#include "import_patch.h"
 
 /* Answers the message boxes this thread opens from now on with `answer`
  * (IDYES, IDNO, IDCANCEL or IDOK; a box without that button gets the nearest
@@ -17,12 +19,17 @@
  * the open-file dialog is cancelled. */
 typedef HostAnsweredBox MessageBoxRecord;
 
-inline void startAnsweringMessageBoxes(int answer)
+inline HostAnswerPlan messageBoxPlan(int answer)
 {
     HostAnswerPlan plan = {};
     plan.boxButton = answer;
     plan.fileDialog = HOST_CANCEL_FILE_DIALOG;
-    hostStartAnswering(plan);
+    return plan;
+}
+
+inline void startAnsweringMessageBoxes(int answer)
+{
+    hostStartAnswering(messageBoxPlan(answer));
 }
 
 /* The same, and the open-file dialog (the plugin's Save as) is answered by
@@ -45,6 +52,41 @@ inline void stopAnsweringMessageBoxes(void)
 inline const std::vector<MessageBoxRecord>& answeredMessageBoxes(void)
 {
     return hostAnsweredBoxes();
+}
+
+/* ---- MessageBoxA stood in for ----
+ * A box's owner and its flags (the icon, MB_SETFOREGROUND, MB_TOPMOST) are
+ * not all seen in the box the answerer meets, so a test of them replaces
+ * this executable's MessageBoxA import with fakeMessageBox, which records
+ * the call and answers at once, showing nothing. */
+struct FakeBoxCall {
+    HWND owner;
+    std::string text;
+    std::string caption;
+    UINT flags;
+};
+
+inline std::vector<FakeBoxCall> fakeBoxCalls; /* since startFakingMessageBoxes */
+inline int fakeBoxAnswer;
+
+inline int WINAPI fakeMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
+{
+    fakeBoxCalls.push_back({owner, text ? text : "", caption ? caption : "", flags});
+    return fakeBoxAnswer;
+}
+
+/* Every MessageBoxA of this executable answers `answer` from now on; returns
+ * the real MessageBoxA for stopFakingMessageBoxes (NULL: not imported). */
+inline void* startFakingMessageBoxes(int answer)
+{
+    fakeBoxCalls.clear();
+    fakeBoxAnswer = answer;
+    return replaceImport("user32.dll", "MessageBoxA", (void*)fakeMessageBox);
+}
+
+inline void stopFakingMessageBoxes(void* real)
+{
+    replaceImport("user32.dll", "MessageBoxA", real);
 }
 
 #endif

@@ -69,19 +69,54 @@ inline bool readFileBytes(const std::string& path, std::string* bytes)
     return true;
 }
 
-/* A fixture style under tests/fixtures/styles as a Windows path; under Wine
- * the Unix root is drive Z:. */
-inline std::string fixtureStylePath(const char* name)
+/* The file's last-write time; false when there is no file to ask. */
+inline bool lastWriteTime(const std::string& path, FILETIME* time)
 {
-    std::string path = __FILE__;
+    WIN32_FILE_ATTRIBUTE_DATA attributes = {};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes))
+        return false;
+    *time = attributes.ftLastWriteTime;
+    return true;
+}
+
+/* Dates the file as last written at time; false when it could not. */
+inline bool setLastWriteTime(const std::string& path, FILETIME time)
+{
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    bool set = SetFileTime(file, NULL, NULL, &time) != FALSE;
+    CloseHandle(file);
+    return set;
+}
+
+/* A file of the source tree, given by its path from the top, as a Windows
+ * path; under Wine the Unix root is drive Z:. */
+inline std::string sourceTreePath(const std::string& relative)
+{
+    std::string path = __FILE__; /* the top's tests/test_files.h */
     size_t slash = path.find_last_of("/\\");
-    path = path.substr(0, slash + 1) + "fixtures/styles/" + name;
+    slash = path.find_last_of("/\\", slash - 1);
+    path = path.substr(0, slash + 1) + relative;
     if (!path.empty() && path[0] == '/')
         path = "Z:" + path;
     for (char& c : path)
         if (c == '/')
             c = '\\';
     return path;
+}
+
+/* A fixture style under tests/fixtures/styles. */
+inline std::string fixtureStylePath(const char* name)
+{
+    return sourceTreePath(std::string("tests/fixtures/styles/") + name);
+}
+
+/* A sample style (or script) the project ships, under styles/. */
+inline std::string sampleStylePath(const char* name)
+{
+    return sourceTreePath(std::string("styles/") + name);
 }
 
 #endif

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host_process.h"
+#include "plugin_harness.h"
 #include "png_picture.h"
 #include "test_files.h"
 
@@ -15,13 +16,7 @@ namespace {
 
 /* The worked layout (428 wide, 39 tall shaded, 239 unshaded) with a solid
  * focused handle of a known colour. */
-const char sessionStyle[] =
-    "style.name: Session\r\n"
-    "window.title.marginWidth: 0\r\n"
-    "window.label.marginWidth: 0\r\n"
-    "window.button.marginWidth: 0\r\n"
-    "window.handle.focus: Flat Solid\r\n"
-    "window.handle.focus.color: #102030\r\n";
+const char sessionStyle[] = "style.name: Session\r\n" WORKED_LAYOUT_LINES SOLID_HANDLE_LINES;
 
 /* In window coordinates: buttons 1 and 2 at (6, 6) and (19, 6), the label
  * from x 39 to 389, the focused handle at y 213 under the unfolded panel and
@@ -54,8 +49,8 @@ std::vector<std::string> statusLines(const std::string& out)
 TEST(EditingScript, ASessionOfClicksAndKeysLeavesItsStateInTheFilesAndThePicture)
 {
     std::string folder = makeTempFolder("session");
-    std::string plugin = folder + "vantiglaze.dll";
-    ASSERT_TRUE(CopyFileA(PLUGIN_DLL_PATH, plugin.c_str(), FALSE));
+    std::string plugin = copyPluginInto(folder);
+    ASSERT_FALSE(plugin.empty());
     writeFileBytes(folder + "session.style", sessionStyle);
     writeFileBytes(folder + "session.txt", sessionScript);
     HostRun run = runHost(folder, {"--plugin", plugin, "--style", folder + "session.style", "--config-folder", folder,
@@ -89,8 +84,8 @@ TEST(EditingScript, ASessionOfClicksAndKeysLeavesItsStateInTheFilesAndThePicture
 TEST(EditingScript, UndoAndRedoCommandsStepThroughTheEditsAndStopAtARevert)
 {
     std::string folder = makeTempFolder("undo");
-    std::string plugin = folder + "vantiglaze.dll";
-    ASSERT_TRUE(CopyFileA(PLUGIN_DLL_PATH, plugin.c_str(), FALSE));
+    std::string plugin = copyPluginInto(folder);
+    ASSERT_FALSE(plugin.empty());
     writeFileBytes(folder + "session.style", sessionStyle);
     writeFileBytes(folder + "undo.txt",
                    "click 200 15\n"

@@ -47,8 +47,8 @@ struct Gallery : ::testing::Test {
         folder = makeTempFolder("gallery");
         styles = folder + "styles\\";
         CreateDirectoryA(styles.c_str(), NULL);
-        plugin = folder + "vantiglaze.dll";
-        ASSERT_TRUE(CopyFileA(PLUGIN_DLL_PATH, plugin.c_str(), FALSE)) << PLUGIN_DLL_PATH;
+        plugin = copyPluginInto(folder);
+        ASSERT_FALSE(plugin.empty());
     }
     void TearDown() override { removeFolder(folder); }
 

@@ -21,17 +21,10 @@ struct HostCommandLine : ::testing::Test {
     void SetUp() override { folder = makeTempFolder("cli"); }
     void TearDown() override { removeFolder(folder); }
 
-    /* A copy of the plugin of its own, so its settings file lands here. */
-    std::string copyPlugin(void)
-    {
-        std::string copy = folder + "vantiglaze.dll";
-        EXPECT_TRUE(CopyFileA(PLUGIN_DLL_PATH, copy.c_str(), FALSE)) << PLUGIN_DLL_PATH;
-        return copy;
-    }
     std::string copyStyle(const char* name)
     {
         std::string style;
-        EXPECT_TRUE(readFileBytes(std::string(SOURCE_DIR "/styles/") + name, &style)) << name;
+        EXPECT_TRUE(readFileBytes(sampleStylePath(name), &style)) << name;
         writeFileBytes(folder + name, style);
         return folder + name;
     }
@@ -73,7 +66,7 @@ TEST_F(HostCommandLine, BadArgumentsPrintTheUsageAndExitWith2)
 
 TEST_F(HostCommandLine, PluginsThatCannotRunEndWith1)
 {
-    std::string plugin = copyPlugin();
+    std::string plugin = copyPluginInto(folder);
     struct Row {
         std::vector<std::string> arguments;
         const char* message;
@@ -120,7 +113,7 @@ PngSize pngSize(const std::string& bytes)
 
 TEST_F(HostCommandLine, RunWithStyleCommandsAndScriptSavesTheWindowAsPng)
 {
-    std::string plugin = copyPlugin();
+    std::string plugin = copyPluginInto(folder);
     std::string style = copyStyle("dusk_classic.style");
     writeFileBytes(folder + "script.txt", "# a comment\r\n\r\n@Vantiglaze ToggleShaded\r\n   \n@Vantiglaze ToggleShaded");
     HostRun run = runHost(folder, {"--plugin", plugin, "--style", style, "--config-folder", folder,
@@ -144,7 +137,7 @@ TEST_F(HostCommandLine, RunWithStyleCommandsAndScriptSavesTheWindowAsPng)
 
 TEST_F(HostCommandLine, ABadScriptLineIsNamedAndNothingRuns)
 {
-    std::string plugin = copyPlugin();
+    std::string plugin = copyPluginInto(folder);
     struct Row { const char* script; const char* message; } rows[] = {
         {"@Vantiglaze ToggleShaded\r\n# fine\r\nclik 10 10\r\n", "script.txt line 3: unknown action \"clik\""},
         {"click 10\n", "script.txt line 1: \"click\" is written click X Y"},
@@ -163,7 +156,7 @@ TEST_F(HostCommandLine, ABadScriptLineIsNamedAndNothingRuns)
 
 TEST_F(HostCommandLine, AScriptOfUserActionsRunsAndTakesPicturesOnTheWay)
 {
-    std::string plugin = copyPlugin();
+    std::string plugin = copyPluginInto(folder);
     writeFileBytes(folder + "script.txt",
                    "screenshot first.png\n"
                    "click 5 5\n"
@@ -189,7 +182,7 @@ TEST_F(HostCommandLine, AScriptOfUserActionsRunsAndTakesPicturesOnTheWay)
 
 TEST_F(HostCommandLine, AScriptLineThatFailsStopsTheRunWith1)
 {
-    std::string plugin = copyPlugin();
+    std::string plugin = copyPluginInto(folder);
     writeFileBytes(folder + "script.txt", "click 5 5\nchoose Save...\nscreenshot never.png\n");
     HostRun run = runHost(folder, {"--plugin", plugin, "--config-folder", folder, "--script", folder + "script.txt"});
     EXPECT_EQ(1u, run.exitCode);
@@ -200,7 +193,7 @@ TEST_F(HostCommandLine, AScriptLineThatFailsStopsTheRunWith1)
 
 TEST_F(HostCommandLine, TheConfigFolderGivenHoldsTheSettingsTheHostFinds)
 {
-    std::string plugin = copyPlugin();
+    std::string plugin = copyPluginInto(folder);
     std::string config = folder + "config\\";
     CreateDirectoryA(config.c_str(), NULL);
     writeFileBytes(config + "vantiglaze.rc", "vantiglaze.x: 123\r\nvantiglaze.y: 45\r\n");
@@ -215,7 +208,7 @@ TEST_F(HostCommandLine, TheConfigFolderGivenHoldsTheSettingsTheHostFinds)
 
 TEST_F(HostCommandLine, TheStyleFileGivenIsTheOneThePluginShows)
 {
-    std::string plugin = copyPlugin();
+    std::string plugin = copyPluginInto(folder);
     std::string pictures[2];
     const char* styles[] = {"dusk_classic.style", "dusk_appearance.style"};
     for (int i = 0; i < 2; i++) {
@@ -267,7 +260,7 @@ HWND waitForPluginWindow(const HostProcess& host)
  * sends; the session then stops the plugin and the host ends normally. */
 TEST_F(HostCommandLine, LiveSessionRunsUntilItIsToldToQuit)
 {
-    std::string plugin = copyPlugin();
+    std::string plugin = copyPluginInto(folder);
     HostProcess host = startHost(folder, {"--plugin", plugin, "--config-folder", folder, "--style",
                                           copyStyle("dusk_classic.style"), "--command", "@Vantiglaze Unknown",
                                           "--live"});

@@ -82,6 +82,15 @@ HostRun runHost(const std::string& folder, const std::vector<std::string>& argum
     return runProgram(HOST_EXE_PATH, folder, arguments);
 }
 
+std::string copyPluginInto(const std::string& folder)
+{
+    std::string copy = folder + "vantiglaze.dll";
+    if (CopyFileA(PLUGIN_DLL_PATH, copy.c_str(), FALSE))
+        return copy;
+    ADD_FAILURE() << "cannot copy " PLUGIN_DLL_PATH " into " << folder << " error " << GetLastError();
+    return "";
+}
+
 std::vector<std::string> outputLines(const std::string& text)
 {
     std::vector<std::string> lines;

@@ -37,6 +37,11 @@ HostRun runProgram(const std::string& program, const std::string& folder,
                    const std::vector<std::string>& arguments);
 HostRun runHost(const std::string& folder, const std::vector<std::string>& arguments);
 
+/* A copy of the built plugin in folder (ending in a backslash), loaded from
+ * there so that its settings file lands there too; "" (and a failure of the
+ * test) when it cannot be copied. */
+std::string copyPluginInto(const std::string& folder);
+
 /* The lines of what a program wrote, without their line ends (LF or CR LF). */
 std::vector<std::string> outputLines(const std::string& text);
 

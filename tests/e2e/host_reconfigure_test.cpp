@@ -5,8 +5,7 @@
 #include "host/host_messages.h"
 #include "plugin_harness.h"
 
-static const char narrowStyle[] =
-    "window.title.marginWidth: 0\r\nwindow.label.marginWidth: 0\r\nwindow.button.marginWidth: 0\r\n";
+static const char narrowStyle[] = WORKED_LAYOUT_LINES;
 static const char wideStyle[] =
     "window.title.marginWidth: 5\r\nwindow.label.marginWidth: 0\r\nwindow.button.marginWidth: 0\r\n";
 

@@ -18,16 +18,11 @@
 
 namespace {
 
-const char workedExampleStyle[] =
-    "style.name: Worked example\r\n"
-    "window.title.marginWidth: 0\r\n"
-    "window.label.marginWidth: 0\r\n"
-    "window.button.marginWidth: 0\r\n";
-
 /* Focused buttons 1 to 3 of the worked example: 13 pixels from x 0. */
-LPARAM focusedButton(int n)
+POINT focusedButton(int n)
 {
-    return MAKELPARAM(6 + 13 * (n - 1), 6);
+    POINT point = {6 + 13 * (n - 1), 6};
+    return point;
 }
 
 struct Expected {
@@ -37,45 +32,18 @@ struct Expected {
 
 const Expected defaults = {10, 10, true, false, false, false};
 
-class HostileSettings : public ::testing::Test {
+class HostileSettings : public LivePlugin {
 protected:
-    PluginHarness plugin;
-
-    void SetUp() override
+    void click(POINT point)
     {
-        ASSERT_TRUE(loadPlugin(&plugin));
-        std::string style = plugin.folder + "worked.style";
-        writeFileBytes(style, workedExampleStyle);
-        hostSetStylePath(style.c_str());
-    }
-    void TearDown() override
-    {
-        plugin.endPlugin(plugin.module);
-        unloadPlugin(&plugin);
-    }
-    std::string settingsPath() const { return plugin.folder + "vantiglaze.rc"; }
-    std::string settingsBytes() const
-    {
-        std::string bytes;
-        return readFileBytes(settingsPath(), &bytes) ? bytes : "(no file)";
-    }
-    void start()
-    {
-        ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
-        hostPumpMessages();
-    }
-    void click(LPARAM point)
-    {
-        HWND window = pluginWindow();
-        SendMessageA(window, WM_LBUTTONDOWN, 0, point);
-        SendMessageA(window, WM_LBUTTONUP, 0, point);
+        send(WM_LBUTTONDOWN, point);
+        send(WM_LBUTTONUP, point);
         hostPumpMessages();
     }
 
     /* The window lies on the screen with the state expected. */
     void expectWindow(const Expected& e, const std::string& name)
     {
-        HWND window = pluginWindow();
         ASSERT_TRUE(IsWindow(window)) << name;
         RECT rect;
         GetWindowRect(window, &rect);
@@ -131,16 +99,17 @@ TEST_F(HostileSettings, DamagedValuesRunOnDefaultsAndTheFileStaysAsItIs)
         {"binary", binary, {INT_MIN, INT_MIN, true, false, false, false}},
     };
     for (const Row& row : rows) {
-        writeFileBytes(settingsPath(), row.bytes);
-        start();
+        writeSettings(row.bytes);
+        startPlugin();
         Expected expected = row.expected;
-        if (row.name == std::string("binary")) { /* whatever the bytes say of the flags */
-            HWND window = pluginWindow();
-            RECT rect;
-            GetWindowRect(window, &rect);
-            expected.shaded = rect.bottom - rect.top == 39;
-            expected.alwaysOnTop = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-            expected.hidden = !IsWindowVisible(window);
+        if (row.name == std::string("binary")) {
+            /* The flags as the host's reader finds them in the bytes: the
+             * defaults, unless a line that matches a key (a wildcard line
+             * may) happens to say true or false. */
+            const std::string path = settingsPath();
+            expected.shaded = ReadBool(path.c_str(), "vantiglaze.shaded:", defaults.shaded);
+            expected.alwaysOnTop = ReadBool(path.c_str(), "vantiglaze.alwaysontop:", defaults.alwaysOnTop);
+            expected.hidden = ReadBool(path.c_str(), "vantiglaze.hidewindow:", defaults.hidden);
         }
         expectWindow(expected, row.name);
         EXPECT_EQ(row.bytes, settingsBytes()) << row.name << ": the start changes no byte";
@@ -157,10 +126,10 @@ TEST_F(HostileSettings, DamagedValuesRunOnDefaultsAndTheFileStaysAsItIs)
 TEST_F(HostileSettings, AnExistingFileIsNeverReplacedByTheDefaults)
 {
     const std::string content = "vantiglaze.x: 300\r\nvantiglaze.y: 200\r\nmy own line: kept\r\n";
-    writeFileBytes(settingsPath(), content);
+    writeSettings(content);
     void* real = replaceImportOf(plugin.module, "Blackbox.exe", "ConfigFileExists", (void*)hostNotFinding);
     ASSERT_TRUE(real != NULL) << "the plugin asks the host for its settings file";
-    start();
+    startPlugin();
     EXPECT_EQ(content, settingsBytes());
     expectWindow({300, 200, true, false, false, false}, "the file is read where it lies");
     replaceImportOf(plugin.module, "Blackbox.exe", "ConfigFileExists", real);
@@ -172,11 +141,11 @@ TEST_F(HostileSettings, AnExistingFileIsNeverReplacedByTheDefaults)
 TEST_F(HostileSettings, AFileThatCannotBeWrittenLeavesThePluginRunning)
 {
     const std::string content = "vantiglaze.x: 40\r\nvantiglaze.y: 50\r\nvantiglaze.shaded: false\r\n";
-    writeFileBytes(settingsPath(), content);
+    writeSettings(content);
     SetFileAttributesA(settingsPath().c_str(), FILE_ATTRIBUTE_READONLY);
     HANDLE holder = CreateFileA(settingsPath().c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
     ASSERT_NE(INVALID_HANDLE_VALUE, holder);
-    start();
+    startPlugin();
     expectWindow({40, 50, false, false, false, false}, "read though not writable");
     click(focusedButton(1));
     click(focusedButton(3));
@@ -191,7 +160,7 @@ TEST_F(HostileSettings, AFileThatCannotBeWrittenLeavesThePluginRunning)
 TEST_F(HostileSettings, AFileThatCannotBeCreatedLeavesThePluginRunningOnDefaults)
 {
     ASSERT_TRUE(CreateDirectoryA(settingsPath().c_str(), NULL));
-    start();
+    startPlugin();
     expectWindow(defaults, "no file");
     for (int n = 1; n <= 3; n++)
         click(focusedButton(n));

@@ -7,17 +7,15 @@
 #include <vector>
 
 #include "host_core.h"
-#include "host_screenshot.h"
 #include "plugin_harness.h"
+#include "window_pixels.h"
 
 namespace {
 
 /* The first worked layout, with a red frame two pixels wide. */
 const char framedStyle[] =
     "style.name: Framed\r\n"
-    "window.title.marginWidth: 0\r\n"
-    "window.label.marginWidth: 0\r\n"
-    "window.button.marginWidth: 0\r\n"
+    WORKED_LAYOUT_LINES
     "window.frame.focus.borderColor: #ff0000\r\n"
     "window.frame.borderWidth: 2\r\n";
 
@@ -26,47 +24,20 @@ const int panelBottom = 213;
 
 typedef std::vector<unsigned int> Picture;
 
-class InfoPanelWindow : public ::testing::Test {
+class InfoPanelWindow : public LivePlugin {
 protected:
-    PluginHarness plugin;
-    HWND window = NULL;
-
     void SetUp() override
     {
-        ASSERT_TRUE(loadPlugin(&plugin));
-        std::string style = plugin.folder + "framed.style";
-        writeFileBytes(style, framedStyle);
-        hostSetStylePath(style.c_str());
-        writeFileBytes(plugin.folder + "vantiglaze.rc", "vantiglaze.shaded: false\r\n");
-        ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
-        hostPumpMessages();
-        window = pluginWindow();
-        ASSERT_TRUE(IsWindow(window));
-    }
-    void TearDown() override
-    {
-        plugin.endPlugin(plugin.module);
-        unloadPlugin(&plugin);
-    }
-
-    /* The window's pixels as 0x00BBGGRR, after its pending paints. */
-    Picture capture(int* width)
-    {
-        Picture pixels;
-        int height = 0;
-        *width = 0;
-        if (!hostCaptureWindowPixels(window, &pixels, width, &height))
-            return Picture();
-        for (unsigned int& pixel : pixels)
-            pixel &= 0xFFFFFF;
-        return pixels;
+        ASSERT_NO_FATAL_FAILURE(loadWithStyle(framedStyle, "framed.style"));
+        writeSettings("vantiglaze.shaded: false\r\n");
+        startPlugin();
     }
 
     /* The rows of the panel only. */
     Picture panelPicture(void)
     {
-        int width = 0;
-        Picture whole = capture(&width);
+        int width = 0, height = 0;
+        Picture whole = shownPixels(window, &width, &height);
         if (whole.size() < (size_t)width * panelBottom)
             return Picture();
         return Picture(whole.begin() + (size_t)width * panelTop, whole.begin() + (size_t)width * panelBottom);
@@ -93,8 +64,8 @@ protected:
 
 TEST_F(InfoPanelWindow, PanelIsBlackInsideTheStylesFrame)
 {
-    int width = 0;
-    Picture pixels = capture(&width);
+    int width = 0, height = 0;
+    Picture pixels = shownPixels(window, &width, &height);
     ASSERT_EQ(428, width);
     ASSERT_EQ((size_t)428 * 239, pixels.size());
     struct Probe {

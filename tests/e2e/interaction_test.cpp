@@ -15,13 +15,7 @@
 
 /* The worked layout (428 wide; 239 tall unshaded, 39 shaded) with a solid
  * focused handle of a known colour. */
-static const char interactionStyle[] =
-    "style.name: Interaction\r\n"
-    "window.title.marginWidth: 0\r\n"
-    "window.label.marginWidth: 0\r\n"
-    "window.button.marginWidth: 0\r\n"
-    "window.handle.focus: Flat Solid\r\n"
-    "window.handle.focus.color: #102030\r\n";
+static const char interactionStyle[] = "style.name: Interaction\r\n" WORKED_LAYOUT_LINES SOLID_HANDLE_LINES;
 
 /* Window coordinates of the worked layout. */
 static const POINT FOCUSED_BUTTON_1 = {6, 6};
@@ -30,33 +24,24 @@ static const POINT FOCUSED_LABEL = {200, 6};
 static const POINT SHADED_FOCUSED_HANDLE = {200, 15}; /* handle top 13, 5 tall */
 static const POINT OUTSIDE = {-5, -5};
 
-class Interaction : public ::testing::Test {
+class Interaction : public LivePlugin {
 protected:
-    PluginHarness plugin;
-    HWND window = NULL;
-
     void SetUp() override
     {
         releaseAllInput();
-        ASSERT_TRUE(loadPlugin(&plugin));
-        std::string style = plugin.folder + "interaction.style";
-        writeFileBytes(style, interactionStyle);
-        hostSetStylePath(style.c_str());
+        ASSERT_NO_FATAL_FAILURE(loadWithStyle(interactionStyle, "interaction.style"));
         start();
     }
     void TearDown() override
     {
         releaseAllInput();
         hostPumpMessages();
-        plugin.endPlugin(plugin.module);
-        unloadPlugin(&plugin);
+        stopAndUnload();
     }
+    /* With the log and the status texts of what the test does alone. */
     void start()
     {
-        ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
-        window = pluginWindow();
-        ASSERT_TRUE(IsWindow(window));
-        hostPumpMessages();
+        startPlugin();
         hostLogClear();
         hostClearStatusTexts();
     }
@@ -65,28 +50,12 @@ protected:
         plugin.endPlugin(plugin.module);
         start();
     }
-    std::string settings()
-    {
-        std::string bytes;
-        readFileBytes(plugin.folder + "vantiglaze.rc", &bytes);
-        return bytes;
-    }
-    RECT windowRect()
-    {
-        RECT rect;
-        GetWindowRect(window, &rect);
-        return rect;
-    }
     int height() { RECT r = windowRect(); return r.bottom - r.top; }
     POINT onScreen(POINT point)
     {
         RECT r = windowRect();
         POINT screen = {point.x + r.left, point.y + r.top};
         return screen;
-    }
-    LRESULT send(UINT message, POINT point)
-    {
-        return SendMessageA(window, message, 0, MAKELPARAM((WORD)(short)point.x, (WORD)(short)point.y));
     }
     void click(POINT point)
     {
@@ -103,7 +72,7 @@ TEST_F(Interaction, TheShadeButtonUnfoldsThePanelAndTheNextStartKeepsIt)
     EXPECT_EQ(39, height());
     click(FOCUSED_BUTTON_1);
     EXPECT_EQ(239, height());
-    EXPECT_NE(std::string::npos, settings().find("vantiglaze.shaded: false\r\n"));
+    EXPECT_NE(std::string::npos, settingsBytes().find("vantiglaze.shaded: false\r\n"));
     ASSERT_EQ(1u, hostStatusTexts().size());
     EXPECT_EQ("Vantiglaze -> Window unshaded!", hostStatusTexts()[0]);
     restart();
@@ -117,7 +86,7 @@ TEST_F(Interaction, TheGapLastsOnlyUntilTheStop)
     EXPECT_EQ("Vantiglaze -> Window gap maximized!", hostStatusTexts().back());
     restart();
     EXPECT_EQ(39, height());
-    EXPECT_EQ(std::string::npos, settings().find("gap"));
+    EXPECT_EQ(std::string::npos, settingsBytes().find("gap"));
 }
 
 TEST_F(Interaction, AClickSelectsAndAKeyRecolours)
@@ -169,7 +138,7 @@ TEST_F(Interaction, DraggingByTheLabelMovesTheWindowAndTheStopStoresIt)
     EXPECT_EQ(before.top + 40, after.top);
     EXPECT_TRUE(hostStatusTexts().empty()) << "no button acted";
     plugin.endPlugin(plugin.module);
-    EXPECT_NE(std::string::npos, settings().find("vantiglaze.x: " + std::to_string(after.left) + "\r\n"));
-    EXPECT_NE(std::string::npos, settings().find("vantiglaze.y: " + std::to_string(after.top) + "\r\n"));
+    EXPECT_NE(std::string::npos, settingsBytes().find("vantiglaze.x: " + std::to_string(after.left) + "\r\n"));
+    EXPECT_NE(std::string::npos, settingsBytes().find("vantiglaze.y: " + std::to_string(after.top) + "\r\n"));
     start();
 }

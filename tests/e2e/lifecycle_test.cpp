@@ -8,31 +8,9 @@
 #include "host_services.h"
 #include "plugin_harness.h"
 
-static const char workedExampleStyle[] =
-    "style.name: Worked example\r\n"
-    "window.title.marginWidth: 0\r\n"
-    "window.label.marginWidth: 0\r\n"
-    "window.button.marginWidth: 0\r\n";
-
-class Lifecycle : public ::testing::Test {
+class Lifecycle : public LivePlugin {
 protected:
-    PluginHarness plugin;
-    std::string stylePath;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(loadPlugin(&plugin));
-        stylePath = plugin.folder + "worked.style";
-        writeFileBytes(stylePath, workedExampleStyle);
-        hostSetStylePath(stylePath.c_str());
-    }
-    void TearDown() override
-    {
-        plugin.endPlugin(plugin.module);
-        unloadPlugin(&plugin);
-    }
-    std::string settingsPath() const { return plugin.folder + "vantiglaze.rc"; }
-    void writeSettings(const char* text) { writeFileBytes(settingsPath(), text); }
+    /* With the log of the start alone, and whatever beginPlugin answers. */
     int start()
     {
         hostLogClear();
@@ -135,7 +113,7 @@ TEST_F(Lifecycle, StartAndStopAsTheHostSeesThem)
     ASSERT_EQ(0, start());
     HWND window = pluginWindow();
     ASSERT_TRUE(IsWindow(window));
-    std::string id = windowText(window);
+    std::string id = handleText(window);
     std::vector<std::string> started = logLinesStartingWith({"register", "unregister", "MakeSticky", "RemoveSticky"});
     ASSERT_EQ(2u, started.size());
     EXPECT_EQ("register " + id + " 10103,10901", started[0]);

@@ -56,9 +56,7 @@ const char editStyle[] =
     "window.button.pressed: Flat Solid Bevel1\r\n"
     "window.button.pressed.color: #2c3854\r\n"
     "window.button.pressed.picColor: #e07a3c\r\n"
-    "window.title.marginWidth: 0\r\n"
-    "window.label.marginWidth: 0\r\n"
-    "window.button.marginWidth: 0\r\n"
+    WORKED_LAYOUT_LINES
     "window.font: Verdana/12/Normal\r\n"
     "window.justify: Center\r\n"
     "handleWidth: 5\r\n";
@@ -97,25 +95,16 @@ void CALLBACK pressPlannedKeys(HWND, UINT, UINT_PTR, DWORD)
         EndMenu();
 }
 
-class MenuEdit : public ::testing::Test {
+class MenuEdit : public LivePlugin {
 protected:
-    PluginHarness plugin;
-    HWND window = NULL;
-    std::string style;
     HHOOK hook = NULL;
     UINT_PTR timer = 0;
 
     void SetUp() override
     {
         releaseAllInput();
-        ASSERT_TRUE(loadPlugin(&plugin));
-        style = plugin.folder + "edit.style";
-        ASSERT_TRUE(writeFileBytes(style, editStyle));
-        hostSetStylePath(style.c_str());
-        ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
-        window = pluginWindow();
-        ASSERT_TRUE(IsWindow(window));
-        hostPumpMessages();
+        ASSERT_NO_FATAL_FAILURE(loadWithStyle(editStyle, "edit.style"));
+        ASSERT_NO_FATAL_FAILURE(startPlugin());
         hostSetLiveMode(true);
         plannedKeys.clear();
         pressing = false;
@@ -134,8 +123,7 @@ protected:
         hostSetLiveMode(false);
         releaseAllInput();
         hostPumpMessages();
-        plugin.endPlugin(plugin.module);
-        unloadPlugin(&plugin);
+        stopAndUnload();
     }
 
     /* A right click with the keys to press in the popup it opens; returns
@@ -190,7 +178,7 @@ TEST_F(MenuEdit, TheLabelsColourChosenInItsLiveMenuIsDrawnAndSaved)
     EXPECT_EQ(expected, logLinesStartingWith({"ShowMenu", "popup", "choose", "broadcast"}));
 
     std::string saved;
-    ASSERT_TRUE(readFileBytes(style, &saved));
+    ASSERT_TRUE(readFileBytes(stylePath, &saved));
     std::string edited = editStyle;
     const std::string before = "window.label.focus.color: #102030\r\n";
     edited.replace(edited.find(before), before.size(), "window.label.focus.color: #ff0000\r\n");

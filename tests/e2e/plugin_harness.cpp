@@ -1,10 +1,8 @@
 #include "plugin_harness.h"
 
-#include <stdio.h>
-
 #include "host_config.h"
 #include "host_core.h"
-#include "host_log.h"
+#include "host_process.h"
 
 bool loadPlugin(PluginHarness* harness)
 {
@@ -14,8 +12,8 @@ bool loadPlugin(PluginHarness* harness)
     harness->folder = makeTempFolder("plugin");
     harness->configFolder = makeTempFolder("config");
     hostSetConfigFolder(harness->configFolder.c_str());
-    std::string dll = harness->folder + "vantiglaze.dll";
-    if (!CopyFileA(PLUGIN_DLL_PATH, dll.c_str(), FALSE))
+    std::string dll = copyPluginInto(harness->folder);
+    if (dll.empty())
         return false;
     harness->module = LoadLibraryA(dll.c_str());
     if (harness->module == NULL)
@@ -41,23 +39,4 @@ void unloadPlugin(PluginHarness* harness)
 HWND pluginWindow(void)
 {
     return hostFirstRegisteredWindow();
-}
-
-std::vector<std::string> logLinesStartingWith(const std::vector<std::string>& prefixes)
-{
-    std::vector<std::string> lines;
-    for (const std::string& line : hostLogEntries())
-        for (const std::string& prefix : prefixes)
-            if (line.compare(0, prefix.size(), prefix) == 0) {
-                lines.push_back(line);
-                break;
-            }
-    return lines;
-}
-
-std::string windowText(HWND window)
-{
-    char text[64];
-    snprintf(text, sizeof text, "%p", (void*)window);
-    return text;
 }

@@ -25,10 +25,7 @@
 namespace {
 
 const char workedExampleStyle[] =
-    "style.name: Worked example\r\n"
-    "window.title.marginWidth: 0\r\n"
-    "window.label.marginWidth: 0\r\n"
-    "window.button.marginWidth: 0\r\n"
+    WORKED_EXAMPLE_STYLE
     "window.title.focus: Raised Gradient Diagonal Bevel1\r\n"
     "window.label.focus: Sunken Gradient Elliptic Bevel2 Interlaced\r\n"
     "window.button.focus: Raised Gradient Pyramid Bevel1\r\n"
@@ -42,11 +39,6 @@ const POINT menuPoints[] = {
     {6, 6}, {19, 6}, {32, 6}, {395, 6}, {408, 6}, {421, 6}, {200, 6}, {10, 215}, {200, 215},
     {200, 100}, {6, 227}, {200, 227}, {10, 236}, {200, 236}, {200, 219},
 };
-
-LPARAM pointParam(POINT point)
-{
-    return MAKELPARAM((WORD)(short)point.x, (WORD)(short)point.y);
-}
 
 typedef Menu*(__cdecl* MakeMenuFunction)(const char*);
 typedef void(__cdecl* DelMenuFunction)(Menu*);
@@ -66,18 +58,12 @@ void __cdecl countDelMenu(Menu* menu)
     realDelMenu(menu);
 }
 
-class ResourceBalance : public ::testing::Test {
+class ResourceBalance : public LivePlugin {
 protected:
-    PluginHarness plugin;
-    HWND window = NULL;
-
     void SetUp() override
     {
-        ASSERT_TRUE(loadPlugin(&plugin));
-        std::string style = plugin.folder + "worked.style";
-        writeFileBytes(style, workedExampleStyle);
-        hostSetStylePath(style.c_str());
-        writeFileBytes(plugin.folder + "vantiglaze.rc", "vantiglaze.shaded: false\r\n");
+        ASSERT_NO_FATAL_FAILURE(loadWithStyle(workedExampleStyle, "worked.style"));
+        writeSettings("vantiglaze.shaded: false\r\n");
         menusMade = menuDeletions = 0;
         realMakeMenu = (MakeMenuFunction)replaceImportOf(plugin.module, "Blackbox.exe", "MakeMenu",
                                                          (void*)countMakeMenu);
@@ -93,7 +79,6 @@ protected:
         unloadPlugin(&plugin);
     }
 
-    void send(UINT message, POINT point) { SendMessageA(window, message, 0, pointParam(point)); }
     void paint(void) { RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW); }
 };
 
@@ -103,10 +88,7 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
 {
     const int paints = runLength(1000, 10000), menus = runLength(200, 1000), toggles = runLength(50, 1000);
     startGdiAccounting(plugin.module);
-    ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
-    hostPumpMessages();
-    window = pluginWindow();
-    ASSERT_TRUE(IsWindow(window));
+    ASSERT_NO_FATAL_FAILURE(startPlugin());
 
     for (int i = 0; i < paints; i++) {
         if (i % 50 == 0) /* the panel's pages in turn */

@@ -45,24 +45,16 @@ protected:
     void SetUp() override { folder = makeTempFolder("saving"); }
     void TearDown() override { removeFolder(folder); }
 
-    /* A copy of the plugin of its own, so its settings file lands here. */
-    std::string copyPlugin(void)
-    {
-        std::string copy = folder + "vantiglaze.dll";
-        EXPECT_TRUE(CopyFileA(PLUGIN_DLL_PATH, copy.c_str(), FALSE)) << PLUGIN_DLL_PATH;
-        return copy;
-    }
-
-    std::string sourceFile(const std::string& relative)
+    std::string sampleFile(const char* name)
     {
         std::string bytes;
-        EXPECT_TRUE(readFileBytes(SOURCE_DIR "/" + relative, &bytes)) << relative;
+        EXPECT_TRUE(readFileBytes(sampleStylePath(name), &bytes)) << name;
         return bytes;
     }
 
     HostRun runScript(const std::string& style, const std::string& script, const std::vector<std::string>& more)
     {
-        std::vector<std::string> arguments = {"--plugin", copyPlugin(), "--style", style, "--config-folder", folder,
+        std::vector<std::string> arguments = {"--plugin", copyPluginInto(folder), "--style", style, "--config-folder", folder,
                                               "--script", script, "--answer", "yes"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return runHost(folder, arguments);
@@ -78,11 +70,11 @@ const unsigned OPAQUE_ALPHA = 0xff000000u;
  * form. */
 TEST_F(SavingScript, TheRestyleScriptRestylesAndSavesTheSampleStyle)
 {
-    std::string original = sourceFile("styles/dusk_classic.style");
+    std::string original = sampleFile("dusk_classic.style");
     std::string style = folder + "dusk.style";
     ASSERT_TRUE(writeFileBytes(style, original));
     std::string script = folder + "restyle_dusk.script";
-    ASSERT_TRUE(writeFileBytes(script, sourceFile("styles/restyle_dusk.script")));
+    ASSERT_TRUE(writeFileBytes(script, sampleFile("restyle_dusk.script")));
 
     HostRun run = runScript(style, script, {"--screenshot", folder + "restyled.png"});
     ASSERT_EQ(0u, run.exitCode) << run.err;
@@ -149,7 +141,7 @@ TEST_F(SavingScript, TheRestyleScriptRestylesAndSavesTheSampleStyle)
  * and Save chosen in the main menu. */
 TEST_F(SavingScript, ASessionOfMenuChoicesAndKeysIsSavedInTheFilesDialect)
 {
-    std::string original = sourceFile("styles/dusk_appearance.style");
+    std::string original = sampleFile("dusk_appearance.style");
     std::string style = folder + "dusk.style";
     ASSERT_TRUE(writeFileBytes(style, original));
     std::string script = folder + "session.txt";

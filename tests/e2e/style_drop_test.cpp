@@ -7,45 +7,34 @@
 #include "plugin_harness.h"
 #include "test_drops.h"
 
-static const char narrowStyle[] =
-    "style.name: Narrow\r\nmenu.frame: Flat Solid\r\n"
-    "window.title.marginWidth: 0\r\nwindow.label.marginWidth: 0\r\nwindow.button.marginWidth: 0\r\n";
+static const char narrowStyle[] = "style.name: Narrow\r\nmenu.frame: Flat Solid\r\n" WORKED_LAYOUT_LINES;
 static const char wideStyle[] =
     "style.name: Wide\r\nstyle.author: Somebody\r\nmenu.frame.appearance: Flat Solid\r\n"
     "window.title.marginWidth: 5\r\nwindow.label.marginWidth: 0\r\nwindow.button.marginWidth: 0\r\n";
 
-class StyleDrop : public ::testing::Test {
+class StyleDrop : public LivePlugin {
 protected:
-    PluginHarness plugin;
     std::string narrow, wide;
-    HWND window = NULL;
 
     void SetUp() override
     {
-        ASSERT_TRUE(loadPlugin(&plugin));
-        narrow = plugin.folder + "narrow.style";
+        ASSERT_NO_FATAL_FAILURE(loadWithStyle(narrowStyle, "narrow.style"));
+        narrow = stylePath;
         wide = plugin.folder + "wide.style";
-        writeFileBytes(narrow, narrowStyle);
         writeFileBytes(wide, wideStyle);
-        hostSetStylePath(narrow.c_str());
-        ASSERT_EQ(0, plugin.beginPlugin(plugin.module));
-        window = pluginWindow();
-        ASSERT_TRUE(window != NULL);
-        hostPumpMessages();
+        ASSERT_NO_FATAL_FAILURE(startPlugin());
         hostClearStatusTexts();
     }
 
     void TearDown() override
     {
         stopAnsweringMessageBoxes();
-        plugin.endPlugin(plugin.module);
-        unloadPlugin(&plugin);
+        stopAndUnload();
     }
 
     SIZE windowSize()
     {
-        RECT rect;
-        GetWindowRect(window, &rect);
+        RECT rect = windowRect();
         SIZE size = {rect.right - rect.left, rect.bottom - rect.top};
         return size;
     }

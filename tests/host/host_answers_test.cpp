@@ -10,18 +10,11 @@
 
 #include <string>
 
+#include "dialog_answers.h"
 #include "host_answers.h"
 #include "test_files.h"
 
 namespace {
-
-HostAnswerPlan boxPlan(int button)
-{
-    HostAnswerPlan plan = {};
-    plan.boxButton = button;
-    plan.fileDialog = HOST_CANCEL_FILE_DIALOG;
-    return plan;
-}
 
 struct HostAnswers : ::testing::Test {
     std::string folder;
@@ -48,7 +41,7 @@ TEST_F(HostAnswers, MessageBoxesGetTheNearestButtonToTheAnswer)
         {MB_OK | MB_ICONERROR, IDCANCEL, IDOK, "ok"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
-        hostStartAnswering(boxPlan(rows[i].asked));
+        hostStartAnswering(messageBoxPlan(rows[i].asked));
         int pressed = MessageBoxA(NULL, "Save the style?\nIt was changed.", "Vantiglaze", rows[i].type);
         hostStopAnswering();
         EXPECT_EQ(rows[i].expected, pressed) << "case " << i;
@@ -66,14 +59,14 @@ TEST_F(HostAnswers, MessageBoxesGetTheNearestButtonToTheAnswer)
 
 TEST_F(HostAnswers, EveryBoxIsAnsweredOnceAndInOrder)
 {
-    hostStartAnswering(boxPlan(IDYES));
+    hostStartAnswering(messageBoxPlan(IDYES));
     EXPECT_EQ(IDYES, MessageBoxA(NULL, "first", "one", MB_YESNO));
     EXPECT_EQ(IDOK, MessageBoxA(NULL, "second", "two", MB_OK));
     ASSERT_EQ(2u, hostAnsweredBoxes().size());
     EXPECT_EQ("one", hostAnsweredBoxes()[0].caption);
     EXPECT_EQ("two", hostAnsweredBoxes()[1].caption);
     EXPECT_EQ("ok", hostAnsweredBoxes()[1].answer);
-    hostStartAnswering(boxPlan(IDNO));
+    hostStartAnswering(messageBoxPlan(IDNO));
     EXPECT_TRUE(hostAnsweredBoxes().empty()) << "a new plan starts a new record";
 }
 
@@ -95,7 +88,7 @@ bool askForFile(char* file, size_t size)
 TEST_F(HostAnswers, TheOpenFileDialogGetsThePathTypedOrIsCancelled)
 {
     std::string path = folder + "new one.style";
-    HostAnswerPlan plan = boxPlan(IDNO);
+    HostAnswerPlan plan = messageBoxPlan(IDNO);
     plan.fileDialog = HOST_TYPE_FILE_PATH;
     plan.path = path;
     hostStartAnswering(plan);
@@ -107,7 +100,7 @@ TEST_F(HostAnswers, TheOpenFileDialogGetsThePathTypedOrIsCancelled)
     EXPECT_EQ("Save as... ", hostAnsweredBoxes()[0].caption);
     EXPECT_EQ(path, hostAnsweredBoxes()[0].answer);
 
-    hostStartAnswering(boxPlan(IDYES)); /* HOST_CANCEL_FILE_DIALOG */
+    hostStartAnswering(messageBoxPlan(IDYES)); /* HOST_CANCEL_FILE_DIALOG */
     EXPECT_FALSE(askForFile(file, sizeof file));
     EXPECT_EQ(0u, CommDlgExtendedError()) << "cancelled, not failed";
     ASSERT_EQ(1u, hostAnsweredBoxes().size());
@@ -118,7 +111,7 @@ TEST_F(HostAnswers, TheOpenFileDialogGetsThePathTypedOrIsCancelled)
  * box; the answerer must not keep typing it in for ever. */
 TEST_F(HostAnswers, AFileDialogThatRefusesThePathIsCancelled)
 {
-    HostAnswerPlan plan = boxPlan(IDNO);
+    HostAnswerPlan plan = messageBoxPlan(IDNO);
     plan.fileDialog = HOST_TYPE_FILE_PATH;
     plan.path = folder + "missing\\x.style";
     hostStartAnswering(plan);
@@ -153,7 +146,7 @@ std::string printedBy(const std::string& path, Body body)
 
 TEST_F(HostAnswers, EachAnswerIsPrintedAsOneLine)
 {
-    HostAnswerPlan plan = boxPlan(IDNO);
+    HostAnswerPlan plan = messageBoxPlan(IDNO);
     plan.boxButtonByDefault = true;
     plan.fileDialogByDefault = true;
     plan.print = true;

@@ -9,47 +9,6 @@
 #include "host_core.h"
 #include "host_log.h"
 
-static FILETIME lastWriteTime(const std::string& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA attributes;
-    memset(&attributes, 0, sizeof attributes);
-    EXPECT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) << path;
-    return attributes.ftLastWriteTime;
-}
-
-static void setLastWriteTime(const std::string& path, FILETIME time)
-{
-    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
-    ASSERT_NE(INVALID_HANDLE_VALUE, file) << path;
-    EXPECT_TRUE(SetFileTime(file, NULL, NULL, &time));
-    CloseHandle(file);
-}
-
-static FILETIME secondsLater(FILETIME time, int seconds)
-{
-    ULARGE_INTEGER value;
-    value.LowPart = time.dwLowDateTime;
-    value.HighPart = time.dwHighDateTime;
-    value.QuadPart += (ULONGLONG)seconds * 10000000ULL;
-    FILETIME later = {value.LowPart, value.HighPart};
-    return later;
-}
-
-/* A file last written well before it was read keeps its stamp trusted. */
-TEST_F(ConfigFileTest, AnUnchangedFileIsNotReadAgain)
-{
-    std::string path = writeFile("stamped.rc", "a: 1\n");
-    FILETIME anHourAgo = secondsLater(lastWriteTime(path), -3600);
-    setLastWriteTime(path, anHourAgo);
-    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
-    writeFile("stamped.rc", "a: 2\n"); /* same size, and the old time put back */
-    setLastWriteTime(path, anHourAgo);
-    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0)) << "the cached parse should have answered";
-    hostForgetConfigCache();
-    EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
-}
-
 static ULONGLONG ticksOf(FILETIME time)
 {
     return ((ULONGLONG)time.dwHighDateTime << 32) | time.dwLowDateTime;
@@ -62,6 +21,27 @@ static FILETIME timeOfTicks(ULONGLONG ticks)
 }
 
 enum : ULONGLONG { TICKS_PER_MS = 10000, TICKS_PER_SECOND = 10000000 };
+
+static FILETIME secondsLater(FILETIME time, int seconds)
+{
+    return timeOfTicks(ticksOf(time) + (ULONGLONG)(LONGLONG)seconds * TICKS_PER_SECOND);
+}
+
+/* A file last written well before it was read keeps its stamp trusted. */
+TEST_F(ConfigFileTest, AnUnchangedFileIsNotReadAgain)
+{
+    std::string path = writeFile("stamped.rc", "a: 1\n");
+    FILETIME written;
+    ASSERT_TRUE(lastWriteTime(path, &written)) << path;
+    FILETIME anHourAgo = secondsLater(written, -3600);
+    EXPECT_TRUE(setLastWriteTime(path, anHourAgo)) << path;
+    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
+    writeFile("stamped.rc", "a: 2\n"); /* same size, and the old time put back */
+    EXPECT_TRUE(setLastWriteTime(path, anHourAgo)) << path;
+    EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0)) << "the cached parse should have answered";
+    hostForgetConfigCache();
+    EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
+}
 
 static ULONGLONG nowTicks(void)
 {
@@ -106,10 +86,10 @@ TEST_F(ConfigFileTest, AFileRewrittenWithinOneTickWithTheSameSizeIsReadAgain)
             hostForgetConfigCache();
             std::string path = writeFile("fresh.rc", "a: 1\nb: x\n");
             FILETIME stamp = index == 0 ? thisWholeSecond() : fineTime(nowTicks());
-            setLastWriteTime(path, stamp);
+            EXPECT_TRUE(setLastWriteTime(path, stamp)) << path;
             EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
             writeFile("fresh.rc", "a: 2\nb: x\n");
-            setLastWriteTime(path, stamp);
+            EXPECT_TRUE(setLastWriteTime(path, stamp)) << path;
             int second = ReadInt(path.c_str(), "a:", 0);
             timely = index == 0 || nowTicks() < ticksOf(stamp) + 50 * TICKS_PER_MS;
             if (timely) {
@@ -130,10 +110,10 @@ TEST_F(ConfigFileTest, AFineTimeIsTrustedSoonAfterTheWrite)
 {
     std::string path = writeFile("fine.rc", "a: 1\n");
     FILETIME halfASecondAgo = fineTime(nowTicks() - 500 * TICKS_PER_MS);
-    setLastWriteTime(path, halfASecondAgo);
+    EXPECT_TRUE(setLastWriteTime(path, halfASecondAgo)) << path;
     EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
     writeFile("fine.rc", "a: 2\n");
-    setLastWriteTime(path, halfASecondAgo);
+    EXPECT_TRUE(setLastWriteTime(path, halfASecondAgo)) << path;
     EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0)) << "the cached parse should have answered";
     hostForgetConfigCache();
     EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
@@ -145,10 +125,10 @@ TEST_F(ConfigFileTest, ATimeAheadOfTheClockIsNotTrusted)
 {
     std::string path = writeFile("ahead.rc", "a: 1\n");
     FILETIME anHourAhead = fineTime(nowTicks() + 3600 * TICKS_PER_SECOND);
-    setLastWriteTime(path, anHourAhead);
+    EXPECT_TRUE(setLastWriteTime(path, anHourAhead)) << path;
     EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
     writeFile("ahead.rc", "a: 2\n");
-    setLastWriteTime(path, anHourAhead);
+    EXPECT_TRUE(setLastWriteTime(path, anHourAhead)) << path;
     EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
 }
 
@@ -159,9 +139,10 @@ TEST_F(ConfigFileTest, ARewriteBehindTheHostsBackJustAfterItsWriteIsSeen)
     std::string path = writeFile("shared.rc", "a: 1\n");
     EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
     WriteInt(path.c_str(), "a:", 2);
-    FILETIME written = lastWriteTime(path);
+    FILETIME written;
+    ASSERT_TRUE(lastWriteTime(path, &written)) << path;
     writeFile("shared.rc", "a: 3\n");
-    setLastWriteTime(path, written);
+    EXPECT_TRUE(setLastWriteTime(path, written)) << path;
     EXPECT_EQ(3, ReadInt(path.c_str(), "a:", 0));
 }
 
@@ -170,11 +151,13 @@ TEST_F(ConfigFileTest, ARewriteBehindTheHostsBackJustAfterItsWriteIsSeen)
 TEST_F(ConfigFileTest, AReconfigureOfTheHostReadsEveryFileAgain)
 {
     std::string path = writeFile("reconfigured.rc", "a: 1\n");
-    FILETIME anHourAgo = secondsLater(lastWriteTime(path), -3600);
-    setLastWriteTime(path, anHourAgo);
+    FILETIME written;
+    ASSERT_TRUE(lastWriteTime(path, &written)) << path;
+    FILETIME anHourAgo = secondsLater(written, -3600);
+    EXPECT_TRUE(setLastWriteTime(path, anHourAgo)) << path;
     EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
     writeFile("reconfigured.rc", "a: 2\n");
-    setLastWriteTime(path, anHourAgo);
+    EXPECT_TRUE(setLastWriteTime(path, anHourAgo)) << path;
     PostMessageA(GetBBWnd(), MSG_HOST_REQUEST_RECONFIGURE, 0, 0);
     hostPumpMessages();
     EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
@@ -183,11 +166,13 @@ TEST_F(ConfigFileTest, AReconfigureOfTheHostReadsEveryFileAgain)
 TEST_F(ConfigFileTest, ASizeChangeAloneMakesARead)
 {
     std::string path = writeFile("resized.rc", "a: 1\n");
-    FILETIME anHourAgo = secondsLater(lastWriteTime(path), -3600);
-    setLastWriteTime(path, anHourAgo);
+    FILETIME written;
+    ASSERT_TRUE(lastWriteTime(path, &written)) << path;
+    FILETIME anHourAgo = secondsLater(written, -3600);
+    EXPECT_TRUE(setLastWriteTime(path, anHourAgo)) << path;
     EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
     writeFile("resized.rc", "a: 22\n");
-    setLastWriteTime(path, anHourAgo);
+    EXPECT_TRUE(setLastWriteTime(path, anHourAgo)) << path;
     EXPECT_EQ(22, ReadInt(path.c_str(), "a:", 0));
 }
 
@@ -202,10 +187,11 @@ TEST_F(ConfigFileTest, AByteOrderMarkBelongsToNoKey)
 TEST_F(ConfigFileTest, ANewerTimeAloneMakesARead)
 {
     std::string path = writeFile("retimed.rc", "a: 1\n");
-    FILETIME written = lastWriteTime(path);
+    FILETIME written;
+    ASSERT_TRUE(lastWriteTime(path, &written)) << path;
     EXPECT_EQ(1, ReadInt(path.c_str(), "a:", 0));
     writeFile("retimed.rc", "a: 2\n");
-    setLastWriteTime(path, secondsLater(written, 10));
+    EXPECT_TRUE(setLastWriteTime(path, secondsLater(written, 10))) << path;
     EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
 }
 

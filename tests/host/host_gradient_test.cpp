@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,20 @@ std::string hex(uint32_t value)
     char text[16];
     snprintf(text, sizeof text, "0x%06x", (unsigned)value);
     return text;
+}
+
+/* The pixels of area, seen through shown(x, y), are those of expected(x, y):
+ * a failure names each of the first three that are not, and one the count. */
+void expectSamePixels(const RECT& area, const std::function<uint32_t(int, int)>& shown,
+                      const std::function<uint32_t(int, int)>& expected, const std::string& name)
+{
+    int mismatches = 0;
+    for (int y = area.top; y < area.bottom; y++)
+        for (int x = area.left; x < area.right; x++)
+            if (shown(x, y) != expected(x, y) && mismatches++ < 3)
+                ADD_FAILURE() << name << " (" << x << ", " << y << "): " << hex(shown(x, y)) << ", not "
+                              << hex(expected(x, y));
+    EXPECT_EQ(0, mismatches) << name;
 }
 
 /* A COLORREF as a DIB pixel, 0x00RRGGBB. */
@@ -495,12 +510,9 @@ TEST(MakeGradient, ClippedPaintShowsThePixelsOfTheWholePaint)
         paintInto(whole, RECT{0, 0, 41, 23}, paint);
         PixelSurface clipped = makeSurface(20, 10);
         paintInto(clipped, RECT{-13, -9, 28, 14}, paint);
-        int mismatches = 0;
-        for (int y = 0; y < 10; y++)
-            for (int x = 0; x < 20; x++)
-                if (pixelAt(clipped, x, y) != pixelAt(whole, x + 13, y + 9) && mismatches++ < 3)
-                    ADD_FAILURE() << "texture " << texture << " (" << x << ", " << y << ")";
-        EXPECT_EQ(0, mismatches) << "texture " << texture;
+        expectSamePixels(
+            RECT{0, 0, 20, 10}, [&](int x, int y) { return pixelAt(clipped, x, y); },
+            [&](int x, int y) { return pixelAt(whole, x + 13, y + 9); }, "texture " + std::to_string(texture));
         freeSurface(clipped);
         freeSurface(whole);
     }
@@ -542,14 +554,10 @@ TEST(MakeGradient, LargePaintsShowThePixelsOfSmallClippedOnes)
                 SelectClipRgn(small.dc, clip);
                 DeleteObject(clip);
                 paintInto(small, whole, paint);
-                int mismatches = 0;
-                for (int y = window.top; y < window.bottom; y++)
-                    for (int x = window.left; x < window.right; x++)
-                        if (pixelAt(small, x, y) != pixelAt(large, x, y) && mismatches++ < 3)
-                            ADD_FAILURE() << name << " window " << w << " (" << x << ", " << y
-                                          << "): " << hex(pixelAt(small, x, y)) << " alone, "
-                                          << hex(pixelAt(large, x, y)) << " in the large paint";
-                EXPECT_EQ(0, mismatches) << name << " window " << w;
+                /* Alone, against the large paint. */
+                expectSamePixels(
+                    window, [&](int x, int y) { return pixelAt(small, x, y); },
+                    [&](int x, int y) { return pixelAt(large, x, y); }, name + " window " + std::to_string(w));
                 freeSurface(small);
             }
             freeSurface(large);
@@ -682,17 +690,14 @@ bool insideTwoRectangleClip(int x, int y)
 void expectReferencePixels(const TargetCase& target, const std::vector<uint32_t>& pixels,
                            const PixelSurface& reference, const std::string& name)
 {
-    int mismatches = 0;
-    for (int y = 0; y < kTargetHeight; y++)
-        for (int x = 0; x < kTargetWidth; x++) {
+    expectSamePixels(
+        RECT{0, 0, kTargetWidth, kTargetHeight}, [&](int x, int y) { return pixels[(size_t)y * kTargetWidth + x]; },
+        [&](int x, int y) {
             bool shown = target.kind != kTwoRectangleClip || insideTwoRectangleClip(x, y);
             uint32_t expected = shown ? pixelAt(reference, x, y) : kPoison;
-            expected = expected == kPoison ? (kPoison & 0xFFFFFF) : colorToDib(expected);
-            uint32_t actual = pixels[(size_t)y * kTargetWidth + x];
-            if (actual != expected && mismatches++ < 3)
-                ADD_FAILURE() << name << " (" << x << ", " << y << "): " << hex(actual) << ", not " << hex(expected);
-        }
-    EXPECT_EQ(0, mismatches) << name;
+            return expected == kPoison ? (kPoison & 0xFFFFFF) : colorToDib(expected);
+        },
+        name);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "host_log.h"
 #include "host_menu.h"
 #include "input_box_answerer.h"
+#include "log_lines.h"
 #include "popup_watch.h"
 #include "test_windows.h"
 
@@ -457,11 +458,6 @@ void deleteWhilePopupOpen(void)
         ShowMenu(buildValueMenu("@Vantiglaze Next", "@Vantiglaze NextWidth", "@Vantiglaze NextColor"));
 }
 
-bool popupWindowVisible(void)
-{
-    return openPopupMenu() != NULL;
-}
-
 /* Down and Enter in every popup choose its first item, unless the popup has
  * been closed before the keys reach it. */
 TEST_F(LiveMenu, MenuDeletedWhileItsPopupIsOpenClosesThePopupAndSendsNothing)
@@ -496,12 +492,8 @@ TEST_F(LiveMenu, MenuDeletedWhileItsPopupIsOpenClosesThePopupAndSendsNothing)
         EXPECT_EQ(1, deletions) << "case " << i;
         EXPECT_EQ(rows[i].expectedBroadcasts, broadcasts) << "case " << i;
         EXPECT_EQ(rows[i].expectedOpenings, openings.size()) << "case " << i;
-        EXPECT_FALSE(popupWindowVisible()) << "case " << i;
-        std::vector<std::string> closeLines;
-        for (const std::string& entry : hostLogEntries())
-            if (entry.compare(0, 6, "close ") == 0)
-                closeLines.push_back(entry);
-        EXPECT_EQ(rows[i].expectedCloseLines, closeLines) << "case " << i;
+        EXPECT_EQ(NULL, openPopupMenu()) << "case " << i;
+        EXPECT_EQ(rows[i].expectedCloseLines, logLinesStartingWith({"close "})) << "case " << i;
     }
 }
 
@@ -542,18 +534,15 @@ TEST_F(LiveMenu, OnlyTheMenuShownLastOpensAndOnce)
             else
                 hostPumpMessages();
         }
-        std::vector<std::string> opened, logged, expectedLogged;
+        std::vector<std::string> opened, expectedLogged;
         for (const std::vector<PopupLine>& lines : openings)
             opened.push_back(lines.empty() ? "" : lines[0].title);
         EXPECT_EQ(rows[i].expectedOpenings, opened) << "case " << i;
         /* A second request would meet the first popup still open, where
          * TrackPopupMenu fails without a window: the log shows the attempt. */
-        for (const std::string& entry : hostLogEntries())
-            if (entry.compare(0, 6, "popup ") == 0)
-                logged.push_back(entry);
         for (const std::string& item : rows[i].expectedOpenings)
             expectedLogged.push_back(item == "a" ? "popup A" : "popup B");
-        EXPECT_EQ(expectedLogged, logged) << "case " << i;
+        EXPECT_EQ(expectedLogged, logLinesStartingWith({"popup "})) << "case " << i;
     }
 }
 

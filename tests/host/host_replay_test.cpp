@@ -8,6 +8,7 @@
 
 #include "host_core.h"
 #include "host_script.h"
+#include "real_input.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ std::vector<Seen> seen;
 bool captionOn;
 bool quitOnPress; /* the thread is told to quit when the left button goes down */
 
-bool isDown(int key)
-{
-    return (GetAsyncKeyState(key) & 0x8000) != 0;
-}
-
 bool isRecorded(UINT message)
 {
     return (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) || message == WM_XBUTTONDOWN ||
@@ -50,7 +46,7 @@ void record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_CHAR)
         point = POINT{(LONG)wParam, 0};
-    seen.push_back({message, point, wParam, isDown(VK_MENU), isDown(VK_CONTROL), isDown(VK_SHIFT), isDown(VK_LBUTTON)});
+    seen.push_back({message, point, wParam, keyIsDown(VK_MENU), keyIsDown(VK_CONTROL), keyIsDown(VK_SHIFT), keyIsDown(VK_LBUTTON)});
 }
 
 /* Like the plugin: a left press on the caption area is a press on a caption. */
@@ -59,7 +55,7 @@ LRESULT captionHit(HWND window, LPARAM lParam)
     RECT frame;
     GetWindowRect(window, &frame);
     POINT point = {(short)LOWORD(lParam) - frame.left, (short)HIWORD(lParam) - frame.top};
-    return captionOn && isDown(VK_LBUTTON) && PtInRect(&CAPTION_AREA, point) ? HTCAPTION : HTCLIENT;
+    return captionOn && keyIsDown(VK_LBUTTON) && PtInRect(&CAPTION_AREA, point) ? HTCAPTION : HTCLIENT;
 }
 
 LRESULT CALLBACK recorderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -99,7 +95,7 @@ std::string heldKeys(void)
     };
     std::string held;
     for (const Key& key : keys)
-        if (isDown(key.key))
+        if (keyIsDown(key.key))
             held += std::string(held.empty() ? "" : " ") + key.name;
     return held;
 }

@@ -234,11 +234,13 @@ TEST_F(ButtonGlyphs, PensAreFreedAndTheDeviceContextGivenBack)
     Selection before = currentSelection(canvas.dc);
     GdiCounts counts;
     {
+        PaintToolsNow now; /* made and freed outside the counting */
         ScopedGdiAccounting accounting;
-        drawButtonGlyphsNow(canvas.dc, true);
-        drawButtonGlyphsNow(canvas.dc, false);
+        drawButtonGlyphs(canvas.dc, &now.tools, true);
+        drawButtonGlyphs(canvas.dc, &now.tools, false);
         counts = gdiCounts();
     }
+    EXPECT_EQ(0, counts.created) << "the painter makes nothing of its own";
     EXPECT_EQ(0, counts.live);
     EXPECT_EQ(0, counts.deletedWhileSelected);
     EXPECT_TRUE(sameSelection(before, currentSelection(canvas.dc)));

@@ -14,6 +14,7 @@
 #include "guarded_text.h"
 #include "host/host_messages.h"
 #include "host_registry.h"
+#include "log_lines.h"
 #include "style/style_files.h"
 #include "style/style_writer.h"
 #include "unit/editing_fixture.h"
@@ -208,27 +209,16 @@ TEST_F(Commands, EveryCommandOfTheTableDoesItsEditAndWhatFollowsIt)
     for (size_t i = 0; i < dimof(commandCases); i++) {
         const CommandCase& c = commandCases[i];
         std::string name = std::string(c.name) + " (case " + std::to_string(i) + ")";
-        resetCase();
-        ElementStyle* element = c.element == NONE ? record(H) : record(c.element);
-        for (const FieldValue& value : c.before)
-            writeField(element, value.field, value.value);
-        Snapshot before = snapshot();
-        editorState.selected = c.element == NONE ? NULL : element;
-        hostClearStatusTexts();
-
-        int height = windowHeight();
-        poison();
-        broadcast(c.text);
-        Followed followed = observe(height);
-
-        for (const FieldValue& value : c.after)
-            EXPECT_EQ(valueText(value.field, value.value), valueText(value.field, readField(element, value.field)))
-                << name << ": " << fieldName(value.field);
+        ElementStyle* element = runCase(
+            name, c.element, c.before,
+            [&] {
+                hostClearStatusTexts();
+                broadcast(c.text);
+            },
+            c.after, c.follows);
         if (c.font) {
             EXPECT_STREQ(c.font, element->font) << name;
         }
-        expectFollowed(followed, c.follows, name);
-        expectOnlyEdited(before, element, name);
         std::vector<std::string> status;
         if (c.status)
             status.push_back(c.status);
@@ -403,8 +393,5 @@ TEST_F(Commands, TheFileCommandsAskAndWorkWithoutASelection)
     for (const MessageBoxRecord& box : answeredMessageBoxes())
         captions.push_back(box.caption);
     EXPECT_EQ(std::vector<std::string>({"Vantiglaze 4.0.1"}), captions);
-    bool reconfigured = false;
-    for (const std::string& line : hostLogEntries())
-        reconfigured = reconfigured || line == "reconfigure";
-    EXPECT_TRUE(reconfigured);
+    EXPECT_FALSE(logLinesStartingWith({"reconfigure"}).empty());
 }

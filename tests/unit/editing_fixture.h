@@ -10,9 +10,12 @@
 #include <stddef.h>
 #include <string.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "unit/live_preview_fixture.h"
+#include "unit/style_values.h"
 
 namespace editing_test {
 
@@ -20,6 +23,9 @@ using namespace live_preview;
 
 enum { NONE = ELEMENT_COUNT }; /* no element selected */
 
+/* The fields of a record an edit changes are indexes into fieldSpans
+ * (style_values.h), in its order; the editor's and the style-wide values
+ * follow them. */
 enum Field {
     COLOR, COLOR_TO, TEXT_COLOR, PIC_COLOR, BORDER_COLOR, /* colours first: shown as (R, G, B) */
     BORDER_WIDTH, BORDER, TEXTURE, PARENT_RELATIVE, BEVEL_STYLE, BEVEL_POSITION, INTERLACED,
@@ -28,15 +34,16 @@ enum Field {
     HANDLE_HEIGHT, GLYPH_SIZE, DEFAULT_BORDER_WIDTH /* style-wide */
 };
 
+static_assert(fieldSpans[COLOR].offset == offsetof(ElementStyle, color), "Field follows fieldSpans");
+static_assert(fieldSpans[BORDER_COLOR].offset == offsetof(ElementStyle, borderColor), "Field follows fieldSpans");
+static_assert(fieldSpans[TEXT_SHADOW].offset == offsetof(ElementStyle, textShadow), "Field follows fieldSpans");
+static_assert(fieldSpans[SLOT].offset == offsetof(ElementStyle, font), "every number and flag has a Field");
+
 inline const char* fieldName(Field field)
 {
-    static const char* const names[] = {
-        "color", "colorTo", "textColor", "picColor", "borderColor", "borderWidth", "border",
-        "texture", "parentRelative", "bevelStyle", "bevelPosition", "interlaced", "marginWidth",
-        "fontHeight", "fontWeight", "justify", "textShadow", "colorSlot", "colorChannel",
-        "handleHeight", "glyphSize", "defaultBorderWidth",
-    };
-    return names[field];
+    static const char* const others[] = {"colorSlot", "colorChannel", "handleHeight", "glyphSize",
+                                         "defaultBorderWidth"};
+    return field < SLOT ? fieldSpans[field].name : others[field - SLOT];
 }
 
 struct FieldValue {
@@ -47,57 +54,24 @@ struct FieldValue {
 inline long long readField(const ElementStyle* e, Field field)
 {
     switch (field) {
-    case COLOR:           return e->color;
-    case COLOR_TO:        return e->colorTo;
-    case TEXT_COLOR:      return e->textColor;
-    case PIC_COLOR:       return e->picColor;
-    case BORDER_COLOR:    return e->borderColor;
-    case BORDER_WIDTH:    return e->borderWidth;
-    case BORDER:          return e->border;
-    case TEXTURE:         return e->texture;
-    case PARENT_RELATIVE: return e->parentRelative;
-    case BEVEL_STYLE:     return e->bevelStyle;
-    case BEVEL_POSITION:  return e->bevelPosition;
-    case INTERLACED:      return e->interlaced;
-    case MARGIN_WIDTH:    return e->marginWidth;
-    case FONT_HEIGHT:     return e->fontHeight;
-    case FONT_WEIGHT:     return e->fontWeight;
-    case JUSTIFY:         return e->justify;
-    case TEXT_SHADOW:     return e->textShadow;
     case SLOT:            return editorState.colorSlot;
     case CHANNEL:         return editorState.colorChannel;
     case HANDLE_HEIGHT:   return styleGlobals.handleHeight;
     case GLYPH_SIZE:      return glyphSize;
     case DEFAULT_BORDER_WIDTH: return styleGlobals.defaultBorderWidth;
+    default:              return fieldNumber(*e, fieldSpans[field]);
     }
-    return -1;
 }
 
 inline void writeField(ElementStyle* e, Field field, long long value)
 {
     switch (field) {
-    case COLOR:           e->color = (COLORREF)value; break;
-    case COLOR_TO:        e->colorTo = (COLORREF)value; break;
-    case TEXT_COLOR:      e->textColor = (COLORREF)value; break;
-    case PIC_COLOR:       e->picColor = (COLORREF)value; break;
-    case BORDER_COLOR:    e->borderColor = (COLORREF)value; break;
-    case BORDER_WIDTH:    e->borderWidth = (int)value; break;
-    case BORDER:          e->border = value != 0; break;
-    case TEXTURE:         e->texture = (int)value; break;
-    case PARENT_RELATIVE: e->parentRelative = value != 0; break;
-    case BEVEL_STYLE:     e->bevelStyle = (int)value; break;
-    case BEVEL_POSITION:  e->bevelPosition = (int)value; break;
-    case INTERLACED:      e->interlaced = value != 0; break;
-    case MARGIN_WIDTH:    e->marginWidth = (int)value; break;
-    case FONT_HEIGHT:     e->fontHeight = (int)value; break;
-    case FONT_WEIGHT:     e->fontWeight = (int)value; break;
-    case JUSTIFY:         e->justify = (int)value; break;
-    case TEXT_SHADOW:     e->textShadow = value != 0; break;
     case SLOT:            editorState.colorSlot = (int)value; break;
     case CHANNEL:         editorState.colorChannel = (int)value; break;
     case HANDLE_HEIGHT:   styleGlobals.handleHeight = (int)value; break;
     case GLYPH_SIZE:      glyphSize = (int)value; break;
     case DEFAULT_BORDER_WIDTH: styleGlobals.defaultBorderWidth = (int)value; break;
+    default:              setFieldNumber(e, fieldSpans[field], value); break;
     }
 }
 
@@ -180,6 +154,41 @@ protected:
     }
 
     ElementStyle* record(int id) { return elementStyle((ElementId)id); }
+
+    /* The fields have these values, each failure named by the field. */
+    void expectFields(const ElementStyle* element, const std::vector<FieldValue>& fields, const std::string& name)
+    {
+        for (const FieldValue& value : fields)
+            EXPECT_EQ(valueText(value.field, value.value), valueText(value.field, readField(element, value.field)))
+                << name << ": " << fieldName(value.field);
+    }
+
+    /* One case of a table of edits: the fixture's records again, the
+     * element given the fields of before and selected (NONE: none, with the
+     * focused handle's record looked at), the follow-ups poisoned and the
+     * edit made; then the fields of after, the follow-ups, and no other
+     * record changed. Returns the record looked at, for checks of a case's
+     * own. */
+    ElementStyle* runCase(const std::string& name, int selected, const std::vector<FieldValue>& before,
+                          const std::function<void(void)>& edit, const std::vector<FieldValue>& after, int follows)
+    {
+        resetCase();
+        ElementStyle* element = selected == NONE ? record(WindowHandleFocus) : record(selected);
+        for (const FieldValue& value : before)
+            writeField(element, value.field, value.value);
+        Snapshot untouched = snapshot();
+        editorState.selected = selected == NONE ? NULL : element;
+
+        int height = windowHeight();
+        poison();
+        edit();
+        Followed followed = observe(height);
+
+        expectFields(element, after, name);
+        expectFollowed(followed, follows, name);
+        expectOnlyEdited(untouched, element, name);
+        return element;
+    }
 };
 
 } // namespace editing_test

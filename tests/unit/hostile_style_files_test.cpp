@@ -24,7 +24,7 @@ namespace {
 std::string sampleStyle(void)
 {
     std::string bytes;
-    readFileBytes(fixtureStylePath("../../../styles/dusk_classic.style"), &bytes);
+    readFileBytes(sampleStylePath("dusk_classic.style"), &bytes);
     return bytes;
 }
 

@@ -123,26 +123,15 @@ TEST_F(KeyEditing, EveryKeyOfTheTableDoesItsEditAndWhatFollowsIt)
 {
     for (size_t i = 0; i < dimof(keyCases); i++) {
         const KeyCase& c = keyCases[i];
-        resetCase();
-        styleGlobals.defaultBorderWidth = c.defaultBorder;
-        ElementStyle* element = c.element == NONE ? record(H) : record(c.element);
-        for (const FieldValue& value : c.before)
-            writeField(element, value.field, value.value);
-        Snapshot before = snapshot();
-        editorState.selected = c.element == NONE ? NULL : element;
-        editorState.hitArea = c.hitArea;
-
-        int height = windowHeight();
-        poison();
-        type(c.keys);
-        Followed followed = observe(height);
-
         std::string name = std::string(c.name) + " (case " + std::to_string(i) + ")";
-        for (const FieldValue& value : c.after)
-            EXPECT_EQ(valueText(value.field, value.value), valueText(value.field, readField(element, value.field)))
-                << name << ": " << fieldName(value.field);
-        expectFollowed(followed, c.follows, name);
-        expectOnlyEdited(before, element, name);
+        runCase(
+            name, c.element, c.before,
+            [&] {
+                styleGlobals.defaultBorderWidth = c.defaultBorder;
+                editorState.hitArea = c.hitArea;
+                type(c.keys);
+            },
+            c.after, c.follows);
     }
 }
 

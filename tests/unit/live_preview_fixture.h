@@ -23,6 +23,7 @@
 #include "host_screenshot.h"
 #include "real_input.h"
 #include "test_files.h"
+#include "test_windows.h"
 #include "unit/render_fixture.h"
 #include "window_pixels.h"
 
@@ -49,19 +50,6 @@ inline POINT centerOf(const RECT& rect)
 {
     POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     return point;
-}
-
-/* "%p" of a window, as the host log prints it. */
-inline std::string handleText(HWND window)
-{
-    char text[64];
-    snprintf(text, sizeof text, "%p", (void*)window);
-    return text;
-}
-
-inline LPARAM pointParam(POINT point)
-{
-    return MAKELPARAM((WORD)(short)point.x, (WORD)(short)point.y);
 }
 
 class LivePreview : public ::testing::Test {

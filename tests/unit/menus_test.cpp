@@ -13,6 +13,7 @@
 #include "host/host_messages.h"
 #include "host_menu.h"
 #include "host_registry.h"
+#include "log_lines.h"
 #include "popup_watch.h"
 #include "unit/editing_fixture.h"
 
@@ -96,6 +97,29 @@ Tree textureItems(const char* marked, ParentItem parent)
     return lines;
 }
 
+/* The head of an Appearance submenu: the bevel styles, the one named
+ * marked, and the line before the textures. */
+Tree appearanceHead(const char* marked)
+{
+    Tree lines = {"  Appearance >"};
+    for (const char* style : {"Flat", "Raised", "Sunken"})
+        lines.push_back(std::string("    ") + style + " -> @Vantiglaze SetAppearance " + style +
+                        (strcmp(marked, style) == 0 ? " [x]" : ""));
+    lines.push_back("    -------");
+    return lines;
+}
+
+/* After the textures of a bevelled element: its bevel positions, the one
+ * named marked. */
+Tree bevelPositions(const char* marked)
+{
+    Tree lines = {"    -------"};
+    for (const char* position : {"Bevel1", "Bevel2"})
+        lines.push_back(std::string("    ") + position + " -> @Vantiglaze SetAppearance " + position +
+                        (strcmp(marked, position) == 0 ? " [x]" : ""));
+    return lines;
+}
+
 /* The Clone submenu, the same in every element's menu. */
 const Tree cloneTree = {
     "  -------",
@@ -133,17 +157,11 @@ const Tree parentRelativeAppearance = join({{"  Appearance >"}, textureItems(NUL
 /* A Sunken horizontal gradient, bevelled, bordered; the label font of a
  * bold Tahoma 11 with a shadow, centred. */
 const Tree focusedLabelTree = join({
-    {"window.label.focus",
-     "  Appearance >",
-     "    Flat -> @Vantiglaze SetAppearance Flat",
-     "    Raised -> @Vantiglaze SetAppearance Raised",
-     "    Sunken -> @Vantiglaze SetAppearance Sunken [x]",
-     "    -------"},
+    {"window.label.focus"},
+    appearanceHead("Sunken"),
     textureItems("Horizontal", PARENT_RELATIVE_ITEM),
+    bevelPositions("Bevel1"),
     {"    -------",
-     "    Bevel1 -> @Vantiglaze SetAppearance Bevel1 [x]",
-     "    Bevel2 -> @Vantiglaze SetAppearance Bevel2",
-     "    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced",
      "  Border >",
      "    Draw border -> @Vantiglaze ToggleBorder [x]",
@@ -184,12 +202,8 @@ const Tree focusedLabelTree = join({
 
 /* Flat and Solid, without a border: no bevel positions, one background. */
 const Tree focusedHandleTree = join({
-    {"window.handle.focus",
-     "  Appearance >",
-     "    Flat -> @Vantiglaze SetAppearance Flat [x]",
-     "    Raised -> @Vantiglaze SetAppearance Raised",
-     "    Sunken -> @Vantiglaze SetAppearance Sunken",
-     "    -------"},
+    {"window.handle.focus"},
+    appearanceHead("Flat"),
     textureItems("Solid", PARENT_RELATIVE_ITEM),
     {"    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced",
@@ -234,17 +248,11 @@ const Tree unfocusedGripTree = join({
 /* Raised, vertical, Bevel2, interlaced; a title has no ParentRelative and
  * ends with the handle height. */
 const Tree focusedTitleTree = join({
-    {"window.title.focus",
-     "  Appearance >",
-     "    Flat -> @Vantiglaze SetAppearance Flat",
-     "    Raised -> @Vantiglaze SetAppearance Raised [x]",
-     "    Sunken -> @Vantiglaze SetAppearance Sunken",
-     "    -------"},
+    {"window.title.focus"},
+    appearanceHead("Raised"),
     textureItems("Vertical", NO_PARENT_RELATIVE),
+    bevelPositions("Bevel2"),
     {"    -------",
-     "    Bevel1 -> @Vantiglaze SetAppearance Bevel1",
-     "    Bevel2 -> @Vantiglaze SetAppearance Bevel2 [x]",
-     "    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced [x]",
      "  Border >",
      "    Draw border -> @Vantiglaze ToggleBorder",
@@ -259,12 +267,8 @@ const Tree focusedTitleTree = join({
 
 /* The unfocused title, opened by Alt on its label: Flat Solid, no margin. */
 const Tree unfocusedTitleTree = join({
-    {"window.title.unfocus",
-     "  Appearance >",
-     "    Flat -> @Vantiglaze SetAppearance Flat [x]",
-     "    Raised -> @Vantiglaze SetAppearance Raised",
-     "    Sunken -> @Vantiglaze SetAppearance Sunken",
-     "    -------"},
+    {"window.title.unfocus"},
+    appearanceHead("Flat"),
     textureItems("Solid", NO_PARENT_RELATIVE),
     {"    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced",
@@ -280,17 +284,11 @@ const Tree unfocusedTitleTree = join({
 /* Sunken Solid with a border: "Width:" while "Draw border" is marked, the
  * glyph colour, and the margin of the focused buttons. */
 const Tree focusedButtonTree = join({
-    {"window.button.focus",
-     "  Appearance >",
-     "    Flat -> @Vantiglaze SetAppearance Flat",
-     "    Raised -> @Vantiglaze SetAppearance Raised",
-     "    Sunken -> @Vantiglaze SetAppearance Sunken [x]",
-     "    -------"},
+    {"window.button.focus"},
+    appearanceHead("Sunken"),
     textureItems("Solid", PARENT_RELATIVE_ITEM),
+    bevelPositions("Bevel1"),
     {"    -------",
-     "    Bevel1 -> @Vantiglaze SetAppearance Bevel1 [x]",
-     "    Bevel2 -> @Vantiglaze SetAppearance Bevel2",
-     "    -------",
      "    Interlaced -> @Vantiglaze ToggleInterlaced",
      "  Border >",
      "    Draw border -> @Vantiglaze ToggleBorder [x]",
@@ -533,9 +531,7 @@ TEST_F(Menus, ChoosingTheItemsEditsTheElement)
                                                : infoPanel();
         rightClick(point);
         ASSERT_TRUE(hostChooseMenuItem(c.path, c.value)) << "case " << i << ": " << c.path << " is no item";
-        for (const FieldValue& value : c.after)
-            EXPECT_EQ(valueText(value.field, value.value), valueText(value.field, readField(element, value.field)))
-                << "case " << i << ": " << c.path << ": " << fieldName(value.field);
+        expectFields(element, c.after, "case " + std::to_string(i) + ": " + c.path);
         if (c.font) {
             EXPECT_STREQ(c.font, record(WindowLabelFocus)->font) << "case " << i << ": " << c.path;
         }
@@ -585,11 +581,7 @@ TEST_F(Menus, AMenuReplacedWhileItsPopupIsOpenIsClosedByTheHost)
     hostSetLiveMode(false);
 
     EXPECT_EQ(2, popupsSeen);
-    std::vector<std::string> lines;
-    for (const std::string& line : hostLogEntries())
-        if (line.compare(0, 5, "popup") == 0 || line.compare(0, 5, "close") == 0 ||
-            line.compare(0, 7, "DelMenu") == 0 || line.compare(0, 6, "choose") == 0)
-            lines.push_back(line);
+    std::vector<std::string> lines = logLinesStartingWith({"popup", "close", "DelMenu", "choose"});
     std::vector<std::string> expected = {"popup window.label.focus", "DelMenu window.label.focus",
                                          "close window.label.focus", "popup window.handle.focus"};
     EXPECT_EQ(expected, lines) << "the first popup closed, nothing chosen, the second opened";

@@ -7,8 +7,9 @@
 #include "host_menu.h"
 #include "host_replay.h"
 #include "host_services.h"
+#include "log_lines.h"
 #include "test_windows.h"
-#include "gdi_accounting.h"
+#include "import_patch.h"
 #include "unit/live_preview_fixture.h"
 
 using namespace live_preview;
@@ -339,11 +340,6 @@ BOOL WINAPI recordFlash(PFLASHWINFO info)
     return TRUE;
 }
 
-LRESULT CALLBACK plainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 } // namespace
 
 /* With Ctrl the middle button flashes the first task that is not the
@@ -351,8 +347,8 @@ LRESULT CALLBACK plainWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
  * platform's size of FLASHWINFO. */
 TEST_F(MouseActions, CtrlMiddleClickFlashesATaskWindow)
 {
-    HWND first = createMessageWindow("VantiglazeFlashTask", plainWindowProc);
-    HWND second = createMessageWindow("VantiglazeFlashTask", plainWindowProc);
+    HWND first = createMessageWindow("VantiglazeFlashTask", DefWindowProcA);
+    HWND second = createMessageWindow("VantiglazeFlashTask", DefWindowProcA);
     HWND core = GetBBWnd();
     struct { std::vector<HWND> tasks; HWND flashed; } cases[] = {
         {{}, core},
@@ -537,10 +533,7 @@ TEST_F(MouseActions, ANewMenuDeletesTheOneBefore)
 {
     rightClick(focusedButton(1));
     rightClick(infoPanel());
-    std::vector<std::string> lines;
-    for (const std::string& line : hostLogEntries())
-        if (line.compare(0, 8, "ShowMenu") == 0 || line.compare(0, 7, "DelMenu") == 0)
-            lines.push_back(line);
+    std::vector<std::string> lines = logLinesStartingWith({"ShowMenu", "DelMenu"});
     std::vector<std::string> expected = {"ShowMenu window.button.focus", "DelMenu window.button.focus",
                                          "ShowMenu Vantiglaze"};
     EXPECT_EQ(expected, lines);

@@ -194,6 +194,10 @@ TEST_F(PaintCycle, PreviewPaintGivesTheDeviceContextBackAndFreesEverything)
         paintPreviewNow(canvas.dc);
         counts = gdiCounts();
     }
+    /* The paint makes its tools (the labels' font, three glyph pens) and the
+     * panel's fonts, and nothing of any other kind. */
+    EXPECT_EQ(3, counts.createdOf[GDI_PEN]) << "the glyph pens, once a paint";
+    EXPECT_EQ(counts.createdOf[GDI_FONT] + counts.createdOf[GDI_PEN], counts.created);
     EXPECT_EQ(0, counts.live);
     EXPECT_EQ(0, counts.deletedWhileSelected);
     EXPECT_EQ(0, counts.dcDeletedHoldingOwn);

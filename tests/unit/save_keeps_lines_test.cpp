@@ -184,15 +184,6 @@ void editSomething(SeededRandom& random)
     }
 }
 
-FILETIME lastWriteOf(const std::string& path)
-{
-    FILETIME time = {};
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    GetFileTime(file, NULL, NULL, &time);
-    CloseHandle(file);
-    return time;
-}
-
 class SaveKeepsLines : public ConfigFileTest {
 protected:
     void SetUp() override
@@ -218,14 +209,15 @@ TEST_F(SaveKeepsLines, EverySaveChangesOnlyTheLinesOfTheKeysItWrites)
     int saves = 0, refusals = 0, linesKept = 0;
     for (const char* sample : {"dusk_classic.style", "dusk_appearance.style"}) {
         std::string style;
-        ASSERT_TRUE(readFileBytes(fixtureStylePath((std::string("../../../styles/") + sample).c_str()), &style));
+        ASSERT_TRUE(readFileBytes(sampleStylePath(sample), &style));
         std::string path = writeFile(std::string("saved_") + sample, styleWithForeignLines(style, random));
         ASSERT_TRUE(setCurrentStylePath(path.c_str()));
         loadStyle();
         for (int round = 0; round < rounds; round++) {
             editSomething(random);
             std::string before = fileBytes(path);
-            FILETIME timeBefore = lastWriteOf(path);
+            FILETIME timeBefore = {};
+            EXPECT_TRUE(lastWriteTime(path, &timeBefore));
             bool yes = !random.chance(4);
             hostLogClear();
             startAnsweringMessageBoxes(yes ? IDYES : IDNO);
@@ -235,7 +227,8 @@ TEST_F(SaveKeepsLines, EverySaveChangesOnlyTheLinesOfTheKeysItWrites)
             if (!yes) {
                 refusals++;
                 EXPECT_EQ(before, after) << sample << " round " << round << " of seed " << seed;
-                FILETIME timeAfter = lastWriteOf(path);
+                FILETIME timeAfter = {};
+                EXPECT_TRUE(lastWriteTime(path, &timeAfter));
                 EXPECT_EQ(0, CompareFileTime(&timeBefore, &timeAfter)) << sample << " round " << round;
                 continue;
             }

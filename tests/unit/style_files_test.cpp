@@ -19,7 +19,7 @@
 #include "style/style_globals.h"
 #include "style/style_writer.h"
 #include "test_drops.h"
-#include "gdi_accounting.h"
+#include "import_patch.h"
 
 namespace {
 
@@ -377,35 +377,16 @@ TEST_F(StyleFilesTest, ReconfigureAsksAndOnYesOnlyPostsTheHostsRequest)
 }
 
 /* The flags of every box, which the boxes themselves do not all show. */
-namespace {
-
-struct SeenBox {
-    HWND owner;
-    std::string text;
-    std::string caption;
-    UINT flags;
-};
-std::vector<SeenBox> seenBoxes;
-
-int WINAPI fakeMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
-{
-    seenBoxes.push_back({owner, text ? text : "", caption ? caption : "", flags});
-    return IDNO;
-}
-
-} // namespace
-
 TEST_F(StyleFilesTest, EveryBoxHasItsFlags)
 {
-    seenBoxes.clear();
-    void* real = replaceImport("user32.dll", "MessageBoxA", (void*)fakeMessageBox);
+    void* real = startFakingMessageBoxes(IDNO);
     ASSERT_TRUE(real != NULL);
     saveStyle();
     revertStyle();
     reconfigureStyle();
     HDROP nothing = makeDrop({pathOf("missing.style")});
     takeDroppedFiles(nothing);
-    replaceImport("user32.dll", "MessageBoxA", real);
+    stopFakingMessageBoxes(real);
 
     const UINT question = MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND;
     struct {
@@ -417,11 +398,11 @@ TEST_F(StyleFilesTest, EveryBoxHasItsFlags)
         {"Vantiglaze 4.0.1", question},
         {"Quorvex", MB_OK | MB_TOPMOST},
     };
-    ASSERT_EQ(dimof(expected), seenBoxes.size());
+    ASSERT_EQ(dimof(expected), fakeBoxCalls.size());
     for (size_t i = 0; i < dimof(expected); i++) {
-        EXPECT_EQ(NULL, seenBoxes[i].owner) << "box " << i;
-        EXPECT_EQ(expected[i].caption, seenBoxes[i].caption) << "box " << i;
-        EXPECT_EQ(expected[i].flags, seenBoxes[i].flags) << "box " << i << ": " << seenBoxes[i].text;
+        EXPECT_EQ(NULL, fakeBoxCalls[i].owner) << "box " << i;
+        EXPECT_EQ(expected[i].caption, fakeBoxCalls[i].caption) << "box " << i;
+        EXPECT_EQ(expected[i].flags, fakeBoxCalls[i].flags) << "box " << i << ": " << fakeBoxCalls[i].text;
     }
 }
 

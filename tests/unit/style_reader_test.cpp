@@ -12,23 +12,12 @@
 #include "shell/plugin_shell.h"
 #include "style/element_style.h"
 #include "style/style_globals.h"
+#include "unit/style_values.h"
 
 namespace {
 
 const COLORREF WHITE = RGB(0xff, 0xff, 0xff);
 const COLORREF GRADIENT_END = RGB(0xdd, 0xdd, 0xdd);
-
-std::string fixturePath(const char* name)
-{
-    return fixtureStylePath(name);
-}
-
-std::string hex(COLORREF color)
-{
-    char text[16];
-    snprintf(text, sizeof text, "%02x%02x%02x", GetRValue(color), GetGValue(color), GetBValue(color));
-    return text;
-}
 
 class StyleReaderTest : public ConfigFileTest {
 protected:
@@ -293,7 +282,7 @@ TEST_F(StyleReaderTest, MissingFileGivesTheWholeDefaultStyle)
 
 TEST_F(StyleReaderTest, EmptyFileGivesTheWholeDefaultStyle)
 {
-    load(fixturePath("empty.style"));
+    load(fixtureStylePath("empty.style"));
     expectDefaultStyle(2);
 }
 
@@ -465,7 +454,7 @@ bool untouched(const void* field, size_t size)
 
 TEST_F(StyleReaderTest, ElementReaderLeavesFontShadowAndRectAlone)
 {
-    std::string path = fixturePath("appearance.style");
+    std::string path = fixtureStylePath("appearance.style");
     ElementStyle read;
     memset(&read, 0xb0, sizeof read);
     readElementStyle(path.c_str(), &read, "window.label.focus");
@@ -483,7 +472,7 @@ TEST_F(StyleReaderTest, ElementReaderLeavesFontShadowAndRectAlone)
 TEST_F(StyleReaderTest, FontReaderFillsOnlyTheFocusedLabelsFontFields)
 {
     memset(elementStyles, 0xb0, sizeof elementStyles);
-    readLabelFont(fixturePath("appearance.style").c_str());
+    readLabelFont(fixtureStylePath("appearance.style").c_str());
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         if (id != WindowLabelFocus) {
             EXPECT_TRUE(untouched(&elementStyles[id], sizeof elementStyles[id])) << elementTable[id].idName;
@@ -501,7 +490,7 @@ TEST_F(StyleReaderTest, FontReaderFillsOnlyTheFocusedLabelsFontFields)
 
 TEST_F(StyleReaderTest, ClassicDialect)
 {
-    load(fixturePath("classic.style"));
+    load(fixtureStylePath("classic.style"));
     EXPECT_STREQ("Tidewater", styleGlobals.styleName);
     EXPECT_STREQ("Test Bench", styleGlobals.styleAuthor);
     EXPECT_EQ(2, styleGlobals.defaultBorderWidth);
@@ -569,7 +558,7 @@ TEST_F(StyleReaderTest, ClassicDialect)
 
 TEST_F(StyleReaderTest, AppearanceDialect)
 {
-    load(fixturePath("appearance.style"));
+    load(fixtureStylePath("appearance.style"));
     EXPECT_STREQ("Glasshouse", styleGlobals.styleName);
     EXPECT_EQ(6, styleGlobals.handleHeight);
     EXPECT_EQ(hex(RGB(0x0a, 0x0b, 0x0c)), hex(styleGlobals.frameFocusBorderColor));
@@ -615,7 +604,7 @@ TEST_F(StyleReaderTest, AppearanceDialect)
 
 TEST_F(StyleReaderTest, MixedDialectsInOneSection)
 {
-    load(fixturePath("mixed.style"));
+    load(fixtureStylePath("mixed.style"));
     const ElementStyle& title = record(WindowTitleFocus);
     EXPECT_EQ(TEXTURE_PYRAMID, title.texture) << ".appearance: over the bare key";
     EXPECT_EQ(BEVEL_RAISED, title.bevelStyle);
@@ -640,10 +629,10 @@ TEST_F(StyleReaderTest, MixedDialectsInOneSection)
 
 TEST_F(StyleReaderTest, PointerTakenBeforeALoadSeesTheNewRecord)
 {
-    load(fixturePath("classic.style"));
+    load(fixtureStylePath("classic.style"));
     ElementStyle* selected = elementStyle(WindowLabelFocus);
     EXPECT_TRUE(selected->parentRelative);
-    load(fixturePath("appearance.style"));
+    load(fixtureStylePath("appearance.style"));
     EXPECT_EQ(WindowLabelFocus, elementIdOf(selected));
     EXPECT_FALSE(selected->parentRelative);
     EXPECT_EQ(TEXTURE_RECTANGLE, selected->texture);

@@ -12,15 +12,9 @@
 #include "style/element_style.h"
 #include "style/style_globals.h"
 #include "test_files.h"
+#include "unit/style_values.h"
 
 namespace {
-
-std::string hex(COLORREF color)
-{
-    char text[16];
-    snprintf(text, sizeof text, "%02x%02x%02x", GetRValue(color), GetGValue(color), GetBValue(color));
-    return text;
-}
 
 const ElementStyle& record(ElementId id)
 {

@@ -1,14 +1,20 @@
 /* The values an edit of the style can change, taken whole and compared
  * field by field: every record (its shadow colour too, which an undo
  * recomputes; not its rectangle, which the layout owns, nor the bytes
- * past the face name's terminator) and the handle height. For the tests of the undo history and of the storms that undo
- * and redo between everything else. */
+ * past the face name's terminator) and the handle height. For the tests of
+ * the undo history and of the storms that undo and redo between everything
+ * else; and the one table of a record's fields by name, which the tables of
+ * edits, of reads and of writes go by. */
 #ifndef VANTIGLAZE_TESTS_STYLE_VALUES_H
 #define VANTIGLAZE_TESTS_STYLE_VALUES_H
 
 #include <gtest/gtest.h>
 #include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
 #include <string.h>
+
+#include <string>
 
 #include "style/element_style.h"
 #include "style/style_globals.h"
@@ -33,23 +39,69 @@ inline StyleValues currentValues(void)
     return values;
 }
 
-/* The fields by name, for the failure messages. */
+/* The fields of a record by name: where each lies and how wide it is. The
+ * numbers and flags come first, colours leading, in the order of the
+ * editing tests' Field (editing_fixture.h); the face name and the derived
+ * shadow colour last. */
 struct FieldSpan {
     const char* name;
     size_t offset, size;
 };
 
 #define STYLE_VALUES_FIELD(name) {#name, offsetof(ElementStyle, name), sizeof(((ElementStyle*)0)->name)}
-const FieldSpan fieldSpans[] = {
-    STYLE_VALUES_FIELD(texture), STYLE_VALUES_FIELD(bevelStyle), STYLE_VALUES_FIELD(bevelPosition),
-    STYLE_VALUES_FIELD(interlaced), STYLE_VALUES_FIELD(border), STYLE_VALUES_FIELD(parentRelative),
-    STYLE_VALUES_FIELD(color), STYLE_VALUES_FIELD(colorTo), STYLE_VALUES_FIELD(font),
-    STYLE_VALUES_FIELD(fontHeight), STYLE_VALUES_FIELD(fontWeight), STYLE_VALUES_FIELD(justify),
-    STYLE_VALUES_FIELD(textColor), STYLE_VALUES_FIELD(shadowColor), STYLE_VALUES_FIELD(textShadow),
-    STYLE_VALUES_FIELD(picColor), STYLE_VALUES_FIELD(borderWidth), STYLE_VALUES_FIELD(borderColor),
-    STYLE_VALUES_FIELD(marginWidth),
+constexpr FieldSpan fieldSpans[] = {
+    STYLE_VALUES_FIELD(color), STYLE_VALUES_FIELD(colorTo), STYLE_VALUES_FIELD(textColor),
+    STYLE_VALUES_FIELD(picColor), STYLE_VALUES_FIELD(borderColor), STYLE_VALUES_FIELD(borderWidth),
+    STYLE_VALUES_FIELD(border), STYLE_VALUES_FIELD(texture), STYLE_VALUES_FIELD(parentRelative),
+    STYLE_VALUES_FIELD(bevelStyle), STYLE_VALUES_FIELD(bevelPosition), STYLE_VALUES_FIELD(interlaced),
+    STYLE_VALUES_FIELD(marginWidth), STYLE_VALUES_FIELD(fontHeight), STYLE_VALUES_FIELD(fontWeight),
+    STYLE_VALUES_FIELD(justify), STYLE_VALUES_FIELD(textShadow),
+    STYLE_VALUES_FIELD(font), STYLE_VALUES_FIELD(shadowColor),
 };
 #undef STYLE_VALUES_FIELD
+
+inline const FieldSpan& fieldSpanNamed(const char* name)
+{
+    for (const FieldSpan& span : fieldSpans)
+        if (strcmp(span.name, name) == 0)
+            return span;
+    ADD_FAILURE() << "no field " << name;
+    return fieldSpans[0];
+}
+
+/* A number or flag of the record (not the face name), as a number. */
+inline long long fieldNumber(const ElementStyle& record, const FieldSpan& span)
+{
+    const char* at = (const char*)&record + span.offset;
+    if (span.size == sizeof(bool)) {
+        bool flag;
+        memcpy(&flag, at, sizeof flag);
+        return flag;
+    }
+    int32_t number;
+    memcpy(&number, at, sizeof number);
+    return number;
+}
+
+inline void setFieldNumber(ElementStyle* record, const FieldSpan& span, long long value)
+{
+    char* at = (char*)record + span.offset;
+    if (span.size == sizeof(bool)) {
+        bool flag = value != 0;
+        memcpy(at, &flag, sizeof flag);
+        return;
+    }
+    int32_t number = (int32_t)value;
+    memcpy(at, &number, sizeof number);
+}
+
+/* "rrggbb" of a colour, for comparing colours with readable failures. */
+inline std::string hex(COLORREF color)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%02x%02x%02x", GetRValue(color), GetGValue(color), GetBValue(color));
+    return text;
+}
 
 inline std::string differingField(const ElementStyle& a, const ElementStyle& b)
 {

@@ -14,14 +14,10 @@
 #include "shell/plugin_shell.h"
 #include "style/element_style.h"
 #include "style/style_globals.h"
+#include "unit/style_values.h"
 #include "style/style_writer.h"
 
 namespace {
-
-std::string hex(COLORREF color)
-{
-    return colorToText(color).text;
-}
 
 class StyleWriterTest : public ConfigFileTest {
 protected:
@@ -572,20 +568,16 @@ TEST_F(StyleWriterTest, TheQuestionNamesTheFileAndNoWritesNothing)
 {
     std::string path = writeFile("asked.style", classicStyle);
     load(path);
-    FILETIME before;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    GetFileTime(file, NULL, NULL, &before);
-    CloseHandle(file);
+    FILETIME before = {};
+    EXPECT_TRUE(lastWriteTime(path, &before));
     record(WindowTitleFocus).color = RGB(1, 2, 3);
     Sleep(20);
 
     FollowUp result = save(IDNO);
     EXPECT_EQ(AFTER_NOTHING, result.redraw);
     EXPECT_EQ(classicStyle, fileBytes(path));
-    FILETIME after;
-    file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    GetFileTime(file, NULL, NULL, &after);
-    CloseHandle(file);
+    FILETIME after = {};
+    EXPECT_TRUE(lastWriteTime(path, &after));
     EXPECT_EQ(0, CompareFileTime(&before, &after));
     ASSERT_EQ(1u, answeredMessageBoxes().size());
     const MessageBoxRecord& box = answeredMessageBoxes()[0];
@@ -876,8 +868,7 @@ static ElementStyle expectedAfterReload(ElementId id, const ElementStyle& saved)
 }
 
 struct FieldRow {
-    const char* name;
-    long long (*value)(const ElementStyle&);
+    const char* name; /* of fieldSpans */
     bool (*written)(ElementId id, const ElementStyle& saved);
 };
 
@@ -895,19 +886,19 @@ static bool hasUsedMargin(ElementId id, const ElementStyle&)
 }
 
 static const FieldRow fieldRows[] = {
-    {"texture", [](const ElementStyle& r) -> long long { return r.texture; }, always},
-    {"parentRelative", [](const ElementStyle& r) -> long long { return r.parentRelative; }, always},
-    {"bevelStyle", [](const ElementStyle& r) -> long long { return r.bevelStyle; }, always},
-    {"bevelPosition", [](const ElementStyle& r) -> long long { return r.bevelPosition; }, always},
-    {"interlaced", [](const ElementStyle& r) -> long long { return r.interlaced; }, always},
-    {"border", [](const ElementStyle& r) -> long long { return r.border; }, always},
-    {"color", [](const ElementStyle& r) -> long long { return r.color; }, withBackground},
-    {"colorTo", [](const ElementStyle& r) -> long long { return r.colorTo; }, withBackground},
-    {"textColor", [](const ElementStyle& r) -> long long { return r.textColor; }, isLabel},
-    {"picColor", [](const ElementStyle& r) -> long long { return r.picColor; }, isButton},
-    {"borderWidth", [](const ElementStyle& r) -> long long { return r.borderWidth; }, withBorderKeys},
-    {"borderColor", [](const ElementStyle& r) -> long long { return r.borderColor; }, withBorderKeys},
-    {"marginWidth", [](const ElementStyle& r) -> long long { return r.marginWidth; }, hasUsedMargin},
+    {"texture", always},
+    {"parentRelative", always},
+    {"bevelStyle", always},
+    {"bevelPosition", always},
+    {"interlaced", always},
+    {"border", always},
+    {"color", withBackground},
+    {"colorTo", withBackground},
+    {"textColor", isLabel},
+    {"picColor", isButton},
+    {"borderWidth", withBorderKeys},
+    {"borderColor", withBorderKeys},
+    {"marginWidth", hasUsedMargin},
 };
 
 TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryWrittenValueInBothDialects)
@@ -926,8 +917,9 @@ TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryWrittenValueInBothDialects)
         for (int id = 0; id < ELEMENT_COUNT; id++) {
             ElementStyle expected = expectedAfterReload((ElementId)id, saved[id]);
             for (const FieldRow& row : fieldRows) {
+                const FieldSpan& span = fieldSpanNamed(row.name);
                 if (row.written((ElementId)id, saved[id])) {
-                    EXPECT_EQ(row.value(expected), row.value(elementStyles[id]))
+                    EXPECT_EQ(fieldNumber(expected, span), fieldNumber(elementStyles[id], span))
                         << file.name << ": " << elementTable[id].idName << "." << row.name;
                 }
             }

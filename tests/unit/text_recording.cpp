@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "gdi_accounting.h"
+#include "import_patch.h"
 
 std::vector<DrawnText> drawnTexts;
 

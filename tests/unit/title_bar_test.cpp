@@ -308,11 +308,13 @@ TEST_F(TitleBar, PaintFreesTheFontAndPensAndGivesTheDeviceContextBack)
     Selection before = currentSelection(canvas.dc);
     GdiCounts counts;
     {
+        PaintToolsNow now; /* made and freed outside the counting */
         ScopedGdiAccounting accounting;
-        paintTitleBarNow(canvas.dc, true);
-        paintTitleBarNow(canvas.dc, false);
+        paintTitleBar(canvas.dc, &now.tools, true);
+        paintTitleBar(canvas.dc, &now.tools, false);
         counts = gdiCounts();
     }
+    EXPECT_EQ(0, counts.created) << "the painter makes nothing of its own";
     EXPECT_EQ(0, counts.live);
     EXPECT_EQ(0, counts.deletedWhileSelected);
     EXPECT_EQ(0, counts.dcDeletedHoldingOwn);

@@ -7,9 +7,9 @@
 
 #include "host/host_messages.h"
 #include "host_services.h"
-#include "host_answers.h"
+#include "dialog_answers.h"
+#include "log_lines.h"
 #include "shell/toggles.h"
-#include "gdi_accounting.h"
 #include "unit/live_preview_fixture.h"
 
 using namespace live_preview;
@@ -21,12 +21,7 @@ protected:
     /* The host's log lines of pinning, writing and status texts. */
     std::vector<std::string> hostEffects(void)
     {
-        std::vector<std::string> lines;
-        for (const std::string& line : hostLogEntries())
-            if (line.compare(0, 5, "Write") == 0 || line.compare(0, 6, "status") == 0 ||
-                line.find("Sticky ") != std::string::npos)
-                lines.push_back(line);
-        return lines;
+        return logLinesStartingWith({"MakeSticky ", "RemoveSticky ", "Write", "status"});
     }
     std::string write(const char* key, const char* value)
     {
@@ -245,57 +240,31 @@ TEST_F(Toggles, ToggleWindowAfterTheHostWideCommandsGoesByTheStoredFlag)
 
 /* ---- the About box ---- */
 
-namespace {
-
-struct MessageBoxCall {
-    int calls;
-    HWND owner;
-    std::string text;
-    std::string caption;
-    UINT flags;
-};
-MessageBoxCall messageBoxCall;
-
-int WINAPI recordMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
-{
-    messageBoxCall.calls++;
-    messageBoxCall.owner = owner;
-    messageBoxCall.text = text ? text : "";
-    messageBoxCall.caption = caption ? caption : "";
-    messageBoxCall.flags = flags;
-    return IDOK;
-}
-
-} // namespace
-
 TEST_F(Toggles, AboutBoxNamesThePluginAndItsMaker)
 {
-    messageBoxCall = MessageBoxCall();
-    void* original = replaceImport("user32.dll", "MessageBoxA", (void*)recordMessageBox);
+    void* original = startFakingMessageBoxes(IDOK);
     ASSERT_TRUE(original != NULL);
     carryOut(shellRequest(REQUEST_SHOW_ABOUT));
-    replaceImport("user32.dll", "MessageBoxA", original);
+    stopFakingMessageBoxes(original);
 
-    ASSERT_EQ(1, messageBoxCall.calls);
-    EXPECT_EQ(NULL, messageBoxCall.owner);
-    EXPECT_EQ("About this plugin...", messageBoxCall.caption);
-    EXPECT_EQ((UINT)(MB_OK | MB_ICONINFORMATION), messageBoxCall.flags);
+    ASSERT_EQ(1u, fakeBoxCalls.size());
+    const FakeBoxCall& call = fakeBoxCalls[0];
+    EXPECT_EQ(NULL, call.owner);
+    EXPECT_EQ("About this plugin...", call.caption);
+    EXPECT_EQ((UINT)(MB_OK | MB_ICONINFORMATION), call.flags);
     const std::string head = "Vantiglaze 4.0.1   \n\n";
-    ASSERT_EQ(head, messageBoxCall.text.substr(0, head.size()));
-    EXPECT_EQ(PLUGIN_CREDITS, messageBoxCall.text.substr(head.size()));
+    ASSERT_EQ(head, call.text.substr(0, head.size()));
+    EXPECT_EQ(PLUGIN_CREDITS, call.text.substr(head.size()));
     EXPECT_TRUE(hostStatusTexts().empty());
 }
 
 TEST_F(Toggles, AboutBoxIsModalAndAnsweredByTheUser)
 {
-    HostAnswerPlan plan = {};
-    plan.boxButton = IDOK;
-    plan.fileDialog = HOST_CANCEL_FILE_DIALOG;
-    hostStartAnswering(plan);
+    startAnsweringMessageBoxes(IDOK);
     carryOut(shellRequest(REQUEST_SHOW_ABOUT));
-    hostStopAnswering();
-    ASSERT_EQ(1u, hostAnsweredBoxes().size());
-    const HostAnsweredBox& box = hostAnsweredBoxes()[0];
+    stopAnsweringMessageBoxes();
+    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    const MessageBoxRecord& box = answeredMessageBoxes()[0];
     EXPECT_TRUE(box.messageBox);
     EXPECT_EQ("About this plugin...", box.caption);
     EXPECT_EQ(0u, box.text.find("Vantiglaze 4.0.1")) << box.text;

@@ -43,6 +43,32 @@ TEST_F(ConfigFileTest, AnUnchangedFileIsNotReadAgain)
     EXPECT_EQ(2, ReadInt(path.c_str(), "a:", 0));
 }
 
+/* The gallery forgets a file that is no style without throwing away what it
+ * knows of the others (the settings file among them). */
+TEST_F(ConfigFileTest, ForgettingOneFileKeepsTheOthersParsed)
+{
+    const char* names[] = {"forgotten.rc", "kept.rc"};
+    std::string paths[2];
+    FILETIME anHourAgo[2];
+    for (int i = 0; i < 2; i++) {
+        paths[i] = writeFile(names[i], "a: 1\n");
+        FILETIME written;
+        ASSERT_TRUE(lastWriteTime(paths[i], &written)) << paths[i];
+        anHourAgo[i] = secondsLater(written, -3600);
+        ASSERT_TRUE(setLastWriteTime(paths[i], anHourAgo[i])) << paths[i];
+        EXPECT_EQ(1, ReadInt(paths[i].c_str(), "a:", 0)) << paths[i];
+    }
+    for (int i = 0; i < 2; i++) {
+        writeFile(names[i], "a: 2\n"); /* same size, and the old time put back */
+        ASSERT_TRUE(setLastWriteTime(paths[i], anHourAgo[i])) << paths[i];
+    }
+    hostForgetConfigFile(paths[0].c_str());
+    EXPECT_EQ(2, ReadInt(paths[0].c_str(), "a:", 0)) << "the forgotten file should have been read again";
+    EXPECT_EQ(1, ReadInt(paths[1].c_str(), "a:", 0)) << "the other file's cached parse should have answered";
+    hostForgetConfigFile("no such file.rc");
+    EXPECT_EQ(1, ReadInt(paths[1].c_str(), "a:", 0));
+}
+
 static ULONGLONG nowTicks(void)
 {
     FILETIME now;

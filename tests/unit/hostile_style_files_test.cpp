@@ -143,8 +143,9 @@ TEST_F(HostileStyleFiles, EachLoadsWithinTheInvariantsAndPaints)
         const HostileStyle& c = cases[i];
         std::string path = writeFile("hostile_" + std::to_string(i) + ".style", c.bytes);
         EXPECT_TRUE(loadAndPaint(path)) << c.name;
-        if (c.styleName)
+        if (c.styleName) {
             EXPECT_STREQ(c.styleName, styleGlobals.styleName) << c.name;
+        }
     }
     printf("hostile style files: %d loaded and painted (binary from seed %u)\n", (int)cases.size(), seed);
 }

@@ -148,8 +148,9 @@ TEST_F(InfoPanel, EachPageDrawsItsTextsIntoTheirBoxesWithTheirFlagsAndFonts)
         for (size_t d = 0; d < c.drawCount; d++) {
             const ExpectedDraw& expected = c.draws[d];
             const DrawnText& drawn = drawnTexts[d];
-            if (expected.text)
+            if (expected.text) {
                 EXPECT_EQ(expected.text, drawn.text) << "draw " << d;
+            }
             EXPECT_TRUE(sameRect(expected.rect, drawn.rect)) << "draw " << d;
             EXPECT_EQ(expected.format, drawn.format) << "draw " << d;
             EXPECT_EQ(expected.color, drawn.textColor) << "draw " << d;

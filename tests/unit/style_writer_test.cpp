@@ -779,20 +779,20 @@ struct RoundTripFile {
 };
 
 static const RoundTripFile roundTripFiles[] = {
-    {"classic", classicStyle, true},
-    {"appearance, separate font keys", appearanceStyle, false},
-    {"appearance with the older keys", appearanceWithOlderKeys, true},
-    {"classic with the newer keys and plain label font keys", classicWithNewerKeys, false},
+    {"classic", classicStyle, true, NULL},
+    {"appearance, separate font keys", appearanceStyle, false, NULL},
+    {"appearance with the older keys", appearanceWithOlderKeys, true, NULL},
+    {"classic with the newer keys and plain label font keys", classicWithNewerKeys, false, NULL},
     {"separate font keys under the label's own",
      "menu.title.appearance: Raised\n"
      "window.font: Arial\nwindow.fontHeight: 9\nwindow.fontWeight: Normal\n"
      "window.label.focus.font: Tahoma\nwindow.label.focus.fontHeight: 8\nwindow.label.focus.fontWeight: Normal\n"
      "window.justify: Left\nwindow.label.focus.alignment: Right\n",
-     false},
+     false, NULL},
     {"compact label key over separate window keys",
      "window.font: Arial\nwindow.fontHeight: 9\nwindow.fontWeight: Normal\n"
      "window.label.focus.font: Tahoma/7/Shadow\n",
-     true},
+     true, NULL},
     {"every colour key of both dialects",
      "menu.title.appearance: Raised\n"
      "window.title.focus: Solid\nwindow.title.focus.appearance: Solid\n"
@@ -804,11 +804,11 @@ static const RoundTripFile roundTripFiles[] = {
      "window.button.pressed.textColor: #0b0b0b\nwindow.button.pressed.color: #0c0c0c\n"
      "window.grip.unfocus.color1: #0d0d0d\nwindow.grip.unfocus.color: #0e0e0e\n"
      "handleWidth: 3\nwindow.handleHeight: 4\n",
-     true},
-    {"a face-only label key and no height key: it becomes compact", "window.label.focus.font: Tahoma\n", true},
-    {"shared lines", sharedLinesStyle, false},
+     true, NULL},
+    {"a face-only label key and no height key: it becomes compact", "window.label.focus.font: Tahoma\n", true, NULL},
+    {"shared lines", sharedLinesStyle, false, NULL},
     {"shared lines, a shared face", NULL, true, "shared_values.style"},
-    {"only a shared face", "*font: Tahoma\n*fontHeight: 10\n", false},
+    {"only a shared face", "*font: Tahoma\n*fontHeight: 10\n", false, NULL},
 };
 
 static std::string roundTripText(const RoundTripFile& file)

@@ -1,7 +1,24 @@
-/* The four entry points the shell looks up by name, and the start and stop
- * sequences of the plugin. The order of the steps matters to the host: it
- * must not hear of a window before the window exists, and must have
- * forgotten it before it is destroyed. */
+/* Vantiglaze: a live editor of the window decoration of the shell's current
+ * style. This file is where the shell enters the plugin, and where reading
+ * the plugin starts: the four entry points the shell looks up by name, and
+ * the start and stop sequences. The order of the steps matters to the host:
+ * it must not hear of a window before the window exists, and must have
+ * forgotten it before it is destroyed.
+ *
+ * Read on in the shell: plugin_shell.h (the entry points' state),
+ * window_proc.cpp (the message dispatch), carry_out.cpp (what every change
+ * is followed by), preview_window.cpp (the layout and paint of the window),
+ * plugin_settings.h (the settings file) and toggles.h (the window flags and
+ * their status texts). Each subsystem below has a chief header to start at:
+ * edit/editor_state.h, render/preview_geometry.h, style/element_style.h and
+ * host/host_api.h.
+ *
+ * Dependencies run one way: shell over edit over render over style over host
+ * and util. The shell calls the editor with the messages it routes, the
+ * painters and the geometry, the style model and the host; none of them
+ * calls back into the shell. What they need of it (the window flags, the
+ * geometry, the window position) they get as arguments, and what they want
+ * of it they return as a FollowUp (util/follow_up.h), which carryOut does. */
 #include <windows.h>
 #include <shellapi.h>
 #include <string.h>

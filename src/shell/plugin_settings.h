@@ -1,16 +1,6 @@
-/* The plugin's own settings, kept in "vantiglaze.rc" beside the library.
- *
- * Start reading the plugin shell here: plugin_shell.h has the entry points'
- * state, plugin_main.cpp the start and stop sequences, window_proc.cpp the
- * message dispatch, carry_out.cpp what every change is followed by, and
- * preview_window.cpp the layout and paint of the window.
- *
- * Dependencies: the shell sits on top. It calls the editor (edit/) with
- * the messages it routes, the painters and the geometry (render/), the
- * style model (style/) and the host (host/); none of them calls back into
- * the shell. What they need of it (the window flags, the window position)
- * they get as arguments, and what they want of it they return as a
- * FollowUp (util/follow_up.h). */
+/* The plugin's own settings, kept in "vantiglaze.rc" beside the library:
+ * the window's position and flags, read at start and written as they
+ * change. The plugin as a whole starts in plugin_main.cpp. */
 #ifndef VANTIGLAZE_PLUGIN_SETTINGS_H
 #define VANTIGLAZE_PLUGIN_SETTINGS_H
 
@@ -44,9 +34,6 @@ enum SettingId {
     SETTING_HIDE_WINDOW,
     SETTING_COUNT
 };
-
-/* The key of a stored setting, such as "vantiglaze.shaded:". */
-const char* settingKey(SettingId id);
 
 /* Every stored field takes its default. */
 void applySettingDefaults(void);

@@ -41,11 +41,6 @@ static const SettingRow settingRows[SETTING_COUNT] = {
     {"vantiglaze.hidewindow:",  NULL,               &PluginSettings::hideWindow,  false},
 };
 
-const char* settingKey(SettingId id)
-{
-    return settingRows[id].key;
-}
-
 void applySettingDefaults(void)
 {
     for (int i = 0; i < SETTING_COUNT; i++) {

@@ -25,7 +25,6 @@ const ElementInfo elementTable[ELEMENT_COUNT] = {
 };
 
 ElementStyle elementStyles[ELEMENT_COUNT];
-bool elementStylesExist;
 
 ElementStyle* elementStyle(ElementId id)
 {
@@ -54,13 +53,11 @@ ElementId elementIdNamed(const char* name)
 void createElementStyles(void)
 {
     memset(elementStyles, 0, sizeof elementStyles);
-    elementStylesExist = true;
 }
 
 void destroyElementStyles(void)
 {
     memset(elementStyles, 0, sizeof elementStyles);
-    elementStylesExist = false;
 }
 
 void resetStyleState(void)

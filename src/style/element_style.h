@@ -91,7 +91,6 @@ struct ElementInfo {
 extern const ElementInfo elementTable[ELEMENT_COUNT];
 
 extern ElementStyle elementStyles[ELEMENT_COUNT]; /* the records, by ElementId */
-extern bool elementStylesExist;                   /* false before the first load and after a discard */
 
 /* The record of an element. */
 ElementStyle* elementStyle(ElementId id);

@@ -64,14 +64,11 @@ bool allBytesAre(const void* data, size_t size, unsigned char value)
 TEST(ElementSet, CreateZeroesEveryRecordAndDestroyDiscardsThem)
 {
     memset(elementStyles, 0xb0, sizeof elementStyles);
-    elementStylesExist = false;
     createElementStyles();
-    EXPECT_TRUE(elementStylesExist);
     EXPECT_TRUE(allBytesAre(elementStyles, sizeof elementStyles, 0));
 
     memset(elementStyles, 0xb0, sizeof elementStyles);
     destroyElementStyles();
-    EXPECT_FALSE(elementStylesExist);
     EXPECT_TRUE(allBytesAre(elementStyles, sizeof elementStyles, 0));
 }
 

@@ -189,7 +189,8 @@ TEST_F(PluginSettingsTest, FileFoundElsewhereIsUsedAtThatPath)
     EXPECT_EQ(77, pluginSettings.x);
     EXPECT_TRUE(pluginSettings.sticky);
     EXPECT_EQ("probe.dll", listing(pluginFolder)) << "no default file beside the library";
-    WriteInt(pluginSettings.settingsPath, settingKey(SETTING_Y), 5);
+    pluginSettings.y = 5;
+    writeSetting(SETTING_Y);
     EXPECT_EQ("vantiglaze.x: 77\r\nvantiglaze.sticky: true\r\nvantiglaze.y: 5\r\n", fileBytes(elsewhere));
 }
 

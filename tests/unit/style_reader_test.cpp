@@ -236,7 +236,6 @@ void expectDefaultStyle(int titleMargin)
     EXPECT_EQ(1, styleGlobals.bevelWidth);
     EXPECT_EQ(hex(0), hex(styleGlobals.frameFocusBorderColor));
     EXPECT_EQ(1, styleGlobals.frameBorderWidth);
-    EXPECT_TRUE(elementStylesExist);
 
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         const ElementStyle& r = elementStyles[id];

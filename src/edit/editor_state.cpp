@@ -2,13 +2,13 @@
 
 #include <string.h>
 
-EditorState editorState;
+#include "render/preview_paint.h"
 
-enum { INFO_PAGE_COUNT = 4 };
+EditorState editorState;
 
 void resetEditorState(void)
 {
     memset(&editorState, 0, sizeof editorState);
     editorState.infoPage = 1;
-    editorState.pageCount = INFO_PAGE_COUNT;
+    editorState.pageCount = infoPageCount();
 }

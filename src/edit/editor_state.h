@@ -51,7 +51,7 @@ struct EditorState {
 extern EditorState editorState;
 
 /* The state at plugin start: nothing selected or pressed, no slot or
- * channel chosen, the first of four panel pages. */
+ * channel chosen, the first of the panel's pages. */
 void resetEditorState(void);
 
 #endif

@@ -40,10 +40,10 @@ static const HitRow hitRows[] = {
     {RECT_AT(infoPanelRect),                          1,   false,   false, HIT_INFO_PANEL,          HIT_INFO_PANEL,          NO_ELEMENT,          NO_ELEMENT},
 };
 
-static const RECT* rowRect(const HitRow* row, int index)
+static const RECT* rowRect(const PreviewGeometry* geometry, const HitRow* row, int index)
 {
-    const char* geometry = (const char*)&previewGeometry;
-    return (const RECT*)(geometry + row->firstRect) + index;
+    const char* fields = (const char*)geometry;
+    return (const RECT*)(fields + row->firstRect) + index;
 }
 
 static Hit hitOf(const HitRow* row, int index, bool altDown)
@@ -54,28 +54,28 @@ static Hit hitOf(const HitRow* row, int index, bool altDown)
     return hit;
 }
 
-static Hit findHit(POINT point, bool altDown, bool labelsOnly)
+static Hit findHit(const PreviewGeometry* geometry, POINT point, bool altDown, bool labelsOnly)
 {
     for (size_t i = 0; i < dimof(hitRows); i++) {
         const HitRow* row = &hitRows[i];
         if (labelsOnly && !row->label)
             continue;
         for (int index = 0; index < row->rectCount; index++)
-            if (PtInRect(rowRect(row, index), point))
+            if (PtInRect(rowRect(geometry, row, index), point))
                 return hitOf(row, index, altDown);
     }
     Hit none = {HIT_NONE, NULL};
     return none;
 }
 
-Hit hitAt(POINT point, bool altDown)
+Hit hitAt(const PreviewGeometry* geometry, POINT point, bool altDown)
 {
-    return findHit(point, altDown, false);
+    return findHit(geometry, point, altDown, false);
 }
 
-Hit labelHitAt(POINT point, bool altDown)
+Hit labelHitAt(const PreviewGeometry* geometry, POINT point, bool altDown)
 {
-    return findHit(point, altDown, true);
+    return findHit(geometry, point, altDown, true);
 }
 
 ElementId elementOfHitArea(int hitArea)

@@ -27,20 +27,20 @@ static void select(const Hit& hit)
 /* Only with the left button down, and only over a label: the system then
  * moves the window while the button is held, and no client press or
  * release reaches us for it. */
-LRESULT onCaptionHit(POINT cursor)
+LRESULT onCaptionHit(const PreviewGeometry* geometry, POINT cursor)
 {
     if (!keyDown(VK_LBUTTON))
         return HTCLIENT;
-    Hit hit = labelHitAt(cursor, keyDown(VK_MENU));
+    Hit hit = labelHitAt(geometry, cursor, keyDown(VK_MENU));
     if (hit.hitArea == HIT_NONE)
         return HTCLIENT;
     select(hit);
     return HTCAPTION;
 }
 
-FollowUp onLeftPress(POINT point)
+FollowUp onLeftPress(const PreviewGeometry* geometry, POINT point)
 {
-    select(hitAt(point, keyDown(VK_MENU)));
+    select(hitAt(geometry, point, keyDown(VK_MENU)));
     return followUp(AFTER_REPAINT); /* a focused button shows pressed */
 }
 
@@ -69,7 +69,7 @@ static int releaseRequest(int hitArea)
 
 /* The press decides, wherever the button comes up; Ctrl cancels it. The
  * Alt areas 31 to 36 select the pressed-button record and act on nothing. */
-FollowUp onLeftRelease(POINT point)
+FollowUp onLeftRelease(const PreviewGeometry* geometry, POINT point)
 {
     EditorState* state = &editorState;
     FollowUp result = followUp(AFTER_REPAINT);
@@ -85,24 +85,24 @@ FollowUp onLeftRelease(POINT point)
 
 /* Neither the area nor the selection changes: the second press of a double
  * click on a button thus does nothing, and its release finds no area. */
-FollowUp onLabelDoubleClick(POINT point)
+FollowUp onLabelDoubleClick(const PreviewGeometry* geometry, POINT point)
 {
-    if (labelHitAt(point, false).hitArea == HIT_NONE)
+    if (labelHitAt(geometry, point, false).hitArea == HIT_NONE)
         return followUp(AFTER_NOTHING);
     return shellRequest(REQUEST_TOGGLE_SHADED);
 }
 
 /* With Ctrl the selection stays and the release opens the main menu. */
-FollowUp onRightPress(POINT point)
+FollowUp onRightPress(const PreviewGeometry* geometry, POINT point)
 {
     if (keyDown(VK_CONTROL))
         editorState.hitArea = HIT_NONE;
     else
-        select(hitAt(point, keyDown(VK_MENU)));
+        select(hitAt(geometry, point, keyDown(VK_MENU)));
     return followUp(AFTER_NOTHING);
 }
 
-FollowUp onRightRelease(POINT point)
+FollowUp onRightRelease(const PreviewGeometry* geometry, POINT point)
 {
     showMenu();
     return followUp(AFTER_NOTHING);
@@ -110,11 +110,11 @@ FollowUp onRightRelease(POINT point)
 
 /* The cycle runs while hitArea still holds the fresh area, so a title
  * steps from Pyramid to Solid. With Ctrl the press only flashes a task. */
-FollowUp onMiddlePress(POINT point)
+FollowUp onMiddlePress(const PreviewGeometry* geometry, POINT point)
 {
     if (keyDown(VK_CONTROL))
         return shellRequest(REQUEST_FLASH_TASK);
-    select(hitAt(point, keyDown(VK_MENU)));
+    select(hitAt(geometry, point, keyDown(VK_MENU)));
     FollowUp result = cycleTexture();
     editorState.hitArea = HIT_NONE;
     return result;

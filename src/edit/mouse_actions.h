@@ -1,25 +1,27 @@
 /* Handlers of the mouse messages of the preview window.
  *
  * Points are in window coordinates: the shell converts the non-client
- * variants, which carry screen coordinates, before it calls these. Key
+ * variants, which carry screen coordinates, before it calls these, and
+ * hands them the geometry of the last layout, which the hit test reads. Key
  * states (Alt, Ctrl, the left button) are read here, at handling time. */
 #ifndef VANTIGLAZE_MOUSE_ACTIONS_H
 #define VANTIGLAZE_MOUSE_ACTIONS_H
 
 #include <windows.h>
 
+#include "render/preview_geometry.h"
 #include "util/follow_up.h"
 
 /* WM_NCHITTEST with the cursor in window coordinates: HTCAPTION to let the
  * system drag the window by a label, HTCLIENT everywhere else. */
-LRESULT onCaptionHit(POINT cursor);
+LRESULT onCaptionHit(const PreviewGeometry* geometry, POINT cursor);
 
-FollowUp onLeftPress(POINT point);
-FollowUp onLeftRelease(POINT point);
-FollowUp onLabelDoubleClick(POINT point);
-FollowUp onRightPress(POINT point);
-FollowUp onRightRelease(POINT point);
-FollowUp onMiddlePress(POINT point);
+FollowUp onLeftPress(const PreviewGeometry* geometry, POINT point);
+FollowUp onLeftRelease(const PreviewGeometry* geometry, POINT point);
+FollowUp onLabelDoubleClick(const PreviewGeometry* geometry, POINT point);
+FollowUp onRightPress(const PreviewGeometry* geometry, POINT point);
+FollowUp onRightRelease(const PreviewGeometry* geometry, POINT point);
+FollowUp onMiddlePress(const PreviewGeometry* geometry, POINT point);
 FollowUp onMouseLeave(void);
 
 #endif

@@ -108,13 +108,14 @@ void drawButtonGlyphs(HDC dc, const PaintTools* tools, bool focused)
 {
     HPEN glyphPen = tools->glyphPens[focused ? PREVIEW_FOCUSED : PREVIEW_UNFOCUSED];
     int baseline = glyphSize == GLYPH_SIZE_SMALL ? BASELINE_7 : BASELINE_9;
+    const PreviewGeometry* geometry = tools->state->geometry;
     for (int button = 1; button <= BUTTON_COUNT; button++) {
         bool pressed = focused && isPressedButton(tools->state, button);
         HGDIOBJ previousPen = SelectObject(dc, pressed ? tools->pressedPen : glyphPen);
         const Glyph* glyph = findGlyph(button, buttonState(tools->state, button), baseline);
-        const RECT* rect = buttonRectOf(button, focused);
+        const RECT* rect = buttonRectOf(geometry, button, focused);
         if (glyph)
-            drawGlyph(dc, glyph, rect->left + previewGeometry.halfButton, rect->top + previewGeometry.halfButton);
+            drawGlyph(dc, glyph, rect->left + geometry->halfButton, rect->top + geometry->halfButton);
         SelectObject(dc, previousPen);
     }
 }

@@ -28,10 +28,10 @@ void paintGrip(HDC dc, const RECT* rect, bool focused)
     paintElement(dc, rect, lookSource(gripChains[focused], GRIP_CHAIN_LENGTH));
 }
 
-void paintHandle(HDC dc, bool focused)
+void paintHandle(HDC dc, const PreviewGeometry* geometry, bool focused)
 {
     const ElementId* handleChain = &gripChains[focused][1];
-    const RECT* grips = previewGeometry.gripRect;
+    const RECT* grips = geometry->gripRect;
     paintGrip(dc, &grips[focused ? GRIP_FOCUSED_LEFT : GRIP_UNFOCUSED_LEFT], focused);
     paintGrip(dc, &grips[focused ? GRIP_FOCUSED_RIGHT : GRIP_UNFOCUSED_RIGHT], focused);
     paintElement(dc, &elementStyle(handleChain[0])->rect, lookSource(handleChain, HANDLE_CHAIN_LENGTH));

@@ -28,7 +28,6 @@ enum {
     TEXT_INSET_X = 10,     /* text box inside the panel, left and right */
     TEXT_INSET_Y = 8,      /* and top and bottom */
     ABOUT_DROP = 60,       /* the about page starts this far down the box */
-    HINT_DROP = 174,       /* the hint's box starts this far down the box */
     TEXT_FONT_HEIGHT = 10,
     NAME_FONT_HEIGHT = 24,
     HELP_FORMAT = DT_WORD_ELLIPSIS,
@@ -99,6 +98,11 @@ static const HelpPage helpPages[] = {
     {PLUGIN_NAME " Help (3/", styleKeyLines},
 };
 
+int infoPageCount(void)
+{
+    return (int)dimof(helpPages) + 1;
+}
+
 /* The page shown, or NULL for the about page that follows the help pages. */
 static const HelpPage* helpPageOf(const PaintState* state)
 {
@@ -153,8 +157,9 @@ static void paintHelpPage(HDC dc, const HelpPage* page, int pageCount, const REC
     buildHelpText(text, sizeof text, page, pageCount);
     PanelFont font = selectPanelFont(dc, TEXT_FONT_HEIGHT, FONT_WEIGHT_NORMAL);
     drawShadowedText(dc, text, box, HELP_FORMAT, panelText, panelGrey, false);
+    /* The hint stands on the last line of the box, whatever the panel's height. */
     RECT hintBox = *box;
-    hintBox.top += HINT_DROP;
+    hintBox.top = box->bottom - TEXT_FONT_HEIGHT;
     hintBox.right -= 1;
     drawShadowedText(dc, continueHint, &hintBox, HINT_FORMAT, panelGrey, panelGrey, false);
     releasePanelFont(dc, &font);
@@ -175,7 +180,7 @@ static void paintAboutPage(HDC dc, const RECT* box)
 
 void paintInfoPanel(HDC dc, const PaintState* state)
 {
-    const RECT* panel = &previewGeometry.infoPanelRect;
+    const RECT* panel = &state->geometry->infoPanelRect;
     paintPanelBackground(dc, panel);
     RECT box = {panel->left + TEXT_INSET_X, panel->top + TEXT_INSET_Y, panel->right - TEXT_INSET_X,
                 panel->bottom - TEXT_INSET_Y};

@@ -10,7 +10,6 @@
 #include "style/style_globals.h"
 #include "util/bounded_number.h"
 
-PreviewGeometry previewGeometry;
 
 enum {
     GRIP_BASE_WIDTH = 25,
@@ -120,9 +119,9 @@ static void placeRectangles(PreviewGeometry* g)
     g->handleRect[PREVIEW_UNFOCUSED] = movedDown(handle, g->unfocusedHandleOffset);
 }
 
-const RECT* buttonRectOf(int button, bool focused)
+const RECT* buttonRectOf(const PreviewGeometry* g, int button, bool focused)
 {
-    return &previewGeometry.buttonRect[(focused ? 0 : BUTTON_COUNT) + button - 1];
+    return &g->buttonRect[(focused ? 0 : BUTTON_COUNT) + button - 1];
 }
 
 void storeElementRects(const PreviewGeometry* g)

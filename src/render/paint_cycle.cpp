@@ -29,9 +29,9 @@ void paintPreview(HDC dc, const PaintState* state)
     PaintTools tools;
     createPaintTools(&tools, state);
     paintTitleBar(dc, &tools, true);
-    paintHandle(dc, true);
+    paintHandle(dc, state->geometry, true);
     paintTitleBar(dc, &tools, false);
-    paintHandle(dc, false);
+    paintHandle(dc, state->geometry, false);
     if (!state->shaded)
         paintInfoPanel(dc, state);
     deletePaintTools(&tools);
@@ -39,8 +39,8 @@ void paintPreview(HDC dc, const PaintState* state)
 
 void paintWindow(HWND window, const PaintState* state)
 {
-    int width = previewGeometry.windowWidth;
-    int height = previewGeometry.windowHeight;
+    int width = state->geometry->windowWidth;
+    int height = state->geometry->windowHeight;
     PAINTSTRUCT paint;
     HDC windowDc = BeginPaint(window, &paint);
     HDC memoryDc = CreateCompatibleDC(NULL);

@@ -10,7 +10,9 @@
  * calls the host's painter (host/); it knows nothing of the editor or the
  * shell. What a paint shows of their state (the window flags, the pressed
  * button, the panel's page) comes in a PaintState, and what the layout
- * depends on beyond the style in LayoutInputs, both filled by the shell. */
+ * depends on beyond the style in LayoutInputs, both filled by the shell.
+ * The geometry is the shell's: computeLayout fills the one it is given, and
+ * whoever reads a geometry (the painters, the hit test) is handed it. */
 #ifndef VANTIGLAZE_PREVIEW_GEOMETRY_H
 #define VANTIGLAZE_PREVIEW_GEOMETRY_H
 
@@ -61,8 +63,6 @@ struct PreviewGeometry {
     int screenHeight;
 };
 
-extern PreviewGeometry previewGeometry;
-
 /* What the geometry depends on besides the style records, the style-wide
  * values and the glyph baseline. */
 struct LayoutInputs {
@@ -76,7 +76,7 @@ struct LayoutInputs {
 void computeLayout(const LayoutInputs* inputs, PreviewGeometry* geometry);
 
 /* The rectangle of button 1 to 6 of the focused or the unfocused title bar. */
-const RECT* buttonRectOf(int button, bool focused);
+const RECT* buttonRectOf(const PreviewGeometry* geometry, int button, bool focused);
 
 /* Gives the six records that have a rectangle of their own (titles, labels,
  * handles) their rect from the geometry. */

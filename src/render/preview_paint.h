@@ -6,10 +6,12 @@
 
 #include <windows.h>
 
+#include "render/preview_geometry.h"
 #include "style/element_style.h"
 
 /* What a paint shows of the window's and the editor's state. */
 struct PaintState {
+    const PreviewGeometry* geometry; /* the layout the paint follows */
     bool shaded;       /* the panel is folded away; button 1's glyph */
     bool sticky;       /* button 2's glyph */
     bool alwaysOnTop;  /* button 3's glyph */
@@ -56,12 +58,15 @@ void drawButtonGlyphs(HDC dc, const PaintTools* tools, bool focused);
 void paintGrip(HDC dc, const RECT* rect, bool focused);
 
 /* Both grips and the handle of one preview. */
-void paintHandle(HDC dc, bool focused);
+void paintHandle(HDC dc, const PreviewGeometry* geometry, bool focused);
 
 /* The information panel and its current page (state->infoPage of
  * state->pageCount: help pages, then the about page). Called only while the
  * panel is shown; its fonts live for one call. */
 void paintInfoPanel(HDC dc, const PaintState* state);
+
+/* The pages of the panel: the help pages, then the about page. */
+int infoPageCount(void);
 
 /* Both previews, title bars and handles, and the information panel unless
  * it is folded away, into any device context. */

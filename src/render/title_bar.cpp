@@ -97,6 +97,6 @@ void paintTitleBar(HDC dc, const PaintTools* tools, bool focused)
     paintElement(dc, &label->rect, label);
     drawLabelText(dc, tools, focused);
     for (int button = 1; button <= BUTTON_COUNT; button++)
-        paintElement(dc, buttonRectOf(button, focused), buttonRecord(tools->state, button, focused));
+        paintElement(dc, buttonRectOf(tools->state->geometry, button, focused), buttonRecord(tools->state, button, focused));
     drawButtonGlyphs(dc, tools, focused);
 }

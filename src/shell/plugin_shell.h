@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "util/follow_up.h"
 #include "util/product_texts.h"
@@ -17,6 +18,10 @@ struct ShellState {
 };
 
 extern ShellState shell;
+
+/* The last layout of the window. The shell keeps it and hands it to the
+ * painters and the hit test, which read no geometry of their own. */
+extern PreviewGeometry previewGeometry;
 
 /* {10103, 10901, 0}: what the host delivers to the preview window. Alive for
  * as long as the library is loaded, since the host keeps its address. */

@@ -42,6 +42,7 @@ void repaintPreview(void)
 PaintState currentPaintState(void)
 {
     PaintState state;
+    state.geometry = &previewGeometry;
     state.shaded = pluginSettings.shaded;
     state.sticky = pluginSettings.sticky;
     state.alwaysOnTop = pluginSettings.alwaysOnTop;

@@ -4,4 +4,6 @@
 
 ShellState shell;
 
+PreviewGeometry previewGeometry;
+
 const UINT hostMessageList[3] = {MSG_HOST_RECONFIGURE, MSG_HOST_BROADCAST, 0};

@@ -86,7 +86,7 @@ static LRESULT captionHit(HWND window, WPARAM wParam, LPARAM lParam)
 {
     POINT cursor;
     GetCursorPos(&cursor);
-    return onCaptionHit(toWindowPoint(cursor));
+    return onCaptionHit(&previewGeometry, toWindowPoint(cursor));
 }
 
 static LRESULT mouseLeave(HWND window, WPARAM wParam, LPARAM lParam)
@@ -143,7 +143,7 @@ enum LeaveTracking { LEAVE_UNCHANGED, LEAVE_WATCH, LEAVE_UNWATCH };
 
 /* Mouse messages that carry a point: the client and non-client twins go to
  * the same handler, each with its point in window coordinates. */
-typedef FollowUp (*PointHandler)(POINT point);
+typedef FollowUp (*PointHandler)(const PreviewGeometry* geometry, POINT point);
 
 struct MouseRoute {
     UINT message;
@@ -183,7 +183,8 @@ static void watchLeave(HWND window, int leave)
 static LRESULT routeMouse(HWND window, const MouseRoute* route, LPARAM lParam)
 {
     watchLeave(window, route->leave);
-    return carryOut(route->handler(route->nonClient ? nonClientPoint(lParam) : clientPoint(lParam)));
+    POINT point = route->nonClient ? nonClientPoint(lParam) : clientPoint(lParam);
+    return carryOut(route->handler(&previewGeometry, point));
 }
 
 static const MessageRoute routes[] = {

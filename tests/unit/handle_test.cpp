@@ -82,7 +82,7 @@ TEST_F(HandlePaint, GripsAndHandleFallBackAlongTheirChains)
             makeParentRelative(&elementStyles[other.grip]);
             makeParentRelative(&elementStyles[other.handle]);
             fillCanvas(&canvas, background);
-            paintHandle(canvas.dc, focused);
+            paintHandle(canvas.dc, &previewGeometry, focused);
             EXPECT_TRUE(rectHasColor(&canvas, previewGeometry.gripRect[own.left], sourceColor(own, c.gripSource)));
             EXPECT_TRUE(rectHasColor(&canvas, previewGeometry.gripRect[own.right], sourceColor(own, c.gripSource)));
             EXPECT_TRUE(rectHasColor(&canvas, elementStyles[own.handle].rect, sourceColor(own, c.handleSource)));
@@ -122,7 +122,7 @@ TEST_F(HandlePaint, BorderedHandleUsesItsSourcesBorder)
     makeParentRelative(&elementStyles[WindowGripFocus]);
     layOut();
     fillCanvas(&canvas, background);
-    paintHandle(canvas.dc, true);
+    paintHandle(canvas.dc, &previewGeometry, true);
     const RECT& grip = previewGeometry.gripRect[GRIP_FOCUSED_LEFT];
     RECT gripTop = {grip.left, grip.top, grip.right, grip.top + 1};
     RECT gripInside = {grip.left + 1, grip.top + 1, grip.right - 1, grip.bottom - 1};
@@ -136,8 +136,8 @@ TEST_F(HandlePaint, PaintLeavesNoObjectBehind)
     GdiCounts counts;
     {
         ScopedGdiAccounting accounting;
-        paintHandle(canvas.dc, true);
-        paintHandle(canvas.dc, false);
+        paintHandle(canvas.dc, &previewGeometry, true);
+        paintHandle(canvas.dc, &previewGeometry, false);
         counts = gdiCounts();
     }
     EXPECT_EQ(0, counts.live);

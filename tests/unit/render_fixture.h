@@ -59,7 +59,6 @@ inline void makeParentRelative(ElementStyle* record)
 inline void resetRenderState(void)
 {
     setStartingState();
-    elementStylesExist = true;
     for (int id = 0; id < ELEMENT_COUNT; id++)
         plainElement(&elementStyles[id], recordColor(id));
     ElementStyle* label = &elementStyles[WindowLabelFocus];

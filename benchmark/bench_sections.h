@@ -24,6 +24,7 @@ struct BenchRun {
     std::string largeStyle;
     int largeStyleLines;
     double editMs; /* our first measurable edit, for the peer's row; 0 when none is */
+    double emptyPaintMs; /* the empty paint of the window the edits paint; 0 when not measured */
     std::vector<BenchRow> rows;
     std::vector<BenchRow> memoryRows; /* measured first, shown last */
 };

@@ -87,16 +87,29 @@ void measureEdits(BenchRun* run)
     stopPlugin(&run->session);
 }
 
+/* The most our ratio could be is the limit: the peer's reload over the
+ * least any repaint of our window costs, its empty paint. The target is
+ * half of it, so it is known only with both figures. */
 void addPeerRow(BenchRun* run)
 {
     const char* name = "peer, Openbox theme reload";
-    if (run->options.peerEditMs <= 0)
-        run->rows.push_back(unmeasuredRow(name, "no peer measured (./bench does)", TARGET_RATIO_AT_LEAST, 100));
-    else if (run->editMs <= 0)
-        run->rows.push_back(unmeasuredRow(name, EDIT_SHOWS_NOTHING, TARGET_RATIO_AT_LEAST, 100));
-    else
-        run->rows.push_back(measuredRow(name, UNIT_MS, run->options.peerEditMs, run->editMs,
-                                        TARGET_RATIO_AT_LEAST, 100));
+    double peerMs = run->options.peerEditMs;
+    if (peerMs <= 0) {
+        run->rows.push_back(unmeasuredRow(name, "no peer measured (./bench does)", TARGET_RATIO_AT_LEAST, 0));
+        return;
+    }
+    if (run->emptyPaintMs <= 0) {
+        run->rows.push_back(unmeasuredRow(name, "no empty paint measured", TARGET_RATIO_AT_LEAST, 0));
+        return;
+    }
+    double limit = peerMs / run->emptyPaintMs;
+    if (run->editMs <= 0) {
+        run->rows.push_back(unmeasuredRow(name, EDIT_SHOWS_NOTHING, TARGET_RATIO_AT_LEAST, limit / 2));
+        return;
+    }
+    BenchRow row = measuredRow(name, UNIT_MS, peerMs, run->editMs, TARGET_RATIO_AT_LEAST, limit / 2);
+    row.note = "limit " + ratioText(limit);
+    run->rows.push_back(row);
 }
 
 /* The first edit kind that shows, or NULL. */

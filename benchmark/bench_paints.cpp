@@ -98,8 +98,6 @@ void measurePaints(BenchRun* run)
             destroyBenchWindow(floorWindow);
             stopPlugin(&run->session);
             addPaintRows(run, std::string("paint, ") + style.name + (shaded ? ", shaded" : ", unshaded"), figures);
-            if (&style == &paintStyles[0] && !shaded)
-                run->emptyPaintMs = figures.empty; /* the window the edits paint */
         }
     }
     stopPaintParts();

@@ -7,6 +7,7 @@
 
 #include "bench_sections.h"
 #include "bench_timing.h"
+#include "bench_windows.h"
 #include "host_core.h"
 #include "host_log.h"
 
@@ -66,11 +67,15 @@ double peakWorkingSetMb(void)
     return (double)counters.PeakWorkingSetSize / (1024.0 * 1024.0);
 }
 
+/* Each edit by turns with its floor, a paint, and with the empty paint of a
+ * window of the same size and shape, for the peer's limit: so that the
+ * limit and our edit come from the same moments. */
 void measureEdits(BenchRun* run)
 {
     if (!startPlugin(&run->session, run->sampleStyle, false))
         return;
     HWND window = run->session.window;
+    HWND emptyWindow = makeBenchWindow(window, PAINT_EMPTY, 2);
     for (const EditKind& kind : editKinds) {
         std::string name = std::string("edit, ") + kind.name;
         if (!editShows(&kind, window)) {
@@ -78,25 +83,38 @@ void measureEdits(BenchRun* run)
             continue;
         }
         int serial = 1;
-        TimedPair pair = timePair(run->options.rounds, [&] { kind.edit(window, serial++); },
-                                  [&] { paintWindowNow(window); });
-        run->rows.push_back(measuredRow(name, UNIT_MS, pair.task, pair.floor, TARGET_RATIO_AT_MOST, 1.2));
-        if (run->editMs <= 0)
-            run->editMs = pair.task; /* the broadcast, or the key if the broadcast showed nothing */
+        std::array<double, 3> medians = timePreparedTurns(
+            run->options.rounds, [] {}, [&] { kind.edit(window, serial++); }, [&] { paintWindowNow(window); },
+            [&] { paintWindowNow(emptyWindow); });
+        run->rows.push_back(measuredRow(name, UNIT_MS, medians[0], medians[1], TARGET_RATIO_AT_MOST, 1.2));
+        if (run->editMs <= 0) { /* the broadcast, or the key if the broadcast showed nothing */
+            run->editMs = medians[0];
+            run->editEmptyPaintMs = medians[2];
+        }
     }
+    destroyBenchWindow(emptyWindow);
     stopPlugin(&run->session);
 }
 
+/* The most our ratio could be is the limit: the peer's reload over the
+ * least any repaint of our window costs, its empty paint, taken with our
+ * edit. The target is half of it, so it is known only with both figures. */
 void addPeerRow(BenchRun* run)
 {
     const char* name = "peer, Openbox theme reload";
-    if (run->options.peerEditMs <= 0)
-        run->rows.push_back(unmeasuredRow(name, "no peer measured (./bench does)", TARGET_RATIO_AT_LEAST, 100));
-    else if (run->editMs <= 0)
-        run->rows.push_back(unmeasuredRow(name, EDIT_SHOWS_NOTHING, TARGET_RATIO_AT_LEAST, 100));
-    else
-        run->rows.push_back(measuredRow(name, UNIT_MS, run->options.peerEditMs, run->editMs,
-                                        TARGET_RATIO_AT_LEAST, 100));
+    double peerMs = run->options.peerEditMs;
+    if (peerMs <= 0) {
+        run->rows.push_back(unmeasuredRow(name, "no peer measured (./bench does)", TARGET_RATIO_AT_LEAST, 0));
+        return;
+    }
+    if (run->editMs <= 0) {
+        run->rows.push_back(unmeasuredRow(name, EDIT_SHOWS_NOTHING, TARGET_RATIO_AT_LEAST, 0));
+        return;
+    }
+    double limit = peerMs / run->editEmptyPaintMs;
+    BenchRow row = measuredRow(name, UNIT_MS, peerMs, run->editMs, TARGET_RATIO_AT_LEAST, limit / 2);
+    row.note = "limit " + ratioText(limit);
+    run->rows.push_back(row);
 }
 
 /* The first edit kind that shows, or NULL. */

@@ -62,12 +62,16 @@ static bool writeGeneratedStyles(BenchRun* run, const std::string& folder)
 
 static std::string tableTitle(const BenchOptions& options)
 {
-    char title[512];
+    char title[1024];
     snprintf(title, sizeof title,
              "Vantiglaze benchmark, %s: medians of %d rounds (loads and painter %d)\n"
-             "floors: paint = one fill and one copy of the window's area; load = one read of the file's\n"
-             "bytes and one paint; edit = one paint; painter = one solid fill of the rectangle;\n"
-             "peer = our edit (the broadcast, else the key); memory = the host alone, then the first edit",
+             "floors: paint = the empty paint of a window of its size and shape, one fill and one copy\n"
+             "of its area; beneath it, from the same paints: the empty paint, the time inside the host's\n"
+             "painter and the platform's text calls, and the plugin's own (the rest), compared as the\n"
+             "paint over those three; load = one read of the file's bytes and one paint; edit = one paint;\n"
+             "painter (the stand-in's, no targets) = one solid fill of the rectangle; peer = our edit (the\n"
+             "broadcast, else the key), its limit the peer over the empty paint; memory = the host alone,\n"
+             "then the first edit",
              sizeof(void*) == 8 ? "x86_64" : "i686", options.rounds, options.slowRounds);
     return title;
 }

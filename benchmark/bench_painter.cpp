@@ -2,7 +2,9 @@
  * and with a bevel over interlacing, against a solid fill of the same
  * rectangle in the same bitmap: a device bitmap, as the plugin paints into.
  * A painter cannot write into one, so the pixels it works out are handed
- * over; that share is measured alone first. */
+ * over; that share is measured alone first. Shown without targets: the
+ * painter is the stand-in's, in the real shell the shell's, and no user
+ * waits for it over such a rectangle. */
 #include <windows.h>
 #include <stdint.h>
 
@@ -66,7 +68,7 @@ void measurePainter(BenchRun* run)
                                       },
                                       [&] { FillRect(memory, &area, brush); });
             std::string name = std::string("painter, ") + textureNames[texture] + variant.suffix;
-            run->rows.push_back(measuredRow(name, UNIT_MS, pair.task, pair.floor, TARGET_RATIO_AT_MOST, 3));
+            run->rows.push_back(measuredRow(name, UNIT_MS, pair.task, pair.floor, TARGET_NONE, 0));
         }
     }
     DeleteObject(brush);

@@ -1,95 +1,76 @@
-/* Paints and loads of the whole window, against what any paint of it must
- * at least do: fill its area once and copy a bitmap of its size to it; and
- * for a load, read the style file's bytes once besides. */
+/* Paints and loads of the whole window. A paint is compared with the least
+ * any paint of a window of its size and shape must do: the platform's empty
+ * paint, one fill and one copy of its area. Beneath it, what of it the
+ * plugin can change: the paint without the empty paint, the host's painter
+ * and the platform's text calls, against those three. A load is compared
+ * with one read of the style file's bytes and one paint. */
 #include <windows.h>
 #include <ctype.h>
 #include <stdio.h>
 
 #include <string>
+#include <vector>
 
+#include "bench_paint_parts.h"
 #include "bench_sections.h"
 #include "bench_styles.h"
 #include "bench_timing.h"
+#include "bench_windows.h"
 #include "test_files.h"
 
-/* The window's floor: a window-sized bitmap made once, filled and copied
- * to the window in every round. */
-struct PaintFloor {
-    HWND window;
-    HDC windowDc;
-    HDC memory;
-    HBITMAP bitmap;
-    HGDIOBJ previous;
-    HBRUSH brush;
-    RECT area;
+/* The medians of one paint's rounds. */
+struct PaintFigures {
+    double paint;
+    double floor; /* a paint of the fill-and-copy window */
+    double empty; /* a paint of the empty window */
+    double parts[PART_COUNT];
 };
 
-static void makePaintFloor(PaintFloor* floor, HWND window)
+/* The plugin's window, the fill-and-copy window and the empty window
+ * painted by turns, round after round, with the parts of each of the
+ * plugin's paints read from its import wrappers; their own cost is taken
+ * off the paint. */
+static PaintFigures timePaints(int rounds, HWND window, HWND floorWindow, HWND emptyWindow)
 {
-    floor->window = window;
-    GetClientRect(window, &floor->area);
-    floor->windowDc = GetDC(window);
-    floor->memory = CreateCompatibleDC(NULL);
-    floor->bitmap = CreateCompatibleBitmap(floor->windowDc, floor->area.right, floor->area.bottom);
-    floor->previous = SelectObject(floor->memory, floor->bitmap);
-    floor->brush = CreateSolidBrush(RGB(90, 112, 150));
+    std::vector<double> paint, floor, empty, parts[PART_COUNT];
+    for (int round = -WARM_UP_ROUNDS; round < rounds; round++) {
+        clearPaintParts();
+        double paintMs = timeOnce([&] { paintWindowNow(window); });
+        PaintPartTimes partTimes = paintPartTimes();
+        double floorMs = timeOnce([&] { paintWindowNow(floorWindow); });
+        double emptyMs = timeOnce([&] { paintWindowNow(emptyWindow); });
+        if (round < 0)
+            continue;
+        paint.push_back(paintMs - partTimes.wrappersMs);
+        floor.push_back(floorMs);
+        empty.push_back(emptyMs);
+        for (int part = 0; part < PART_COUNT; part++)
+            parts[part].push_back(partTimes.ms[part]);
+    }
+    PaintFigures figures = {median(paint), median(floor), median(empty), {}};
+    for (int part = 0; part < PART_COUNT; part++)
+        figures.parts[part] = median(parts[part]);
+    return figures;
 }
 
-static void runPaintFloor(const PaintFloor* floor)
-{
-    FillRect(floor->memory, &floor->area, floor->brush);
-    BitBlt(floor->windowDc, 0, 0, floor->area.right, floor->area.bottom, floor->memory, 0, 0, SRCCOPY);
-}
+static const char NOT_IMPORTED[] = "the plugin imports none of its calls";
 
-static void freePaintFloor(PaintFloor* floor)
+/* The paint's row, and beneath it its parts and the rest: the plugin's own. */
+static void addPaintRows(BenchRun* run, const std::string& name, const PaintFigures& figures)
 {
-    SelectObject(floor->memory, floor->previous);
-    DeleteObject(floor->bitmap);
-    DeleteObject(floor->brush);
-    DeleteDC(floor->memory);
-    ReleaseDC(floor->window, floor->windowDc);
-}
-
-/* A window of the plugin window's size and shape whose paint draws
- * nothing: what the platform's paint cycle costs by itself. */
-static LRESULT CALLBACK emptyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message != WM_PAINT)
-        return DefWindowProcA(window, message, wParam, lParam);
-    PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
-    EndPaint(window, &paint);
-    return 0;
-}
-
-static HWND makeEmptyWindow(HWND pattern)
-{
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = emptyWindowProc;
-    windowClass.hInstance = GetModuleHandleA(NULL);
-    windowClass.lpszClassName = "BenchEmptyWindow";
-    RegisterClassA(&windowClass); /* fails harmlessly when already registered */
-    RECT rect;
-    GetWindowRect(pattern, &rect);
-    HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, windowClass.lpszClassName, NULL, WS_POPUP, rect.left + 20,
-                                  rect.top + 20, rect.right - rect.left, rect.bottom - rect.top, NULL, NULL,
-                                  windowClass.hInstance, NULL);
-    HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    if (GetWindowRgn(pattern, shape) == ERROR || !SetWindowRgn(window, shape, FALSE))
-        DeleteObject(shape);
-    ShowWindow(window, SW_SHOWNOACTIVATE);
-    UpdateWindow(window);
-    return window;
-}
-
-/* The platform's share of a paint, against the same floor. */
-static BenchRow emptyPaintRow(const BenchRun* run, HWND pluginWindow, PaintFloor* floor, bool shaded)
-{
-    HWND empty = makeEmptyWindow(pluginWindow);
-    TimedPair pair = timePair(run->options.rounds, [&] { paintWindowNow(empty); }, [&] { runPaintFloor(floor); });
-    DestroyWindow(empty);
-    std::string name = std::string("  of it the platform's (empty paint)") + (shaded ? ", shaded" : ", unshaded");
-    return measuredRow(name, UNIT_MS, pair.task, pair.floor, TARGET_NONE, 0);
+    run->rows.push_back(measuredRow(name, UNIT_MS, figures.paint, figures.floor, TARGET_RATIO_AT_MOST, 2));
+    run->rows.push_back(partRow("  the empty paint (BeginPaint, EndPaint)", UNIT_MS, figures.empty));
+    double others = figures.empty;
+    for (int part = 0; part < PART_COUNT; part++) {
+        std::string partName = std::string("  ") + paintPartNames[part];
+        if (paintPartTimed((PaintPart)part))
+            run->rows.push_back(partRow(partName, UNIT_MS, figures.parts[part]));
+        else
+            run->rows.push_back(unmeasuredRow(partName, NOT_IMPORTED, TARGET_NONE, 0));
+        others += figures.parts[part];
+    }
+    run->rows.push_back(measuredRow("  the plugin's own", UNIT_MS, figures.paint - others, others,
+                                    TARGET_WHOLE_RATIO_AT_MOST, 1.25));
 }
 
 struct StyleCase {
@@ -104,23 +85,22 @@ static const StyleCase paintStyles[] = {
 
 void measurePaints(BenchRun* run)
 {
+    startPaintParts(run->session.module);
     for (const StyleCase& style : paintStyles) {
         for (int shaded = 0; shaded <= 1; shaded++) {
             if (!startPlugin(&run->session, run->*style.path, shaded != 0))
                 continue;
             HWND window = run->session.window;
-            PaintFloor floor;
-            makePaintFloor(&floor, window);
-            TimedPair pair = timePair(run->options.rounds, [&] { paintWindowNow(window); },
-                                      [&] { runPaintFloor(&floor); });
-            std::string name = std::string("paint, ") + style.name + (shaded ? ", shaded" : ", unshaded");
-            run->rows.push_back(measuredRow(name, UNIT_MS, pair.task, pair.floor, TARGET_RATIO_AT_MOST, 2));
-            if (&style == &paintStyles[0])
-                run->rows.push_back(emptyPaintRow(run, window, &floor, shaded != 0));
-            freePaintFloor(&floor);
+            HWND floorWindow = makeBenchWindow(window, PAINT_FILL_AND_COPY, 1);
+            HWND emptyWindow = makeBenchWindow(window, PAINT_EMPTY, 2);
+            PaintFigures figures = timePaints(run->options.rounds, window, floorWindow, emptyWindow);
+            destroyBenchWindow(emptyWindow);
+            destroyBenchWindow(floorWindow);
             stopPlugin(&run->session);
+            addPaintRows(run, std::string("paint, ") + style.name + (shaded ? ", shaded" : ", unshaded"), figures);
         }
     }
+    stopPaintParts();
 }
 
 /* The file's bytes, once, as any reader must take them. */

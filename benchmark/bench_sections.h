@@ -23,7 +23,8 @@ struct BenchRun {
     std::string diagonalStyle; /* written by the run */
     std::string largeStyle;
     int largeStyleLines;
-    double editMs; /* our first measurable edit, for the peer's row; 0 when none is */
+    double editMs;           /* our first measurable edit, for the peer's row; 0 when none is */
+    double editEmptyPaintMs; /* the empty paint of its window's size and shape, by turns with it */
     std::vector<BenchRow> rows;
     std::vector<BenchRow> memoryRows; /* measured first, shown last */
 };

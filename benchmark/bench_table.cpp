@@ -5,25 +5,36 @@
 BenchRow measuredRow(const std::string& name, RowUnit unit, double value, double floor, TargetKind target,
                      double limit)
 {
-    BenchRow row = {name, unit, true, "", value, floor, target, limit};
+    BenchRow row = {name, unit, true, "", value, true, floor, target, limit};
     return row;
 }
 
 BenchRow unmeasuredRow(const std::string& name, const std::string& note, TargetKind target, double limit)
 {
-    BenchRow row = {name, UNIT_MS, false, note, 0, 0, target, limit};
+    BenchRow row = {name, UNIT_MS, false, note, 0, true, 0, target, limit};
+    return row;
+}
+
+BenchRow partRow(const std::string& name, RowUnit unit, double value)
+{
+    BenchRow row = {name, unit, true, "", value, false, 0, TARGET_NONE, 0};
     return row;
 }
 
 static double ratioOf(const BenchRow& row)
 {
-    return row.floor > 0 ? row.value / row.floor : 0;
+    if (row.floor <= 0)
+        return 0;
+    if (row.target == TARGET_WHOLE_RATIO_AT_MOST)
+        return (row.value + row.floor) / row.floor;
+    return row.value / row.floor;
 }
 
 bool rowMeetsTarget(const BenchRow& row)
 {
     switch (row.target) {
-    case TARGET_RATIO_AT_MOST: return row.floor > 0 && ratioOf(row) <= row.limit;
+    case TARGET_RATIO_AT_MOST:
+    case TARGET_WHOLE_RATIO_AT_MOST: return row.floor > 0 && ratioOf(row) <= row.limit;
     case TARGET_RATIO_AT_LEAST: return row.floor > 0 && ratioOf(row) >= row.limit;
     case TARGET_EXCESS_AT_MOST: return row.value - row.floor <= row.limit;
     case TARGET_NONE: break;
@@ -45,18 +56,34 @@ static std::string amountText(double amount, RowUnit unit)
     return formatted(amount < 1 ? "%.4f ms" : amount < 100 ? "%.3f ms" : "%.1f ms", amount);
 }
 
+std::string ratioText(double ratio)
+{
+    return formatted(ratio < 10 ? "%.2fx" : "%.0fx", ratio);
+}
+
 static std::string comparisonText(const BenchRow& row)
 {
     if (row.target == TARGET_EXCESS_AT_MOST || (row.unit == UNIT_MB && row.target == TARGET_NONE))
         return formatted("%+.2f MB", row.value - row.floor);
-    return formatted(ratioOf(row) < 10 ? "%.2fx" : "%.0fx", ratioOf(row));
+    return ratioText(ratioOf(row));
+}
+
+/* A limit worked out from other figures has no round value: three digits
+ * at most, none after the point from 100 on. One that could not be worked
+ * out (0) is not shown. */
+static std::string ratioTargetText(const char* relation, double limit)
+{
+    if (limit <= 0)
+        return "-";
+    return relation + formatted(limit < 100 ? "%.3gx" : "%.0fx", limit);
 }
 
 static std::string targetText(const BenchRow& row)
 {
     switch (row.target) {
-    case TARGET_RATIO_AT_MOST: return formatted("<= %gx", row.limit);
-    case TARGET_RATIO_AT_LEAST: return formatted(">= %gx", row.limit);
+    case TARGET_RATIO_AT_MOST:
+    case TARGET_WHOLE_RATIO_AT_MOST: return ratioTargetText("<= ", row.limit);
+    case TARGET_RATIO_AT_LEAST: return ratioTargetText(">= ", row.limit);
     case TARGET_EXCESS_AT_MOST: return formatted("<= %+g MB", row.limit);
     case TARGET_NONE: break;
     }
@@ -67,16 +94,16 @@ static std::string resultText(const BenchRow& row)
 {
     if (!row.measured)
         return row.note;
-    if (row.target == TARGET_NONE)
-        return "-";
-    return rowMeetsTarget(row) ? "met" : "MISSED";
+    std::string result = row.target == TARGET_NONE ? "-" : rowMeetsTarget(row) ? "met" : "MISSED";
+    return row.note.empty() ? result : result + " (" + row.note + ")";
 }
 
 static void printRow(const BenchRow& row)
 {
+    bool compared = row.measured && row.hasFloor;
     std::string value = row.measured ? amountText(row.value, row.unit) : "-";
-    std::string floor = row.measured ? amountText(row.floor, row.unit) : "-";
-    std::string comparison = row.measured ? comparisonText(row) : "-";
+    std::string floor = compared ? amountText(row.floor, row.unit) : "-";
+    std::string comparison = compared ? comparisonText(row) : "-";
     printf("%-44s %12s %12s %9s %10s  %s\n", row.name.c_str(), value.c_str(), floor.c_str(),
            comparison.c_str(), targetText(row).c_str(), resultText(row).c_str());
 }
@@ -85,7 +112,8 @@ static void printRow(const BenchRow& row)
 static double shortfall(const BenchRow& row)
 {
     switch (row.target) {
-    case TARGET_RATIO_AT_MOST: return ratioOf(row) / row.limit;
+    case TARGET_RATIO_AT_MOST:
+    case TARGET_WHOLE_RATIO_AT_MOST: return ratioOf(row) / row.limit;
     case TARGET_RATIO_AT_LEAST: return ratioOf(row) > 0 ? row.limit / ratioOf(row) : 1e9;
     case TARGET_EXCESS_AT_MOST: return (row.value - row.floor) / row.limit;
     case TARGET_NONE: break;
@@ -93,7 +121,8 @@ static double shortfall(const BenchRow& row)
     return 0;
 }
 
-/* The rows of one target: those whose names begin alike ("paint, ..."). */
+/* The rows of one target: those whose names begin alike ("paint, ...";
+ * an indented part's without its indent). */
 struct TargetGroup {
     std::string name;
     int rows;        /* with the target */
@@ -104,7 +133,19 @@ struct TargetGroup {
 
 static std::string groupOf(const BenchRow& row)
 {
-    return row.name.substr(0, row.name.find(','));
+    size_t start = row.name.find_first_not_of(' ');
+    std::string name = start == std::string::npos ? "" : row.name.substr(start);
+    return name.substr(0, name.find(','));
+}
+
+/* The group of the name, added at the end when there is none yet. */
+static TargetGroup& groupNamed(std::vector<TargetGroup>* groups, const std::string& name)
+{
+    for (TargetGroup& group : *groups)
+        if (group.name == name)
+            return group;
+    groups->push_back(TargetGroup{name, 0, 0, 0, NULL});
+    return groups->back();
 }
 
 static std::vector<TargetGroup> targetGroups(const std::vector<BenchRow>& rows)
@@ -113,9 +154,7 @@ static std::vector<TargetGroup> targetGroups(const std::vector<BenchRow>& rows)
     for (const BenchRow& row : rows) {
         if (row.target == TARGET_NONE)
             continue;
-        if (groups.empty() || groups.back().name != groupOf(row))
-            groups.push_back(TargetGroup{groupOf(row), 0, 0, 0, NULL});
-        TargetGroup& group = groups.back();
+        TargetGroup& group = groupNamed(&groups, groupOf(row));
         group.rows++;
         if (!row.measured) {
             group.unmeasured++;

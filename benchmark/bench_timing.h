@@ -5,6 +5,9 @@
 #ifndef BENCH_TIMING_H
 #define BENCH_TIMING_H
 
+#include <stddef.h>
+
+#include <array>
 #include <vector>
 
 /* Milliseconds on a monotonic clock. */
@@ -23,33 +26,42 @@ double timeOnce(Task task)
     return nowMs() - start;
 }
 
-/* Medians of rounds of the task and its floor, run by turns after a few
- * unmeasured rounds that bring caches and the platform's own lazily made
- * objects to where they stay. */
+enum { WARM_UP_ROUNDS = 3 };
+
+/* Medians of rounds of the tasks, run by turns in the order given, after a
+ * few unmeasured rounds that bring caches and the platform's own lazily
+ * made objects to where they stay; an untimed step before every round,
+ * warm-ups included: what the tasks must find changed each time. */
+template <class Prepare, class... Tasks>
+std::array<double, sizeof...(Tasks)> timePreparedTurns(int rounds, Prepare prepare, Tasks... tasks)
+{
+    for (int i = 0; i < WARM_UP_ROUNDS; i++) {
+        prepare();
+        (tasks(), ...);
+    }
+    std::array<std::vector<double>, sizeof...(Tasks)> times;
+    for (int i = 0; i < rounds; i++) {
+        prepare();
+        size_t task = 0;
+        (times[task++].push_back(timeOnce(tasks)), ...);
+    }
+    std::array<double, sizeof...(Tasks)> medians;
+    for (size_t task = 0; task < medians.size(); task++)
+        medians[task] = median(times[task]);
+    return medians;
+}
+
+/* A task and the floor it is compared with. */
 struct TimedPair {
     double task;
     double floor;
 };
 
-enum { WARM_UP_ROUNDS = 3 };
-
-/* timePair (below) with an untimed step before every run of the task,
- * warm-ups included: what the task must find changed each time. */
 template <class Prepare, class Task, class Floor>
 TimedPair timePreparedPair(int rounds, Prepare prepare, Task task, Floor floor)
 {
-    for (int i = 0; i < WARM_UP_ROUNDS; i++) {
-        prepare();
-        task();
-        floor();
-    }
-    std::vector<double> taskTimes, floorTimes;
-    for (int i = 0; i < rounds; i++) {
-        prepare();
-        taskTimes.push_back(timeOnce(task));
-        floorTimes.push_back(timeOnce(floor));
-    }
-    TimedPair pair = {median(taskTimes), median(floorTimes)};
+    std::array<double, 2> medians = timePreparedTurns(rounds, prepare, task, floor);
+    TimedPair pair = {medians[0], medians[1]};
     return pair;
 }
 

@@ -849,6 +849,8 @@ static const RoundTripFile roundTripFiles[] = {
     {"shared lines", sharedLinesStyle, false, NULL},
     {"shared lines, a shared face", NULL, true, "shared_values.style"},
     {"only a shared face", "*font: Tahoma\n*fontHeight: 10\n", false, NULL},
+    {"hand-written: any order and spelling, a face and no height key", NULL, true, "hand_written.style"},
+    {"the newer dialect under older stronger keys, heights of 255", NULL, false, "stronger_keys.style"},
 };
 
 static std::string roundTripText(const RoundTripFile& file)

@@ -15,12 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog_answers.h"
-#include "host/host_config_fixture.h"
-#include "shell/plugin_shell.h"
 #include "style/reader_rules.h"
-#include "style/style_globals.h"
-#include "style/style_writer.h"
+#include "unit/saving_fixture.h"
 #include "unit/style_lines.h"
 #include "unit/style_values.h"
 
@@ -159,21 +155,8 @@ StyleValues asReloaded(StyleValues values)
     return values;
 }
 
-class SaveChangesOnlyWhatChanged : public ConfigFileTest {
+class SaveChangesOnlyWhatChanged : public SavingTest {
 protected:
-    void SetUp() override
-    {
-        ConfigFileTest::SetUp();
-        setStartingState();
-    }
-
-    void TearDown() override
-    {
-        stopAnsweringMessageBoxes();
-        setStartingState();
-        ConfigFileTest::TearDown();
-    }
-
     static std::string textOf(const SaveFile& file)
     {
         std::string text;
@@ -182,19 +165,12 @@ protected:
         return file.crlf ? withCrLf(text) : text;
     }
 
-    static void load(const std::string& path)
-    {
-        ASSERT_TRUE(setCurrentStylePath(path.c_str())) << path;
-        loadStyle();
-    }
-
-    /* Saves into the loaded file, answering Yes; returns its bytes. */
-    static std::string save(const std::string& path)
+    /* Saves into the loaded file, answering Yes, with the host's log of
+     * writes cleared first; returns the file's bytes. */
+    static std::string saveAndRead(const std::string& path)
     {
         hostLogClear();
-        startAnsweringMessageBoxes(IDYES);
-        saveStyle();
-        stopAnsweringMessageBoxes();
+        save(IDYES);
         return fileBytes(path);
     }
 };
@@ -210,7 +186,7 @@ TEST_F(SaveChangesOnlyWhatChanged, ASaveAfterALoadOnlyAddsWhatTheFileLacked)
         load(path);
         StyleValues loaded = currentValues();
 
-        std::string saved = save(path);
+        std::string saved = saveAndRead(path);
         EXPECT_TRUE(onlyAdded(original, saved)) << file.name;
         if (file.complete) {
             EXPECT_EQ(original, saved) << file.name;
@@ -231,12 +207,12 @@ TEST_F(SaveChangesOnlyWhatChanged, ASecondSaveWritesNothing)
         const SaveFile& file = saveFiles[f];
         std::string path = writeFile("twice" + std::to_string(f) + ".style", textOf(file));
         load(path);
-        std::string first = save(path);
+        std::string first = saveAndRead(path);
         FILETIME before = {};
         EXPECT_TRUE(lastWriteTime(path, &before));
         Sleep(20);
 
-        std::string second = save(path);
+        std::string second = saveAndRead(path);
         std::set<std::string> written = writtenKeys(path);
         EXPECT_TRUE(written.empty()) << file.name << ": wrote " << (written.empty() ? "" : *written.begin());
         EXPECT_EQ(first, second) << file.name;
@@ -252,7 +228,7 @@ TEST_F(SaveChangesOnlyWhatChanged, ASaveAfterOneEditChangesThatValuesLineAlone)
         const SaveFile& file = saveFiles[f];
         std::string path = writeFile("edited" + std::to_string(f) + ".style", textOf(file));
         load(path);
-        std::string whole = save(path); /* what the file lacked, added once */
+        std::string whole = saveAndRead(path); /* what the file lacked, added once */
 
         for (const OneEdit& edit : oneEdits) {
             ASSERT_TRUE(writeFileBytes(path, whole));
@@ -261,7 +237,7 @@ TEST_F(SaveChangesOnlyWhatChanged, ASaveAfterOneEditChangesThatValuesLineAlone)
             updateShadowColors();
             StyleValues edited = currentValues();
 
-            std::string saved = save(path);
+            std::string saved = saveAndRead(path);
             EXPECT_TRUE(oneLineOf(whole, saved, keysOf(edit))) << file.name << ", " << edit.name;
             load(path);
             EXPECT_TRUE(sameValues(asReloaded(edited), currentValues())) << file.name << ", " << edit.name

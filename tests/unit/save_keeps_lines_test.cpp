@@ -14,13 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "dialog_answers.h"
-#include "host/host_config_fixture.h"
 #include "host_log.h"
 #include "seeded_random.h"
 #include "style/style_globals.h"
 #include "style/style_writer.h"
 #include "unit/render_fixture.h"
+#include "unit/saving_fixture.h"
 #include "unit/style_lines.h"
 
 namespace {
@@ -127,20 +126,7 @@ void editSomething(SeededRandom& random)
     }
 }
 
-class SaveKeepsLines : public ConfigFileTest {
-protected:
-    void SetUp() override
-    {
-        ConfigFileTest::SetUp();
-        setStartingState();
-    }
-    void TearDown() override
-    {
-        stopAnsweringMessageBoxes();
-        setStartingState();
-        ConfigFileTest::TearDown();
-    }
-};
+class SaveKeepsLines : public SavingTest {};
 
 } // namespace
 

@@ -9,45 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "host/host_config_fixture.h"
-#include "dialog_answers.h"
-#include "shell/plugin_shell.h"
 #include "style/element_style.h"
 #include "style/style_globals.h"
+#include "unit/saving_fixture.h"
 #include "unit/style_values.h"
 #include "style/style_writer.h"
 
 namespace {
 
-class StyleWriterTest : public ConfigFileTest {
+class StyleWriterTest : public SavingTest {
 protected:
-    void SetUp() override
-    {
-        ConfigFileTest::SetUp();
-        setStartingState();
-    }
-
-    void TearDown() override
-    {
-        stopAnsweringMessageBoxes();
-        ConfigFileTest::TearDown();
-    }
-
-    static void load(const std::string& path)
-    {
-        ASSERT_TRUE(setCurrentStylePath(path.c_str())) << path;
-        loadStyle();
-    }
-
-    /* Saves into currentStylePath, answering the question with `button`. */
-    static FollowUp save(int button)
-    {
-        startAnsweringMessageBoxes(button);
-        FollowUp result = saveStyle();
-        stopAnsweringMessageBoxes();
-        return result;
-    }
-
     static ElementStyle& record(ElementId id) { return *elementStyle(id); }
 };
 

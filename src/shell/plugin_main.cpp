@@ -33,6 +33,7 @@
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
 #include "style/style_globals.h"
+#include "style/style_writer.h"
 
 #define PLUGIN_EXPORT extern "C" __declspec(dllexport)
 
@@ -84,7 +85,9 @@ void setStartingState(void)
     pluginSettings.gapMaximized = false;
     resetEditorState();
     forgetEditHistory();
-    resetStyleState();
+    destroyElementStyles();
+    resetStyleReader();
+    resetStyleWriter();
     memset(&previewGeometry, 0, sizeof previewGeometry);
 }
 

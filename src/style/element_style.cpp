@@ -7,9 +7,6 @@
 
 #include <string.h>
 
-#include "style/style_globals.h"
-#include "style/style_writer.h"
-
 const ElementInfo elementTable[ELEMENT_COUNT] = {
     {WindowTitleFocus,    "WindowTitleFocus",    "window.title.focus"},
     {WindowLabelFocus,    "WindowLabelFocus",    "window.label.focus"},
@@ -58,14 +55,6 @@ void createElementStyles(void)
 void destroyElementStyles(void)
 {
     memset(elementStyles, 0, sizeof elementStyles);
-}
-
-void resetStyleState(void)
-{
-    destroyElementStyles();
-    glyphSize = GLYPH_SIZE_DEFAULT;
-    currentStylePath[0] = '\0';
-    styleDialect = DIALECT_CLASSIC;
 }
 
 /* A label without a background of its own shows its title bar, so its shadow

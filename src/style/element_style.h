@@ -117,10 +117,6 @@ ElementId elementIdNamed(const char* name);
 void createElementStyles(void);
 void destroyElementStyles(void);
 
-/* The style side as a start finds it: no records, no file, the default
- * glyph size and the Classic dialect. */
-void resetStyleState(void);
-
 /* Recomputes shadowColor of both labels from their (or their title's) colours. */
 void updateShadowColors(void);
 

@@ -112,7 +112,8 @@ static bool chooseStyleFile(char* chosen, size_t size)
 }
 
 /* The chosen path stays the current one even when the save's question is
- * answered No: Save, Revert and Clone then use it. */
+ * answered No: Save, Revert and Clone then use it, and the first Save
+ * answered Yes copies the loaded style into it. */
 FollowUp saveStyleAs(void)
 {
     char chosen[PATH_SIZE];

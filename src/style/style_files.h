@@ -20,7 +20,8 @@ FollowUp takeDroppedFiles(HDROP drop);
 FollowUp followHostStyle(void);
 
 /* Lets the user choose a file in the open-file dialog, makes it the current
- * style file and saves into it (saveStyle, with its question). */
+ * style file and saves into it (saveStyle, with its question), which makes
+ * it a copy of the loaded style first. */
 FollowUp saveStyleAs(void);
 
 /* Asks, then reads the current style file again. */

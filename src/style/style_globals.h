@@ -24,6 +24,12 @@ struct StyleGlobals {
 extern StyleGlobals styleGlobals;
 extern char currentStylePath[PATH_SIZE]; /* the file previewed, read and written */
 
+/* The file the records were last loaded from or saved into: a save into any
+ * other file (Save as, or a Save after a Save as answered No) makes that
+ * file a copy of this one first, so that the rest of the style comes along.
+ * "" before the first load. */
+extern char loadedStylePath[PATH_SIZE];
+
 /* The baseline of the button glyphs, 7 or 9 pixels: the glyphs are drawn
  * to it, and a style without a title margin gets a thinner one for the
  * small glyphs. It lives here, below the painters, because the reader's
@@ -56,8 +62,13 @@ int drawnHandleHeight(void);
  * cut, since a cut path names another file that a later save would write. */
 bool setCurrentStylePath(const char* path);
 
-/* Reads the whole style at currentStylePath; callers relayout afterwards. */
+/* Reads the whole style at currentStylePath, which becomes loadedStylePath;
+ * callers relayout afterwards. */
 void loadStyle(void);
+
+/* No file shown or loaded, the default glyph size: the reader as a start
+ * finds it. */
+void resetStyleReader(void);
 
 /* How many loads there have been. A load replaces every record, so whatever
  * remembers edits of the records (the editor's undo history) compares this

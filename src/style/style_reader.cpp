@@ -23,8 +23,16 @@
 
 StyleGlobals styleGlobals;
 char currentStylePath[PATH_SIZE];
+char loadedStylePath[PATH_SIZE];
 int glyphSize = GLYPH_SIZE_DEFAULT;
 unsigned styleLoadCount;
+
+void resetStyleReader(void)
+{
+    currentStylePath[0] = '\0';
+    loadedStylePath[0] = '\0';
+    glyphSize = GLYPH_SIZE_DEFAULT;
+}
 
 bool setCurrentStylePath(const char* path)
 {
@@ -43,7 +51,7 @@ void readTextChain(const char* path, const KeyChain* chain, char* text, size_t s
         copyText(text, size, ReadString(path, chain->keys[i], text));
 }
 
-static int readIntChain(const char* path, const KeyChain* chain, int value)
+int readIntChain(const char* path, const KeyChain* chain, int value)
 {
     for (size_t i = 0; i < chain->count; i++)
         value = ReadInt(path, chain->keys[i], value);
@@ -91,6 +99,26 @@ static COLORREF readElementColor(const char* path, const char* prefix, const Key
     return ReadColor(path, key, text);
 }
 
+COLORREF readBackgroundColor(const char* path, const char* prefix)
+{
+    return readElementColor(path, prefix, &backgroundColorChain, "0xffffff");
+}
+
+COLORREF readGradientEndColor(const char* path, const char* prefix)
+{
+    return readElementColor(path, prefix, &gradientEndChain, "0xdddddd");
+}
+
+COLORREF readForegroundColor(const char* path, const char* prefix)
+{
+    return readElementColor(path, prefix, &foregroundColorChain, "0x000000");
+}
+
+COLORREF readBorderColor(const char* path, const char* prefix)
+{
+    return readElementColor(path, prefix, &borderColorChain, styleGlobals.defaultBorderColorText);
+}
+
 /* ---- one element ---- */
 
 #define DEFAULT_APPEARANCE "Raised Gradient Vertical Bevel1"
@@ -128,14 +156,33 @@ void applyAppearanceText(ElementStyle* record, const char* appearance)
     record->border = IsInString(appearance, WORD_BORDER);
 }
 
-/* Styles write no width to mean "the style's default when bordered"; 255
- * is the reader's own mark for that, so 255 in a file counts as missing. */
-enum { MISSING_BORDER_WIDTH = 255 };
-
-static int readBorderWidth(const char* path, const char* prefix, bool border)
+void readAppearanceOf(const char* path, const char* prefix, ElementStyle* record)
 {
-    int width = readElementInt(path, prefix, borderWidthChain.keys[0], MISSING_BORDER_WIDTH);
-    if (width != MISSING_BORDER_WIDTH)
+    char appearance[TEXT_SIZE];
+    copyText(appearance, sizeof appearance, DEFAULT_APPEARANCE);
+    readElementTexts(path, prefix, &appearanceChain, appearanceChain.count, appearance, sizeof appearance);
+    applyAppearanceText(record, appearance);
+}
+
+/* Whether the key gives a number, and which: a key that is missing, or
+ * holds no number, gives back each of two different defaults; one that
+ * holds a number gives that number to both. No number can stand for "no
+ * key", since a style may hold any. */
+static bool readGivenInt(const char* path, const char* key, int* number)
+{
+    int first = ReadInt(path, key, 0);
+    if (first == 0 && ReadInt(path, key, 1) != 0)
+        return false;
+    *number = first;
+    return true;
+}
+
+/* Styles write no width to mean "the style's default when bordered". */
+int readBorderWidth(const char* path, const char* prefix, bool border)
+{
+    char key[TEXT_SIZE];
+    int width;
+    if (elementKey(key, sizeof key, prefix, borderWidthChain.keys[0]) && readGivenInt(path, key, &width))
         return width;
     return border ? styleGlobals.defaultBorderWidth : 0;
 }
@@ -163,9 +210,8 @@ static int titleMarginDefault(void)
     return glyphSize == GLYPH_SIZE_SMALL ? 1 : 2;
 }
 
-static int readMarginWidth(const char* path, const ElementStyle* record, const char* prefix)
+int readMarginWidthOf(const char* path, ElementId id, const char* prefix)
 {
-    ElementId id = elementIdOf(record);
     for (size_t i = 0; i < dimof(marginKeys); i++) {
         const MarginKeys* keys = &marginKeys[i];
         if (keys->id != id)
@@ -178,23 +224,18 @@ static int readMarginWidth(const char* path, const ElementStyle* record, const c
 
 void readElementStyle(const char* path, ElementStyle* record, const char* keyPrefix)
 {
-    char appearance[TEXT_SIZE];
-    copyText(appearance, sizeof appearance, DEFAULT_APPEARANCE);
-    readElementTexts(path, keyPrefix, &appearanceChain, appearanceChain.count, appearance, sizeof appearance);
-    applyAppearanceText(record, appearance);
-
-    record->borderColor = readElementColor(path, keyPrefix, &borderColorChain,
-                                           styleGlobals.defaultBorderColorText);
+    readAppearanceOf(path, keyPrefix, record);
+    record->borderColor = readBorderColor(path, keyPrefix);
     record->borderWidth = readBorderWidth(path, keyPrefix, record->border);
-    record->marginWidth = readMarginWidth(path, record, keyPrefix);
-    record->color = readElementColor(path, keyPrefix, &backgroundColorChain, "0xffffff");
+    record->marginWidth = readMarginWidthOf(path, elementIdOf(record), keyPrefix);
+    record->color = readBackgroundColor(path, keyPrefix);
     if (record->texture == TEXTURE_SOLID)
         record->colorTo = record->color;
     else
-        record->colorTo = readElementColor(path, keyPrefix, &gradientEndChain, "0xdddddd");
+        record->colorTo = readGradientEndColor(path, keyPrefix);
 
     /* One colour for labels (text) and buttons (glyphs) alike. */
-    COLORREF foreground = readElementColor(path, keyPrefix, &foregroundColorChain, "0x000000");
+    COLORREF foreground = readForegroundColor(path, keyPrefix);
     record->textColor = foreground;
     record->picColor = foreground;
 }
@@ -250,7 +291,7 @@ int justifyOfText(const char* alignment)
     return JUSTIFY_CENTER;
 }
 
-static int readJustify(const char* path)
+int readJustify(const char* path)
 {
     char alignment[TEXT_SIZE];
     copyText(alignment, sizeof alignment, "Center");
@@ -265,11 +306,16 @@ void readLabelFont(const char* path)
     readLabelFontInto(path, elementStyle(WindowLabelFocus));
 }
 
+void readLabelFontText(const char* path, char* text, size_t size)
+{
+    copyText(text, size, "Verdana");
+    readTextChain(path, &labelFontChain, text, size);
+}
+
 void readLabelFontInto(const char* path, ElementStyle* label)
 {
     char fontText[TEXT_SIZE];
-    copyText(fontText, sizeof fontText, "Verdana");
-    readTextChain(path, &labelFontChain, fontText, sizeof fontText);
+    readLabelFontText(path, fontText, sizeof fontText);
     copyText(label->font, sizeof label->font, fontText);
     if (IsInString(fontText, FONT_PART_SEPARATOR))
         readCompactFontText(label, fontText);
@@ -279,6 +325,11 @@ void readLabelFontInto(const char* path, ElementStyle* label)
 }
 
 /* ---- the whole style ---- */
+
+int readHandleHeight(const char* path)
+{
+    return readIntChain(path, &handleHeightChain, 5);
+}
 
 /* The style name and author may be cut to their fields: they are only shown. */
 static void readStyleWideValues(const char* path)
@@ -291,7 +342,7 @@ static void readStyleWideValues(const char* path)
     globals->defaultBorderColor = ReadColor(path, "borderColor:", "#000000");
     copyText(globals->defaultBorderColorText, sizeof globals->defaultBorderColorText,
              ReadString(path, "borderColor:", "0x000000"));
-    globals->handleHeight = readIntChain(path, &handleHeightChain, 5);
+    globals->handleHeight = readHandleHeight(path);
     globals->bevelWidth = ReadInt(path, "bevelWidth:", 1);
 }
 
@@ -325,5 +376,6 @@ void loadStyle(void)
     updateShadowColors();
     markParentRelativeTextures();
     readFrameValues(path);
+    copyText(loadedStylePath, sizeof loadedStylePath, path);
     styleLoadCount++;
 }

@@ -1,30 +1,38 @@
 /* The style writer. Start reading at saveStyle; the keys come from the
- * dialect table of style_words.h, the meaning of a line from the reader's
- * own rules (reader_rules.h).
+ * dialect table of style_words.h, what a load takes from the file from the
+ * reader's own functions (reader_rules.h).
  *
- * Every value is written under its key, and then each key of the same chain
- * that the reader prefers to it (the keys after it in the chain) is brought
- * in line where the file answers for it: if the reader would take another
- * value from it, the saved value is written under that key. The comparison
- * goes by what the reader makes of the line (a colour as a colour, "left" as
- * Left), so a line that already says the saved value keeps its bytes.
+ * Every value goes through saveValue, which leaves the file as it is,
+ * writes into the line a load takes the value from, or adds a line under
+ * the dialect's key. Whether the file already gives the value goes by what
+ * the reader makes of it (a colour as a colour, "left" as Left, an
+ * appearance text by its words), never by its bytes.
  *
  * The host answers a read from the key's own line, or else from a shared
  * line with wildcards ("*color1:") that stands for many keys; the plugin
  * sees only the answer. A write replaces the key's own line; where only a
  * shared line answered, the key gets a line of its own, which outranks the
  * shared one for this key alone, and the shared line stays as it was for
- * the other sections. */
+ * the other sections. A chain's own wildcard keys ("*font:") answer for the
+ * stronger keys of the chain too, so the key a value is written under is
+ * never one of them. */
 #include "style/style_writer.h"
 
 #include <string.h>
 
 #include "host/host_api.h"
 #include "style/reader_rules.h"
+#include "style/style_copy.h"
 #include "style/style_globals.h"
 #include "style/user_question.h"
+#include "util/product_texts.h"
 
 StyleDialect styleDialect = DIALECT_CLASSIC;
+
+void resetStyleWriter(void)
+{
+    styleDialect = DIALECT_CLASSIC;
+}
 
 ColorText colorToText(COLORREF color)
 {
@@ -38,53 +46,53 @@ void writeColor(const char* path, const char* key, COLORREF color)
     WriteString(path, key, colorToText(color).text);
 }
 
-/* ---- a value as saved, and whether a line already says it ---- */
+/* ---- one value: left alone, written into its line, or added ---- */
 
-/* How the reader takes a value. */
-enum ValueKind {
-    VALUE_APPEARANCE, /* appearance text: texture, bevel and flags count */
-    VALUE_COLOR,      /* colour text: the colour counts */
-    VALUE_NUMBER,     /* decimal number, written with WriteInt */
-    VALUE_WEIGHT,     /* font weight text: Bold or not */
-    VALUE_JUSTIFY,    /* alignment text: Left, Center or Right */
-    VALUE_FACE        /* font face name: the text itself */
+/* How a value is written. */
+enum SavedForm {
+    SAVED_TEXT,   /* WriteString */
+    SAVED_NUMBER, /* WriteInt */
+    SAVED_COLOR   /* writeColor */
 };
 
 struct SavedValue {
-    ValueKind kind;
-    char text[TEXT_SIZE]; /* as written (every kind but VALUE_NUMBER) */
-    COLORREF color;       /* VALUE_COLOR */
-    int number;           /* VALUE_NUMBER */
+    SavedForm form;
+    char text[TEXT_SIZE]; /* SAVED_TEXT */
+    int number;           /* SAVED_NUMBER */
+    COLORREF color;       /* SAVED_COLOR */
 };
 
-static SavedValue textValue(ValueKind kind, const char* text)
+static SavedValue textValue(const char* text)
 {
     SavedValue value;
     memset(&value, 0, sizeof value);
-    value.kind = kind;
+    value.form = SAVED_TEXT;
     copyText(value.text, sizeof value.text, text);
-    return value;
-}
-
-/* Only red, green and blue are written, so only they are compared. */
-static SavedValue colorValue(COLORREF color)
-{
-    SavedValue value = textValue(VALUE_COLOR, colorToText(color).text);
-    value.color = color & 0x00ffffff;
     return value;
 }
 
 static SavedValue numberValue(int number)
 {
-    SavedValue value = textValue(VALUE_NUMBER, "");
+    SavedValue value = textValue("");
+    value.form = SAVED_NUMBER;
     value.number = number;
+    return value;
+}
+
+static SavedValue colorValue(COLORREF color)
+{
+    SavedValue value = textValue("");
+    value.form = SAVED_COLOR;
+    value.color = color;
     return value;
 }
 
 static void writeValue(const char* path, const char* key, const SavedValue* value)
 {
-    if (value->kind == VALUE_NUMBER)
+    if (value->form == SAVED_NUMBER)
         WriteInt(path, key, value->number);
+    else if (value->form == SAVED_COLOR)
+        writeColor(path, key, value->color);
     else
         WriteString(path, key, value->text);
 }
@@ -99,69 +107,42 @@ static bool fileHasKey(const char* path, const char* key)
     return ReadString(path, key, "-")[0] == '\0';
 }
 
-static bool sameAppearance(const char* one, const char* other)
+/* The key of the chain a load takes the value from: the strongest one the
+ * file answers for. False when it answers for none. */
+static bool sourceKeyOf(const char* path, const char* prefix, const KeyChain* chain, char* key, size_t size)
 {
-    ElementStyle a, b;
-    memset(&a, 0, sizeof a);
-    memset(&b, 0, sizeof b);
-    applyAppearanceText(&a, one);
-    applyAppearanceText(&b, other);
-    return a.texture == b.texture && a.bevelStyle == b.bevelStyle && a.bevelPosition == b.bevelPosition &&
-           a.interlaced == b.interlaced && a.border == b.border && a.parentRelative == b.parentRelative;
+    for (size_t i = chain->count; i-- > 0;)
+        if (elementKey(key, size, prefix, chain->keys[i]) && fileHasKey(path, key))
+            return true;
+    return false;
 }
 
-/* Whether the reader takes from the key's line the value that is saved. A
- * colour or number the host cannot read gives the read's default, which is
- * chosen unlike the saved value, so such a line counts as different. */
-static bool lineSays(const char* path, const char* key, const SavedValue* value)
+/* fileGivesIt: a load would take the saved value from the file as it is
+ * now. A key of the chain the file has is never joined by another. */
+static void saveValue(const char* path, const char* prefix, DialectKey what, const SavedValue* value,
+                      bool fileGivesIt)
 {
-    if (value->kind == VALUE_COLOR)
-        return ReadColor(path, key, colorToText(value->color ^ 0xffffff).text) == value->color;
-    if (value->kind == VALUE_NUMBER)
-        return ReadInt(path, key, value->number ^ 1) == value->number;
-    char line[TEXT_SIZE];
-    copyText(line, sizeof line, ReadString(path, key, ""));
-    if (value->kind == VALUE_APPEARANCE)
-        return sameAppearance(line, value->text);
-    if (value->kind == VALUE_WEIGHT)
-        return fontWeightOfText(line) == fontWeightOfText(value->text);
-    if (value->kind == VALUE_JUSTIFY)
-        return justifyOfText(line) == justifyOfText(value->text);
-    return strcmp(line, value->text) == 0;
-}
-
-/* Writes the saved value under the key where the file answers for it with
- * something else. */
-static void alignKey(const char* path, const char* key, const SavedValue* value)
-{
-    if (fileHasKey(path, key) && !lineSays(path, key, value))
-        writeValue(path, key, value);
-}
-
-/* Brings the chain's keys from index `first` on (after prefix) in line. */
-static void alignChainFrom(const char* path, const char* prefix, ChainPlace from, const SavedValue* value)
-{
+    ChainPlace place = dialectKeyPlace(styleDialect, what);
     char key[TEXT_SIZE];
-    for (size_t i = from.index; i < from.chain->count; i++)
-        if (elementKey(key, sizeof key, prefix, from.chain->keys[i]))
-            alignKey(path, key, value);
-}
-
-/* The dialect's key of `what`, after prefix, alone. */
-static void writeOwnKey(const char* path, const char* prefix, DialectKey what, const SavedValue* value)
-{
-    char key[TEXT_SIZE];
-    if (elementKey(key, sizeof key, prefix, dialectKey(styleDialect, what)))
+    if (sourceKeyOf(path, prefix, place.chain, key, sizeof key)) {
+        if (!fileGivesIt)
+            writeValue(path, key, value);
+    } else if (elementKey(key, sizeof key, prefix, place.chain->keys[place.index])) {
         writeValue(path, key, value);
+    }
 }
 
-/* The dialect's key of `what`, then the stronger keys of its chain. */
-static void writeKey(const char* path, const char* prefix, DialectKey what, const SavedValue* value)
+/* Only red, green and blue are written, so only they are compared. */
+static void saveColor(const char* path, const char* prefix, DialectKey what, COLORREF color, COLORREF inFile)
 {
-    writeOwnKey(path, prefix, what, value);
-    ChainPlace stronger = dialectKeyPlace(styleDialect, what);
-    stronger.index++;
-    alignChainFrom(path, prefix, stronger, value);
+    SavedValue value = colorValue(color);
+    saveValue(path, prefix, what, &value, ((color ^ inFile) & 0x00ffffff) == 0);
+}
+
+static void saveNumber(const char* path, const char* prefix, DialectKey what, int number, int inFile)
+{
+    SavedValue value = numberValue(number);
+    saveValue(path, prefix, what, &value, number == inFile);
 }
 
 /* ---- words ---- */
@@ -220,6 +201,34 @@ static void appearanceTextOf(const ElementStyle* record, char* text, size_t size
 
 /* ---- one element ---- */
 
+/* Whether two appearances read alike. The texture of a parent-relative one
+ * is no value of its own: it has no background (and a load marks it 255). */
+static bool sameLook(const ElementStyle* one, const ElementStyle* other)
+{
+    if (one->parentRelative != other->parentRelative)
+        return false;
+    if (!one->parentRelative && one->texture != other->texture)
+        return false;
+    return one->bevelStyle == other->bevelStyle && one->bevelPosition == other->bevelPosition &&
+           one->interlaced == other->interlaced && one->border == other->border;
+}
+
+/* The file says the saved appearance when a load makes of it what the
+ * written text makes, or the record itself: the one word ParentRelative
+ * drops the bevel and the flags that a parent-relative line may name. */
+static void writeAppearance(const char* path, const ElementStyle* record, const char* keyPrefix)
+{
+    char text[TEXT_SIZE];
+    appearanceTextOf(record, text, sizeof text);
+    ElementStyle inFile, written;
+    memset(&inFile, 0, sizeof inFile);
+    memset(&written, 0, sizeof written);
+    readAppearanceOf(path, keyPrefix, &inFile);
+    applyAppearanceText(&written, text);
+    SavedValue appearance = textValue(text);
+    saveValue(path, keyPrefix, KEY_APPEARANCE, &appearance, sameLook(&inFile, &written) || sameLook(&inFile, record));
+}
+
 /* The records that carry a foreground colour, and under which key. */
 struct ForegroundKey {
     ElementId element;
@@ -235,16 +244,17 @@ static const ForegroundKey foregroundKeys[] = {
     {WindowButtonPressed, KEY_GLYPH_COLOR, true},
 };
 
+/* The gradient end is compared with the chain a load reads it from, even
+ * where the file says Solid (a record with texture 255 written as the word
+ * Solid), so that a second save finds what the first one wrote. */
 static void writeBackground(const char* path, const ElementStyle* record, const char* keyPrefix)
 {
-    SavedValue color = colorValue(record->color);
     if (record->texture == TEXTURE_SOLID) {
-        writeKey(path, keyPrefix, KEY_SOLID_COLOR, &color);
+        saveColor(path, keyPrefix, KEY_SOLID_COLOR, record->color, readBackgroundColor(path, keyPrefix));
         return;
     }
-    writeKey(path, keyPrefix, KEY_COLOR_1, &color);
-    SavedValue colorTo = colorValue(record->colorTo);
-    writeKey(path, keyPrefix, KEY_COLOR_2, &colorTo);
+    saveColor(path, keyPrefix, KEY_COLOR_1, record->color, readBackgroundColor(path, keyPrefix));
+    saveColor(path, keyPrefix, KEY_COLOR_2, record->colorTo, readGradientEndColor(path, keyPrefix));
 }
 
 static void writeForeground(const char* path, const ElementStyle* record, const char* keyPrefix)
@@ -252,30 +262,29 @@ static void writeForeground(const char* path, const ElementStyle* record, const 
     ElementId id = elementIdOf(record);
     for (size_t i = 0; i < dimof(foregroundKeys); i++) {
         const ForegroundKey* row = &foregroundKeys[i];
-        if (row->element != id)
-            continue;
-        SavedValue color = colorValue(row->glyph ? record->picColor : record->textColor);
-        writeKey(path, keyPrefix, row->key, &color);
+        if (row->element == id)
+            saveColor(path, keyPrefix, row->key, row->glyph ? record->picColor : record->textColor,
+                      readForegroundColor(path, keyPrefix));
     }
 }
 
-/* Without a border and a width of its own, any border keys of the file stay. */
+/* Without a border and a width of its own, any border keys of the file
+ * stay. The width a load takes follows the border flag the file says. */
 static void writeBorder(const char* path, const ElementStyle* record, const char* keyPrefix)
 {
     if (!record->border && record->borderWidth == 0)
         return;
-    SavedValue width = numberValue(record->borderWidth);
-    writeKey(path, keyPrefix, KEY_BORDER_WIDTH, &width);
-    SavedValue color = colorValue(record->borderColor);
-    writeKey(path, keyPrefix, KEY_BORDER_COLOR, &color);
+    ElementStyle inFile;
+    memset(&inFile, 0, sizeof inFile);
+    readAppearanceOf(path, keyPrefix, &inFile);
+    saveNumber(path, keyPrefix, KEY_BORDER_WIDTH, record->borderWidth,
+               readBorderWidth(path, keyPrefix, inFile.border));
+    saveColor(path, keyPrefix, KEY_BORDER_COLOR, record->borderColor, readBorderColor(path, keyPrefix));
 }
 
 void writeElementStyle(const char* path, const ElementStyle* record, const char* keyPrefix)
 {
-    char text[TEXT_SIZE];
-    appearanceTextOf(record, text, sizeof text);
-    SavedValue appearance = textValue(VALUE_APPEARANCE, text);
-    writeKey(path, keyPrefix, KEY_APPEARANCE, &appearance);
+    writeAppearance(path, record, keyPrefix);
     if (!record->parentRelative)
         writeBackground(path, record, keyPrefix);
     writeForeground(path, record, keyPrefix);
@@ -284,9 +293,6 @@ void writeElementStyle(const char* path, const ElementStyle* record, const char*
 
 /* ---- the label font ---- */
 
-/* What ReadInt gives for "window.fontHeight:" when the style has none. */
-enum { NO_FONT_HEIGHT_KEY = 255 };
-
 /* Verdana/12/BoldShadow, Verdana/12/Normal. */
 static void compactFontTextOf(const ElementStyle* label, char* text, size_t size)
 {
@@ -294,117 +300,67 @@ static void compactFontTextOf(const ElementStyle* label, char* text, size_t size
                label->fontHeight, weightWord(label->fontWeight), label->textShadow ? WORD_SHADOW : "");
 }
 
-static void writeCompactFont(const char* path, const ElementStyle* label)
+/* The weight a load makes of the written word. */
+static int savedWeight(int fontWeight)
 {
-    char text[TEXT_SIZE];
-    compactFontTextOf(label, text, sizeof text);
-    SavedValue font = textValue(VALUE_FACE, text);
-    writeOwnKey(path, "", KEY_LABEL_FONT, &font);
+    return fontWeightOfText(weightWord(fontWeight));
 }
 
-/* The shadow has no key of its own in this form, so it is not saved. */
-static void writeSeparateFont(const char* path, const ElementStyle* label)
-{
-    SavedValue face = textValue(VALUE_FACE, label->font);
-    writeOwnKey(path, "", KEY_LABEL_FONT, &face);
-    SavedValue height = numberValue(label->fontHeight);
-    writeOwnKey(path, "", KEY_LABEL_FONT_HEIGHT, &height);
-    SavedValue weight = textValue(VALUE_WEIGHT, weightWord(label->fontWeight));
-    writeOwnKey(path, "", KEY_LABEL_FONT_WEIGHT, &weight);
-}
-
-/* A font as read says the saved face, height and weight. */
+/* A font as read says the saved face, height, weight and shadow. */
 static bool sameFont(const ElementStyle* read, const ElementStyle* label)
 {
     return strcmp(read->font, label->font) == 0 && read->fontHeight == label->fontHeight &&
-           read->fontWeight == fontWeightOfText(weightWord(label->fontWeight));
+           read->fontWeight == savedWeight(label->fontWeight) && read->textShadow == label->textShadow;
 }
 
-static bool compactTextSays(const char* line, const ElementStyle* label)
+/* The form the file gives the font in: compact when its font text is, or
+ * when no key gives a height (a face name then has the default height and
+ * weight, and the compact text is what carries them, the shadow too). */
+static bool fontIsCompact(const char* path)
 {
-    ElementStyle read;
-    memset(&read, 0, sizeof read);
-    readCompactFontText(&read, line);
-    return sameFont(&read, label) && read.textShadow == label->textShadow;
-}
-
-static void writeCompactFontUnder(const char* path, const char* key, const ElementStyle* label)
-{
-    char text[TEXT_SIZE];
-    compactFontTextOf(label, text, sizeof text);
-    WriteString(path, key, text);
-}
-
-/* The font keys the reader prefers to "window.font:", each in the form it is
- * read in: a compact text is rewritten compact, a face name as the face.
- * Returns the last one read as a face name, or NULL. */
-static const char* alignStrongerFontTexts(const char* path, const ElementStyle* label)
-{
-    ChainPlace font = dialectKeyPlace(styleDialect, KEY_LABEL_FONT);
-    const char* faceKey = NULL;
-    for (size_t i = font.index + 1; i < font.chain->count; i++) {
-        const char* key = font.chain->keys[i];
-        if (!fileHasKey(path, key))
-            continue;
-        char line[TEXT_SIZE];
-        copyText(line, sizeof line, ReadString(path, key, ""));
-        if (IsInString(line, FONT_PART_SEPARATOR)) {
-            faceKey = NULL;
-            if (!compactTextSays(line, label))
-                writeCompactFontUnder(path, key, label);
-        } else {
-            faceKey = key;
-            if (strcmp(line, label->font) != 0)
-                WriteString(path, key, label->font);
-        }
-    }
-    return faceKey;
-}
-
-/* Read as a face name, the font takes its height and weight from their own
- * keys, which are brought in line from the window's keys on: "*fontHeight:"
- * is every font's of the shell, not the label's. */
-static void alignSeparateFontKeys(const char* path, const ElementStyle* label)
-{
-    SavedValue height = numberValue(label->fontHeight);
-    alignChainFrom(path, "", dialectKeyPlace(styleDialect, KEY_LABEL_FONT_HEIGHT), &height);
-    SavedValue weight = textValue(VALUE_WEIGHT, weightWord(label->fontWeight));
-    alignChainFrom(path, "", dialectKeyPlace(styleDialect, KEY_LABEL_FONT_WEIGHT), &weight);
-}
-
-/* When the font text the reader ends with is a face name and no key of the
- * label's own carries the saved height or weight (the style sets them once
- * for every font, or not at all), the face key takes the compact text, which
- * carries them: that is the one way to keep them without a key added or a
- * shared line changed. */
-static void alignLabelFontKeys(const char* path, const ElementStyle* label)
-{
-    const char* faceKey = alignStrongerFontTexts(path, label);
-    char fontText[TEXT_SIZE] = "";
-    readTextChain(path, &labelFontChain, fontText, sizeof fontText);
+    char fontText[TEXT_SIZE];
+    readLabelFontText(path, fontText, sizeof fontText);
     if (IsInString(fontText, FONT_PART_SEPARATOR))
-        return;
-    alignSeparateFontKeys(path, label);
-    ElementStyle read;
-    memset(&read, 0, sizeof read);
-    readLabelFontInto(path, &read);
-    if (faceKey != NULL && !sameFont(&read, label))
-        writeCompactFontUnder(path, faceKey, label);
+        return true;
+    char key[TEXT_SIZE];
+    return !sourceKeyOf(path, "", &labelFontHeightChain, key, sizeof key);
 }
 
-/* The compact form unless the style keeps the height under a key of its own. */
+/* A face name with keys of its own for the height and the weight, each
+ * saved as any value is. The shadow has no key in this form: it is not
+ * saved. */
+static void writeSeparateFont(const char* path, const ElementStyle* label, const ElementStyle* inFile)
+{
+    SavedValue face = textValue(label->font);
+    saveValue(path, "", KEY_LABEL_FONT, &face, strcmp(inFile->font, label->font) == 0);
+    saveNumber(path, "", KEY_LABEL_FONT_HEIGHT, label->fontHeight, inFile->fontHeight);
+    SavedValue weight = textValue(weightWord(label->fontWeight));
+    saveValue(path, "", KEY_LABEL_FONT_WEIGHT, &weight, inFile->fontWeight == savedWeight(label->fontWeight));
+}
+
+/* The font keeps the file's form: a compact text stays compact and goes
+ * into the line a load takes it from, a face name keeps its height and
+ * weight keys. */
 void writeLabelFont(const char* path)
 {
     const ElementStyle* label = elementStyle(WindowLabelFocus);
-    const char* heightKey = dialectKey(styleDialect, KEY_LABEL_FONT_HEIGHT);
-    bool separateKeys = ReadInt(path, heightKey, NO_FONT_HEIGHT_KEY) != NO_FONT_HEIGHT_KEY;
-    if (separateKeys)
-        writeSeparateFont(path, label);
-    else
-        writeCompactFont(path, label);
-    alignLabelFontKeys(path, label);
-    SavedValue alignment = textValue(VALUE_JUSTIFY, justifyWord(label->justify));
-    writeKey(path, "", KEY_JUSTIFY, &alignment);
+    ElementStyle inFile;
+    memset(&inFile, 0, sizeof inFile);
+    readLabelFontInto(path, &inFile);
+    char key[TEXT_SIZE];
+    bool fontGiven = sourceKeyOf(path, "", &labelFontChain, key, sizeof key);
+    if (!fontGiven || !sameFont(&inFile, label)) {
+        if (fontIsCompact(path)) {
+            char text[TEXT_SIZE];
+            compactFontTextOf(label, text, sizeof text);
+            SavedValue font = textValue(text);
+            saveValue(path, "", KEY_LABEL_FONT, &font, false);
+        } else {
+            writeSeparateFont(path, label, &inFile);
+        }
+    }
+    SavedValue alignment = textValue(justifyWord(label->justify));
+    saveValue(path, "", KEY_JUSTIFY, &alignment, inFile.justify == justifyOfText(alignment.text));
 }
 
 /* ---- the whole window style ---- */
@@ -447,16 +403,36 @@ static void writeWindowStyle(const char* path)
     for (size_t i = 0; i < dimof(saveSteps); i++) {
         const SaveStep* step = &saveSteps[i];
         const ElementStyle* record = elementStyle(step->element);
-        if (step->what == WRITE_SECTION) {
-            writeElementStyle(path, record, elementTable[step->element].keyPrefix);
-        } else {
-            SavedValue margin = numberValue(record->marginWidth);
-            writeKey(path, "", (DialectKey)step->what, &margin);
-        }
+        const char* keyPrefix = elementTable[step->element].keyPrefix;
+        if (step->what == WRITE_SECTION)
+            writeElementStyle(path, record, keyPrefix);
+        else
+            saveNumber(path, "", (DialectKey)step->what, record->marginWidth,
+                       readMarginWidthOf(path, step->element, keyPrefix));
     }
     writeLabelFont(path);
-    SavedValue handleHeight = numberValue(styleGlobals.handleHeight);
-    writeKey(path, "", KEY_HANDLE_HEIGHT, &handleHeight);
+    saveNumber(path, "", KEY_HANDLE_HEIGHT, styleGlobals.handleHeight, readHandleHeight(path));
+}
+
+/* A save into another file than the loaded one takes the whole style along:
+ * the file becomes a copy of the loaded one before the window values go
+ * into it. False when nothing may be written: the loaded file is there but
+ * could not be copied, and the window keys alone would make the chosen
+ * file no style (or another style with this one's window). */
+static bool copyLoadedStyleInto(const char* path, FollowUp* result)
+{
+    if (loadedStylePath[0] == '\0' || equalsIgnoringCase(loadedStylePath, path))
+        return true;
+    StyleCopy copied = copyStyleFile(loadedStylePath, path);
+    if (copied == STYLE_SOURCE_GONE)
+        formatText(result->statusText, sizeof result->statusText,
+                   STATUS_PREFIX "Saved the window keys only into %s: the rest of the style could not be copied from %s",
+                   path, loadedStylePath);
+    else if (copied == STYLE_NOT_COPIED)
+        formatText(result->statusText, sizeof result->statusText,
+                   STATUS_PREFIX "Nothing saved: the style could not be copied from %s into %s", loadedStylePath,
+                   path);
+    return copied != STYLE_NOT_COPIED;
 }
 
 /* The dialect is the file's as it is now: another program may have changed
@@ -469,7 +445,12 @@ FollowUp saveStyle(void)
                currentStylePath);
     if (!userSaysYes(question))
         return followUp(AFTER_NOTHING);
-    styleDialect = styleDialectOf(currentStylePath);
-    writeWindowStyle(currentStylePath);
-    return followUp(AFTER_NOTHING);
+    FollowUp result = followUp(AFTER_NOTHING);
+    const char* path = currentStylePath;
+    if (!copyLoadedStyleInto(path, &result))
+        return result;
+    styleDialect = styleDialectOf(path);
+    writeWindowStyle(path);
+    copyText(loadedStylePath, sizeof loadedStylePath, path);
+    return result;
 }

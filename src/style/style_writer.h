@@ -3,19 +3,27 @@
  * Start reading at saveStyle. A save writes only what the preview edits
  * (the eleven window sections, three margins, the label font and alignment,
  * the handle height), through the host's writers, which replace a key's line
- * or append one; every other line stays as it was. The keys are those of
- * the dialect the file already uses, decided anew at every save.
+ * or append one; every other line stays as it was.
  *
- * A key the save writes is one of the reader's chain for its value
- * (style_words.h). Where the file also has a key the reader prefers to it,
- * with another value, that line is rewritten in place with the saved value,
- * in the form the key is read in: otherwise the next load, and the shell,
- * would show the old value. A line that already says the saved value is
- * left byte for byte. No key is added for this, with two exceptions that
- * keep a saved value which could not be kept otherwise: a key answered only
- * by a shared wildcard line ("*color1:") gets a line of its own, the shared
- * line staying for the other sections; and a label face name whose height
- * and weight no key of the label's own carries becomes the compact text. */
+ * A save changes only what changed. Each value the preview edits is read
+ * by a chain of keys (style_words.h), and the save goes by what a load
+ * would take from the file now:
+ *   - a value the file already gives is left alone, its line byte for byte,
+ *     however the line spells it ("Flat Solid" for Flat Solid Bevel1,
+ *     0x102030 for #102030);
+ *   - a value the file gives otherwise is written into the line the load
+ *     takes it from, the strongest key of its chain that the file answers
+ *     for, in that line's form;
+ *   - a value no key of its chain gives is added under the key of the
+ *     file's dialect, decided anew at every save, so the file then holds
+ *     what the preview showed.
+ * A key answered only by a shared wildcard line ("*color1:") gets a line of
+ * its own when its value differs; the shared line stays for the other
+ * sections. So a save right after a load only adds what the file lacked,
+ * and a second save writes nothing.
+ *
+ * A save into a file the records were not loaded from (Save as) first makes
+ * it a copy of the loaded file (style_copy.h), then writes into it. */
 #ifndef VANTIGLAZE_STYLE_WRITER_H
 #define VANTIGLAZE_STYLE_WRITER_H
 
@@ -28,17 +36,22 @@
 /* The dialect of the last save; Classic at start. Read only by the writer. */
 extern StyleDialect styleDialect;
 
-/* Asks whether to save into currentStylePath; on Yes decides the dialect
- * and writes everything. Nothing follows on screen. */
+/* The dialect as a start finds it. */
+void resetStyleWriter(void);
+
+/* Asks whether to save into currentStylePath; on Yes copies the loaded
+ * file there when it is another, decides the dialect and writes what
+ * changed. currentStylePath is then the loaded file. Nothing follows on
+ * screen but a status text when the copy could not be made. */
 FollowUp saveStyle(void);
 
 /* Appearance when the file has a non-empty appearance key of the menus. */
 StyleDialect styleDialectOf(const char* path);
 
-/* One element's keys, in the dialect of styleDialect. */
+/* One element's values, the new ones under the keys of styleDialect. */
 void writeElementStyle(const char* path, const ElementStyle* record, const char* keyPrefix);
 
-/* The label font and alignment keys, from window.label.focus. */
+/* The label font and alignment, from window.label.focus. */
 void writeLabelFont(const char* path);
 
 /* colorToText of the colour under the key. */

@@ -1,8 +1,8 @@
 /* Scripts that edit a copy of a sample style and save it, run by
  * Blackbox.exe as a process of its own with the save's question answered
  * Yes (--answer yes): the repository's restyle script, whose picture is
- * taken too, and a session of menu choices and keys. The saved file is
- * compared byte for byte with what the save must have made of it. */
+ * taken too, a session of menu choices and keys, and a Save as. The saved
+ * file is compared byte for byte with what the save must have made of it. */
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +20,9 @@ struct SavedKey {
     const char* value;
 };
 
-/* The file as the host leaves it after the save: each written key's line
- * becomes "key value" (a line that said so already stays as it was), and
- * keys the file did not have are appended in the order written. */
+/* The file as the host leaves it after the save: the line of each key
+ * written becomes "key value", and keys the file did not have are appended
+ * in the order written. */
 std::string savedText(std::string text, const std::vector<SavedKey>& keys, const std::string& appended)
 {
     for (const SavedKey& saved : keys) {
@@ -66,8 +66,8 @@ const unsigned OPAQUE_ALPHA = 0xff000000u;
 } // namespace
 
 /* styles/restyle_dusk.script on the classic Dusk: the colours it gives show
- * in the picture, and the save writes them, every written key in the host's
- * form. */
+ * in the picture, and the save writes them, each changed line in the host's
+ * form; every other line keeps its lined-up columns. */
 TEST_F(SavingScript, TheRestyleScriptRestylesAndSavesTheSampleStyle)
 {
     std::string original = sampleFile("dusk_classic.style");
@@ -104,31 +104,15 @@ TEST_F(SavingScript, TheRestyleScriptRestylesAndSavesTheSampleStyle)
         {"window.label.focus:", "Flat Solid Bevel1"},
         {"window.label.focus.color:", "#e8c547"},
         {"window.label.focus.textColor:", "#1e3b26"},
-        {"window.label.unfocus:", "ParentRelative"},
-        {"window.label.unfocus.textColor:", "#b8bfcc"},
         {"window.handle.focus:", "Flat Solid Bevel1"},
         {"window.handle.focus.color:", "#2e5a3a"},
-        {"window.handle.unfocus:", "Flat Solid Bevel1"},
-        {"window.handle.unfocus.color:", "#565e72"},
         {"window.grip.focus:", "Flat Solid Bevel1"},
         {"window.grip.focus.color:", "#2e5a3a"},
-        {"window.grip.unfocus:", "Flat Solid Bevel1"},
-        {"window.grip.unfocus.color:", "#6a7286"},
-        {"window.button.focus:", "Raised Gradient Diagonal Bevel1"},
-        {"window.button.focus.color:", "#6f84ac"},
-        {"window.button.focus.colorTo:", "#2c3854"},
-        {"window.button.focus.picColor:", "#f4f6fa"},
-        {"window.button.unfocus:", "Flat Solid Bevel1"},
-        {"window.button.unfocus.color:", "#5a6276"},
-        {"window.button.unfocus.picColor:", "#a8b0c0"},
         {"window.button.pressed:", "Sunken Solid Bevel1"},
         {"window.button.pressed.color:", "#e8c547"},
         {"window.button.pressed.picColor:", "#1e3b26"},
         {"window.font:", "Tahoma/11/Bold"}, /* the shadow toggled off */
         {"window.justify:", "Left"},
-        {"window.title.marginWidth:", "2"},
-        {"window.label.marginWidth:", "2"},
-        {"window.button.marginWidth:", "2"},
         {"handleWidth:", "8"},
     }, "");
     std::string saved;
@@ -168,25 +152,41 @@ TEST_F(SavingScript, ASessionOfMenuChoicesAndKeysIsSavedInTheFilesDialect)
     HostRun run = runScript(style, script, {});
     ASSERT_EQ(0u, run.exitCode) << run.err;
 
-    /* Only what the save writes changes: a Solid element's colour goes under
-     * ".backgroundColor:" and into ".color1:", which the reader prefers to
-     * it; the labels' text colours go under ".textColor:", the key the
-     * reader prefers to ".foregroundColor:". */
+    /* Only what changed is written, each value into the line the file
+     * gives it in: the handle's new Solid colour into its ".color1:", the
+     * unfocused label's text colour into its ".foregroundColor:". The file
+     * gives every value, so nothing is added. */
     std::string expected = savedText(original, {
-        {"window.title.unfocus.appearance:", "Flat Gradient Vertical Bevel1"},
         {"window.handle.focus.appearance:", "Flat Solid Bevel1"},
         {"window.handle.focus.color1:", "#204030"},
-        {"window.handle.unfocus.appearance:", "Flat Solid Bevel1"},
-        {"window.grip.unfocus.appearance:", "Flat Solid Bevel1"},
-        {"window.button.unfocus.appearance:", "Flat Solid Bevel1"},
+        {"window.label.unfocus.foregroundColor:", "#c0c7d4"}, /* #b8bfcc brightened by 8 */
         {"window.fontHeight:", "12"},
         {"window.fontWeight:", "Normal"},
         {"window.alignment:", "Right"},
-    },
-        "window.label.focus.textColor: #fff4e8\n"
-        "window.label.unfocus.textColor: #c0c7d4\n"  /* #b8bfcc brightened by 8 */
-        "window.handle.focus.backgroundColor: #204030\n");
+    }, "");
     std::string saved;
     ASSERT_TRUE(readFileBytes(style, &saved));
     EXPECT_EQ(expected, saved);
+}
+
+/* Save as through the shell's file dialog: the new file is the whole style,
+ * every byte of the loaded one but the edited line; the loaded file stays
+ * as it was. */
+TEST_F(SavingScript, SaveAsWritesTheWholeStyleIntoTheNewFile)
+{
+    std::string original = sampleFile("dusk_classic.style");
+    std::string style = folder + "dusk.style";
+    ASSERT_TRUE(writeFileBytes(style, original));
+    std::string script = folder + "save_as.txt";
+    ASSERT_TRUE(writeFileBytes(script, "click 200 0\n@Vantiglaze SetColor1 #4f8a5b\n@Vantiglaze SaveAs\n"));
+
+    HostRun run = runScript(style, script, {"--save-as", folder + "dusk copy.style"});
+    ASSERT_EQ(0u, run.exitCode) << run.err;
+    EXPECT_EQ(std::string::npos, run.out.find("status: ")) << run.out;
+    std::string copy;
+    ASSERT_TRUE(readFileBytes(folder + "dusk copy.style", &copy));
+    EXPECT_EQ(savedText(original, {{"window.title.focus.color:", "#4f8a5b"}}, ""), copy);
+    std::string loaded;
+    ASSERT_TRUE(readFileBytes(style, &loaded));
+    EXPECT_EQ(original, loaded);
 }

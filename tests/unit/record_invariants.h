@@ -99,8 +99,8 @@ inline ::testing::AssertionResult stateHolds(void)
 }
 
 /* What a load leaves besides: parent-relative records marked with texture
- * 255, Solid records with one colour, no border width at the reader's mark
- * for a missing key, and the reader's own weights and alignments. */
+ * 255, Solid records with one colour, and the reader's own weights and
+ * alignments. */
 inline ::testing::AssertionResult loadedStyleHolds(void)
 {
     ::testing::AssertionResult general = stateHolds();
@@ -115,8 +115,6 @@ inline ::testing::AssertionResult loadedStyleHolds(void)
             return ::testing::AssertionFailure() << name << ": texture 255 without parentRelative";
         if (r.texture == TEXTURE_SOLID && r.colorTo != r.color)
             return ::testing::AssertionFailure() << name << ": Solid with two colours";
-        if (r.borderWidth == 255)
-            return ::testing::AssertionFailure() << name << ": border width 255 left by the reader";
     }
     const ElementStyle& label = elementStyles[WindowLabelFocus];
     if (label.fontWeight != FONT_WEIGHT_NORMAL && label.fontWeight != FONT_WEIGHT_BOLD)

@@ -14,73 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "dialog_answers.h"
-#include "host/host_config_fixture.h"
 #include "host_log.h"
 #include "seeded_random.h"
 #include "style/style_globals.h"
 #include "style/style_writer.h"
 #include "unit/render_fixture.h"
+#include "unit/saving_fixture.h"
+#include "unit/style_lines.h"
 
 namespace {
-
-/* A line as the host splits a file: up to a line feed, the carriage return
- * before it kept with the line. */
-std::vector<std::string> linesOf(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-bool isHostBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-/* The key of a line as the host reads it (lower case, blanks around it
- * dropped, colon kept), or "" for a comment or a line without a colon. */
-std::string keyOfLine(std::string line, bool first)
-{
-    if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        line = line.substr(3);
-    size_t start = 0;
-    while (start < line.size() && isHostBlank(line[start]))
-        start++;
-    size_t colon = line.find(':', start);
-    if (start == line.size() || line[start] == '!' || line[start] == '#' || colon == std::string::npos)
-        return "";
-    size_t end = colon;
-    while (end > start && isHostBlank(line[end - 1]))
-        end--;
-    std::string key = line.substr(start, end - start) + ":";
-    for (char& c : key)
-        c = (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
-    return key;
-}
-
-/* The keys the last save wrote, from the host's log. */
-std::set<std::string> writtenKeys(const std::string& path)
-{
-    std::set<std::string> keys;
-    for (const std::string& entry : hostLogEntries()) {
-        for (const char* writer : {"WriteString ", "WriteInt ", "WriteBool "}) {
-            std::string prefix = std::string(writer) + path + " ";
-            if (entry.compare(0, prefix.size(), prefix) != 0)
-                continue;
-            std::string key = entry.substr(prefix.size(), entry.find(' ', prefix.size()) - prefix.size());
-            keys.insert(keyOfLine(key, false));
-        }
-    }
-    return keys;
-}
 
 /* Every line of before that is not the first line of a written key stands
  * in after, byte for byte and in order; what after has besides are lines of
@@ -184,20 +126,7 @@ void editSomething(SeededRandom& random)
     }
 }
 
-class SaveKeepsLines : public ConfigFileTest {
-protected:
-    void SetUp() override
-    {
-        ConfigFileTest::SetUp();
-        setStartingState();
-    }
-    void TearDown() override
-    {
-        stopAnsweringMessageBoxes();
-        setStartingState();
-        ConfigFileTest::TearDown();
-    }
-};
+class SaveKeepsLines : public SavingTest {};
 
 } // namespace
 

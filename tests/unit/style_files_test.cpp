@@ -6,6 +6,7 @@
 #include <commdlg.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "style/style_writer.h"
 #include "test_drops.h"
 #include "import_patch.h"
+#include "unit/style_lines.h"
 
 namespace {
 
@@ -294,16 +296,167 @@ TEST_F(StyleFilesTest, SaveAsKeepsTheNewPathAfterNoSoRevertReadsTheMissingFile)
     EXPECT_EQ("(no file)", fileBytes(chosen)) << "Revert writes nothing";
 }
 
-TEST_F(StyleFilesTest, SaveAsWithYesWritesTheChosenFileInItsOwnDialect)
+namespace {
+
+/* The lines of a style that are no window key's: what a save never writes. */
+std::vector<std::string> linesOutsideTheWindow(const std::string& bytes)
 {
-    std::string chosen = writeFile("other.style", "menu.title.appearance: Flat Solid\n");
+    std::vector<std::string> kept;
+    for (const std::string& line : linesOf(bytes)) {
+        std::string key = keyOfLine(line, false);
+        if (key.compare(0, 7, "window.") != 0 && key != "handlewidth:")
+            kept.push_back(line);
+    }
+    return kept;
+}
+
+/* The files in a folder (path ending in a backslash), by name. */
+std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+/* The chosen file (here another style, of the other dialect) becomes the
+ * loaded style byte for byte, and then takes the save as the loaded file
+ * would: its bytes are those of a save into a copy of harbor. */
+TEST_F(StyleFilesTest, SaveAsMakesTheChosenFileACopyOfTheLoadedStyleAndSavesIntoIt)
+{
+    std::string copy = writeFile("copy.style", harborStyle);
+    ASSERT_TRUE(setCurrentStylePath(copy.c_str()));
+    loadStyle();
     record(WindowTitleFocus).color = RGB(0x0a, 0x0b, 0x0c);
-    FakeOpenFileDialog dialog(chosen);
-    answering(IDYES, saveStyleAs);
-    EXPECT_EQ(DIALECT_APPEARANCE, styleDialect);
+    answering(IDYES, saveStyle);
+    std::string expected = fileBytes(copy);
+    ASSERT_NE(std::string::npos, expected.find("\nwindow.title.focus.color: #0a0b0c\n"));
+
+    ASSERT_TRUE(setCurrentStylePath(harbor.c_str()));
+    loadStyle();
+    record(WindowTitleFocus).color = RGB(0x0a, 0x0b, 0x0c);
+    std::string chosen = writeFile("other.style", "menu.title.appearance: Flat Solid\nmenu.frame: Flat\n");
+    {
+        FakeOpenFileDialog dialog(chosen);
+        FollowUp result = answering(IDYES, saveStyleAs);
+        EXPECT_EQ(AFTER_NOTHING, result.redraw);
+        EXPECT_STREQ("", result.statusText);
+    }
     std::string saved = fileBytes(chosen);
-    EXPECT_NE(std::string::npos, saved.find("\nwindow.title.focus.backgroundColor: #0a0b0c\n"));
+    EXPECT_EQ(expected, saved);
+    EXPECT_EQ(linesOutsideTheWindow(harborStyle), linesOutsideTheWindow(saved));
+    EXPECT_EQ(DIALECT_CLASSIC, styleDialect) << "the copy's dialect, which is the loaded style's";
     EXPECT_EQ(harborStyle, fileBytes(harbor));
+    EXPECT_EQ(chosen, loadedStylePath);
+
+    /* From then on the chosen file is the loaded one: a Save writes into it
+     * and copies nothing, even when the old file has changed. */
+    ASSERT_TRUE(writeFileBytes(harbor, "style.name: Changed since\nmenu.frame: Flat\n"));
+    record(WindowTitleFocus).color = RGB(1, 2, 3);
+    answering(IDYES, saveStyle);
+    size_t at = expected.find("#0a0b0c");
+    EXPECT_EQ(expected.replace(at, 7, "#010203"), fileBytes(chosen));
+}
+
+TEST_F(StyleFilesTest, SaveAsAnsweredNoCopiesNothingAndTheNextSaveCopies)
+{
+    std::string chosen = pathOf("later.style");
+    {
+        FakeOpenFileDialog dialog(chosen);
+        answering(IDNO, saveStyleAs);
+    }
+    EXPECT_EQ("(no file)", fileBytes(chosen)) << "nothing copied";
+    EXPECT_EQ(chosen, currentStylePath);
+    EXPECT_EQ(harbor, loadedStylePath);
+
+    FollowUp result = answering(IDYES, saveStyle);
+    EXPECT_STREQ("", result.statusText);
+    std::string saved = fileBytes(chosen);
+    EXPECT_EQ(0u, saved.find(harborStyle)) << "harbor's bytes, then the values it lacked: " << saved.substr(0, 60);
+    EXPECT_EQ(linesOutsideTheWindow(harborStyle), linesOutsideTheWindow(saved));
+    EXPECT_EQ(harborStyle, fileBytes(harbor));
+}
+
+TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheStatusSaysSo)
+{
+    record(WindowTitleFocus).color = RGB(0x0a, 0x0b, 0x0c);
+    ASSERT_TRUE(DeleteFileA(harbor.c_str()));
+    std::string chosen = pathOf("rescued.style");
+    FollowUp result = followUp(AFTER_NOTHING);
+    {
+        FakeOpenFileDialog dialog(chosen);
+        result = answering(IDYES, saveStyleAs);
+    }
+    EXPECT_EQ("Vantiglaze -> Saved the window keys only into " + chosen +
+                  ": the rest of the style could not be copied from " + harbor,
+              result.statusText);
+    std::string saved = fileBytes(chosen);
+    EXPECT_TRUE(linesOutsideTheWindow(saved).empty()) << saved.substr(0, 200);
+    EXPECT_EQ(0u, saved.find("window.title.focus: Flat Solid Bevel1\nwindow.title.focus.color: #0a0b0c\n"));
+    EXPECT_EQ("(no file)", fileBytes(harbor));
+    EXPECT_EQ(chosen, loadedStylePath);
+
+    /* The saved file is the loaded one now: the next save is one like any. */
+    FollowUp next = answering(IDYES, saveStyle);
+    EXPECT_STREQ("", next.statusText);
+    EXPECT_EQ(saved, fileBytes(chosen));
+}
+
+/* An existing file stays whole when its copy cannot be made, here because
+ * another program holds the loaded file; nothing half-made is left. */
+TEST_F(StyleFilesTest, ACopyThatCannotBeMadeSavesNothingAndTheStatusSaysSo)
+{
+    const char otherStyle[] = "style.name: Other\nmenu.frame: Flat Solid\n";
+    std::string other = writeFile("other.style", otherStyle);
+    std::vector<std::string> files = filesIn(folder);
+    HANDLE held = CreateFileA(harbor.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    FollowUp result = followUp(AFTER_NOTHING);
+    {
+        FakeOpenFileDialog dialog(other);
+        result = answering(IDYES, saveStyleAs);
+    }
+    CloseHandle(held);
+    EXPECT_EQ("Vantiglaze -> Nothing saved: the style could not be copied from " + harbor + " into " + other,
+              result.statusText);
+    EXPECT_EQ(otherStyle, fileBytes(other));
+    EXPECT_EQ(files, filesIn(folder));
+    EXPECT_EQ(harbor, loadedStylePath);
+
+    answering(IDYES, saveStyle);
+    EXPECT_EQ(0u, fileBytes(other).find(harborStyle)) << "let go, the file is copied";
+}
+
+/* The host keeps what it has read of a file for as long as its time and
+ * size stay the same. A copy dated like its source, into a file of the
+ * same time and size, would look unchanged to it: the save would then
+ * write into the old bytes. */
+TEST_F(StyleFilesTest, TheCopyIsNeverTakenForTheFileItReplaces)
+{
+    std::string lookalike = harborStyle;
+    lookalike.replace(lookalike.find("Harbor"), 6, "Harrow");
+    std::string chosen = writeFile("lookalike.style", lookalike);
+    FILETIME longAgo = {0x5f3a2e00u, 0x01d6a1b2u};
+    ASSERT_TRUE(setLastWriteTime(harbor, longAgo));
+    ASSERT_TRUE(setLastWriteTime(chosen, longAgo));
+    EXPECT_STREQ("Harrow", ReadString(chosen.c_str(), "style.name:", ""));
+    {
+        FakeOpenFileDialog dialog(chosen);
+        answering(IDYES, saveStyleAs);
+    }
+    EXPECT_EQ(0u, fileBytes(chosen).find(harborStyle));
+    loadStyle();
+    EXPECT_STREQ("Harbor", styleGlobals.styleName);
 }
 
 /* The platform's own dialog, answered as a user would: a new name typed
@@ -323,7 +476,7 @@ TEST_F(StyleFilesTest, SaveAsThroughThePlatformDialog)
     EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" +
                   std::string(currentStylePath) + " ?   ",
               answeredMessageBoxes()[1].text);
-    EXPECT_NE(std::string::npos, fileBytes(chosen).find("window.title.focus: Flat Solid Bevel1\n"));
+    EXPECT_EQ(0u, fileBytes(chosen).find(harborStyle)) << "a copy of the loaded style";
 
     /* An existing file: the open-file dialog does not ask about it, the
      * save's question does. */

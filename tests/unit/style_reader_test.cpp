@@ -364,17 +364,21 @@ struct BorderCase {
     int width;
 };
 
+/* A width the file gives is the width, 255 and 0 too; a key without a
+ * number is as good as none. */
 const BorderCase borderCases[] = {
     {"Raised Border", NULL, 3},
     {"Raised", NULL, 0},
-    {"Raised Border", "255", 3},
-    {"Raised", "255", 0},
+    {"Raised Border", "255", 255},
+    {"Raised", "255", 255},
     {"Raised", "4", 4},
     {"Flat Border", "0", 0},
     {"Border", "254", 254},
+    {"Border", "wide", 3},
+    {"Raised", "", 0},
 };
 
-TEST_F(StyleReaderTest, BorderWidth255InTheFileCountsAsMissing)
+TEST_F(StyleReaderTest, ABorderWidthComesFromItsKeyElseFromTheBorderFlag)
 {
     std::string lines = "borderWidth: 3\nborderColor: #0c0d0e\n";
     for (size_t i = 0; i < dimof(borderCases); i++) {

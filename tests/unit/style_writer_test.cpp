@@ -9,45 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "host/host_config_fixture.h"
-#include "dialog_answers.h"
-#include "shell/plugin_shell.h"
 #include "style/element_style.h"
 #include "style/style_globals.h"
+#include "unit/saving_fixture.h"
 #include "unit/style_values.h"
 #include "style/style_writer.h"
 
 namespace {
 
-class StyleWriterTest : public ConfigFileTest {
+class StyleWriterTest : public SavingTest {
 protected:
-    void SetUp() override
-    {
-        ConfigFileTest::SetUp();
-        setStartingState();
-    }
-
-    void TearDown() override
-    {
-        stopAnsweringMessageBoxes();
-        ConfigFileTest::TearDown();
-    }
-
-    static void load(const std::string& path)
-    {
-        ASSERT_TRUE(setCurrentStylePath(path.c_str())) << path;
-        loadStyle();
-    }
-
-    /* Saves into currentStylePath, answering the question with `button`. */
-    static FollowUp save(int button)
-    {
-        startAnsweringMessageBoxes(button);
-        FollowUp result = saveStyle();
-        stopAnsweringMessageBoxes();
-        return result;
-    }
-
     static ElementStyle& record(ElementId id) { return *elementStyle(id); }
 };
 
@@ -126,7 +97,7 @@ TEST_F(StyleWriterTest, TheDialectComesFromTheMenuAppearanceKeysAtEverySave)
     EXPECT_EQ(DIALECT_CLASSIC, styleDialect) << "a load decides nothing";
     save(IDYES);
     EXPECT_EQ(DIALECT_APPEARANCE, styleDialect);
-    ASSERT_TRUE(setCurrentStylePath(classic.c_str()));
+    load(classic);
     save(IDYES);
     EXPECT_EQ(DIALECT_CLASSIC, styleDialect);
     EXPECT_NE(std::string::npos, fileBytes(classic).find("\nwindow.title.focus: Raised Gradient Vertical Bevel1\n"));
@@ -229,6 +200,9 @@ static const char classicStyle[] =
     "\r\n"
     "! end, without a line end";
 
+/* The lines whose values changed are rewritten in place; a line that reads
+ * as the saved value keeps its bytes (its blanks, a default left out); the
+ * values the file lacked are appended. */
 TEST_F(StyleWriterTest, AClassicSaveRewritesItsKeysInPlaceAndLeavesEveryOtherLine)
 {
     std::string path = writeFile("inkwell.style", classicStyle);
@@ -245,11 +219,11 @@ TEST_F(StyleWriterTest, AClassicSaveRewritesItsKeysInPlaceAndLeavesEveryOtherLin
               "style.name: Inkwell\r\n"
               "menu.frame: Flat Solid\r\n"
               "\r\n"
-              "window.title.focus: Raised Gradient Vertical Bevel1\r\n"
+              "window.title.focus:    Raised Gradient Vertical Bevel1\r\n"
               "window.title.focus.color: #abcdef\r\n"
               "window.title.focus.colorTo: #405060\r\n"
               "window.title.focus.frobnicate: keep me\r\n"
-              "window.title.unfocus: Flat Solid Bevel1\r\n"
+              "window.title.unfocus: Flat Solid\r\n"
               "window.title.unfocus.color: #707070\r\n"
               "window.title.unfocus.colorTo: #999999\r\n"
               "# the labels\r\n"
@@ -259,7 +233,7 @@ TEST_F(StyleWriterTest, AClassicSaveRewritesItsKeysInPlaceAndLeavesEveryOtherLin
               "window.label.unfocus.color: #010203\r\n"
               "window.label.unfocus.colorTo: #040506\r\n"
               "window.label.unfocus.textColor: #123456\r\n"
-              "window.button.focus: Raised Solid Bevel1 Border\r\n"
+              "window.button.focus: Raised Solid Border\r\n"
               "window.button.focus.color: #808080\r\n"
               "window.button.focus.picColor: #ffffff\r\n"
               "window.button.focus.borderWidth: 3\r\n"
@@ -319,6 +293,8 @@ static const char appearanceStyle[] =
     "window.alignment: Left\n"
     "window.handleHeight: 4\n";
 
+/* The label turned from Solid to a gradient keeps its colour under the
+ * ".backgroundColor:" the file has, and only its second colour is added. */
 TEST_F(StyleWriterTest, AnAppearanceSaveWritesTheNewerKeysAndTheSeparateFontKeys)
 {
     std::string path = writeFile("glassine.style", appearanceStyle);
@@ -344,7 +320,7 @@ TEST_F(StyleWriterTest, AnAppearanceSaveWritesTheNewerKeysAndTheSeparateFontKeys
               "window.label.focus.appearance: Flat Gradient Horizontal Bevel1\n"
               "window.label.focus.backgroundColor: #d0d1d2\n"
               "window.label.focus.textColor: #0f0f0f\n"
-              "window.button.focus.appearance: Raised Solid Bevel1\n"
+              "window.button.focus.appearance: Raised Solid\n"
               "window.button.focus.backgroundColor: #e0e1e2\n"
               "window.button.focus.foregroundColor: #222222\n"
               "window.font: Arial\n"
@@ -356,7 +332,6 @@ TEST_F(StyleWriterTest, AnAppearanceSaveWritesTheNewerKeysAndTheSeparateFontKeys
               "window.title.unfocus.color1: #ffffff\n"
               "window.title.unfocus.color2: #dddddd\n"
               "window.title.marginWidth: 2\n"
-              "window.label.focus.color1: #d0d1d2\n"
               "window.label.focus.color2: #333333\n"
               "window.label.unfocus.appearance: Raised Gradient Vertical Bevel1\n"
               "window.label.unfocus.color1: #ffffff\n"
@@ -540,8 +515,9 @@ TEST_F(StyleWriterTest, TheFontIsCompactUnlessTheStyleHasASeparateHeight)
          "window.font: Verdana/12/NormalShadow\nwindow.justify: Right\n"},
         {"", 500, false, JUSTIFY_CENTER, DIALECT_APPEARANCE,
          "window.font: Verdana/12/Normal\nwindow.alignment: Center\n"},
+        /* a height of 255 is a height key like any */
         {"window.fontHeight: 255\n", FONT_WEIGHT_BOLD, false, 7, DIALECT_APPEARANCE,
-         "window.fontHeight: 255\nwindow.font: Verdana/12/Bold\nwindow.alignment: Center\n"},
+         "window.fontHeight: 12\nwindow.font: Verdana\nwindow.fontWeight: Bold\nwindow.alignment: Center\n"},
         {"window.fontHeight: 9\n", FONT_WEIGHT_BOLD, true, JUSTIFY_LEFT, DIALECT_CLASSIC,
          "window.fontHeight: 12\nwindow.font: Verdana\nwindow.fontWeight: Bold\nwindow.justify: Left\n"},
         {"window.fontHeight: 9\n", 100, true, JUSTIFY_RIGHT, DIALECT_APPEARANCE,
@@ -560,6 +536,38 @@ TEST_F(StyleWriterTest, TheFontIsCompactUnlessTheStyleHasASeparateHeight)
         writeLabelFont(path.c_str());
         EXPECT_EQ(cases[i].expected, fileBytes(path)) << "case " << i;
     }
+}
+
+/* No number stands for "no such key": a style may hold 255 as a font height
+ * or a border width, and a save keeps both, and the form of the font. */
+TEST_F(StyleWriterTest, AHeightAndAWidthOf255AreValuesLikeAnyOther)
+{
+    const char tall[] =
+        "window.label.focus: Flat Solid Border\n"
+        "window.label.focus.borderWidth: 255\n"
+        "window.font: Tahoma\n"
+        "window.fontHeight: 255\n"
+        "window.fontWeight: Bold\n";
+    std::string path = writeFile("tall.style", tall);
+    load(path);
+    ElementStyle& label = record(WindowLabelFocus);
+    EXPECT_EQ(255, label.borderWidth);
+    EXPECT_EQ(255, label.fontHeight);
+    label.fontWeight = FONT_WEIGHT_NORMAL;
+    save(IDYES);
+    std::string expectedHead =
+        "window.label.focus: Flat Solid Border\n"
+        "window.label.focus.borderWidth: 255\n"
+        "window.font: Tahoma\n"
+        "window.fontHeight: 255\n"
+        "window.fontWeight: Normal\n";
+    std::string saved = fileBytes(path);
+    EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size()));
+    EXPECT_EQ(std::string::npos, saved.find("font:", expectedHead.size())) << "no compact text added";
+    load(path);
+    EXPECT_EQ(255, label.borderWidth);
+    EXPECT_EQ(255, label.fontHeight);
+    EXPECT_EQ(FONT_WEIGHT_NORMAL, label.fontWeight);
 }
 
 /* ---- the question ---- */
@@ -609,7 +617,10 @@ static const char appearanceWithOlderKeys[] =
     "window.justify: left\r\n"
     "window.label.focus.justify: Right\r\n";
 
-TEST_F(StyleWriterTest, AnAppearanceSaveBringsTheOlderStrongerKeysInLine)
+/* A value goes into the key the reader takes it from, the strongest the
+ * file has, whatever the dialect; the weaker keys of its chain keep their
+ * (unread) values, and no key of a chain the file has is added. */
+TEST_F(StyleWriterTest, AnAppearanceSaveWritesIntoTheOlderKeysTheReaderTakes)
 {
     std::string path = writeFile("older.style", appearanceWithOlderKeys);
     load(path);
@@ -623,26 +634,26 @@ TEST_F(StyleWriterTest, AnAppearanceSaveBringsTheOlderStrongerKeysInLine)
     std::string expectedHead =
         "menu.title.appearance: Flat Solid\r\n"
         "window.title.focus.appearance: Raised Gradient Vertical Bevel1\r\n"
-        "window.title.focus.color1: #a0a1a2\r\n"
+        "window.title.focus.color1: #111111\r\n"
         "window.title.focus.color:   #A0A1A2\r\n"
-        "window.title.focus.color2: #abcdef\r\n"
+        "window.title.focus.color2: #222222\r\n"
         "window.title.focus.colorTo: #abcdef\r\n"
-        "window.button.focus.appearance: Flat Solid Bevel1\r\n"
-        "window.button.focus.backgroundColor: #123456\r\n"
+        "window.button.focus.appearance: Flat Solid\r\n"
+        "window.button.focus.backgroundColor: #444444\r\n"
         "window.button.focus.color1: #123456\r\n"
-        "window.button.focus.foregroundColor: #777777\r\n"
+        "window.button.focus.foregroundColor: #666666\r\n"
         "window.button.focus.picColor: #777777\r\n"
         "window.button.focus.textColor:  #777777 \r\n"
         "window.label.focus.font: Arial/10/Bold\r\n"
-        "window.justify: Right\r\n"
+        "window.justify: left\r\n"
         "window.label.focus.justify: Right\r\n";
     EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size()));
     std::string appended = saved.substr(expectedHead.size());
-    const char* notAdded[] = {".color:", ".colorTo:", ".picColor:", "window.label.focus.font:", "window.justify:",
-                              "window.label.focus.alignment:", "window.label.focus.justify:"};
+    const char* notAdded[] = {"window.title.focus.", "window.button.focus.color", "window.button.focus.appearance:",
+                              "foregroundColor: #777777", "font:", "alignment:", "justify:"};
     for (const char* key : notAdded)
         EXPECT_EQ(std::string::npos, appended.find(key)) << key << " was added";
-    EXPECT_NE(std::string::npos, appended.find("\r\nwindow.font: Arial/10/Bold\r\nwindow.alignment: Right\r\n"));
+    EXPECT_NE(std::string::npos, appended.find("\r\nwindow.handleHeight: 5\r\n")) << "what the file lacked";
 }
 
 static const char classicWithNewerKeys[] =
@@ -660,9 +671,9 @@ static const char classicWithNewerKeys[] =
     "handleWidth: 4\n"
     "window.handleHeight: 6\n";
 
-/* The label's face name is read with the separate height and weight keys,
- * so those come in line too. */
-TEST_F(StyleWriterTest, AClassicSaveBringsTheNewerAndTheLabelKeysInLine)
+/* The label's face name is read with the separate height and weight keys:
+ * each takes its value in the label's own key that the file has. */
+TEST_F(StyleWriterTest, AClassicSaveWritesIntoTheNewerAndTheLabelKeysTheReaderTakes)
 {
     std::string path = writeFile("newer.style", classicWithNewerKeys);
     load(path);
@@ -681,22 +692,24 @@ TEST_F(StyleWriterTest, AClassicSaveBringsTheNewerAndTheLabelKeysInLine)
     std::string saved = fileBytes(path);
     std::string expectedHead =
         "style.name: Mixed\n"
-        "window.title.focus: Sunken Gradient Horizontal Bevel1\n"
+        "window.title.focus: Flat Solid\n"
         "window.title.focus.appearance: Sunken Gradient Horizontal Bevel1\n"
-        "window.handle.focus: Raised Gradient Vertical Bevel1\n"
+        "window.handle.focus: Raised Gradient Vertical\n"
         "window.handle.focus.appearance:  gradient VERTICAL raised bevel1\n"
-        "window.button.focus.picColor: #303030\n"
+        "window.button.focus.picColor: #101010\n"
         "window.button.focus.textColor: #303030\n"
         "window.label.focus.font: Georgia\n"
         "window.label.focus.fontHeight: 13\n"
         "window.label.focus.fontWeight: Normal\n"
         "window.label.focus.alignment: Right\n"
-        "handleWidth: 9\n"
+        "handleWidth: 4\n"
         "window.handleHeight: 9\n";
     EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size()));
     std::string appended = saved.substr(expectedHead.size());
-    EXPECT_NE(std::string::npos, appended.find("\nwindow.font: Georgia/13/Normal\nwindow.justify: Right\n"));
-    const char* notAdded[] = {".appearance:", "textColor: #303030", "fontHeight:", "fontWeight:", "alignment:",
+    EXPECT_EQ(0u, appended.find("window.title.focus.color: #ffffff\nwindow.title.focus.colorTo: #dddddd\n"))
+        << "the colours a gradient lacked: " << appended.substr(0, 80);
+    const char* notAdded[] = {"window.title.focus:", ".appearance:", "window.button.focus.picColor:", "font:",
+                              "fontHeight:", "fontWeight:", "alignment:", "justify:", "handleWidth:",
                               "window.handleHeight:"};
     for (const char* key : notAdded)
         EXPECT_EQ(std::string::npos, appended.find(key)) << key << " was added";
@@ -714,7 +727,8 @@ static const char sharedLinesStyle[] =
 
 /* Lines with wildcards answer for every key they match, in other sections
  * too: they stay, and the keys they answered with another value get lines
- * of their own. */
+ * of their own: the strongest key of each chain they answer for, the one
+ * the reader takes. */
 TEST_F(StyleWriterTest, SharedLinesStayAndTheKeysTheyAnsweredGetLinesOfTheirOwn)
 {
     std::string path = writeFile("shared.style", sharedLinesStyle);
@@ -741,19 +755,16 @@ TEST_F(StyleWriterTest, SharedLinesStayAndTheKeysTheyAnsweredGetLinesOfTheirOwn)
         "*fontHeight: 10\n"
         "*font: Tahoma\n"
         "window*alignment: Left\n"
-        "window.button.focus.appearance: Flat Solid Bevel1\n"
-        "window.button.focus.backgroundColor: #123456\n";
+        "window.button.focus.appearance: Flat Solid\n"
+        "window.button.focus.backgroundColor: #111111\n";
     EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size()));
     EXPECT_NE(std::string::npos, saved.find("\nwindow.button.focus.color1: #123456\n"
-                                            "window.button.focus.foregroundColor: #202020\n"
                                             "window.button.focus.textColor: #202020\n"));
+    EXPECT_EQ(std::string::npos, saved.find("foregroundColor:")) << "the shared textColor line answered";
     std::string expectedTail =
-        "window.font: Georgia\n"
-        "window.fontHeight: 14\n"
-        "window.fontWeight: Bold\n"
         "window.label.focus.font: Georgia\n"
         "window.label.focus.fontHeight: 14\n"
-        "window.alignment: Right\n"
+        "window.fontWeight: Bold\n"
         "window.label.focus.alignment: Right\n"
         "window.handleHeight: 5\n";
     ASSERT_GE(saved.size(), expectedTail.size());
@@ -809,6 +820,8 @@ static const RoundTripFile roundTripFiles[] = {
     {"shared lines", sharedLinesStyle, false, NULL},
     {"shared lines, a shared face", NULL, true, "shared_values.style"},
     {"only a shared face", "*font: Tahoma\n*fontHeight: 10\n", false, NULL},
+    {"hand-written: any order and spelling, a face and no height key", NULL, true, "hand_written.style"},
+    {"the newer dialect under older stronger keys, heights of 255", NULL, false, "stronger_keys.style"},
 };
 
 static std::string roundTripText(const RoundTripFile& file)

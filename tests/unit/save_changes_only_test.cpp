@@ -1,0 +1,247 @@
+/* What a save changes in a style file: only what changed. Style files of
+ * both dialects and of many hands (columns lined up, CR LF, comments behind
+ * values, words in any order and case, defaults left out, values under a
+ * stronger key or a shared wildcard line, complete and incomplete) are
+ * loaded and saved:
+ *   - right after the load, a save changes no line and only adds what the
+ *     file lacked; a file that gives every value keeps every byte;
+ *   - a second save writes nothing at all;
+ *   - a save after one edit changes one line, of that value's keys;
+ *   - a load after each save gives back every value. */
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "style/reader_rules.h"
+#include "unit/saving_fixture.h"
+#include "unit/style_lines.h"
+#include "unit/style_values.h"
+
+namespace {
+
+struct SaveFile {
+    const char* name;
+    const char* file; /* under tests/fixtures/styles, or styles/ for a sample */
+    bool sample;
+    bool crlf;     /* its line ends made CR LF */
+    bool complete; /* it gives every value a save writes */
+};
+
+const SaveFile saveFiles[] = {
+    {"the classic sample: lined-up columns", "dusk_classic.style", true, false, true},
+    {"the appearance sample", "dusk_appearance.style", true, false, true},
+    {"hand-written, CR LF: comments, any order and spelling, defaults left out", "hand_written.style", false, true,
+     false},
+    {"a few sections in the newer dialect", "appearance.style", false, false, false},
+    {"older stronger keys in the newer dialect, widths of 255", "stronger_keys.style", false, false, true},
+    {"shared values under wildcard lines, which answer for every key", "shared_values.style", false, false, true},
+};
+
+/* One value changed, and the keys whose line its save may change: those of
+ * its chains, after prefix ("" for whole keys). */
+struct OneEdit {
+    const char* name;
+    ElementId element;
+    void (*apply)(ElementStyle* record);
+    const char* prefix;
+    const KeyChain* chains[2];
+};
+
+void otherColor(ElementStyle* r) { r->color ^= 0x00203040; }
+void otherTextColor(ElementStyle* r) { r->textColor ^= 0x00050607; }
+void nextBevel(ElementStyle* r) { r->bevelStyle = (r->bevelStyle + 1) % 3; }
+void widerMargin(ElementStyle* r) { r->marginWidth += 1; }
+void tallerFont(ElementStyle* r) { r->fontHeight += 1; }
+void otherWeight(ElementStyle* r) { r->fontWeight = r->fontWeight == FONT_WEIGHT_BOLD ? FONT_WEIGHT_NORMAL : FONT_WEIGHT_BOLD; }
+void nextAlignment(ElementStyle* r) { r->justify = (r->justify + 1) % 3; }
+void tallerHandle(ElementStyle*) { styleGlobals.handleHeight += 1; }
+
+const OneEdit oneEdits[] = {
+    {"the focused title's first colour", WindowTitleFocus, otherColor, "window.title.focus", {&backgroundColorChain}},
+    {"the unfocused label's text colour", WindowLabelUnfocus, otherTextColor, "window.label.unfocus",
+     {&foregroundColorChain}},
+    {"the focused button's bevel", WindowButtonFocus, nextBevel, "window.button.focus", {&appearanceChain}},
+    {"the title margin", WindowTitleFocus, widerMargin, "", {&titleMarginChain}},
+    {"the label font height", WindowLabelFocus, tallerFont, "", {&labelFontChain, &labelFontHeightChain}},
+    {"the label font weight", WindowLabelFocus, otherWeight, "", {&labelFontChain, &labelFontWeightChain}},
+    {"the label alignment", WindowLabelFocus, nextAlignment, "", {&labelAlignmentChain}},
+    {"the handle height", WindowHandleFocus, tallerHandle, "", {&handleHeightChain}},
+};
+
+std::set<std::string> keysOf(const OneEdit& edit)
+{
+    std::set<std::string> keys;
+    for (const KeyChain* chain : edit.chains)
+        for (size_t i = 0; chain && i < chain->count; i++)
+            keys.insert(keyOfLine(std::string(edit.prefix) + chain->keys[i], false));
+    return keys;
+}
+
+std::string withCrLf(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+/* before stands whole at the start of after; what follows are lines of
+ * window keys. */
+::testing::AssertionResult onlyAdded(const std::string& before, const std::string& after)
+{
+    if (after.compare(0, before.size(), before) != 0) {
+        std::vector<std::string> old = linesOf(before), now = linesOf(after);
+        for (size_t i = 0; i < old.size(); i++)
+            if (i >= now.size() || now[i] != old[i])
+                return ::testing::AssertionFailure() << "line " << i + 1 << " changed: \"" << old[i] << "\"";
+        return ::testing::AssertionFailure() << "the bytes changed";
+    }
+    for (const std::string& line : linesOf(after.substr(before.size()))) {
+        std::string key = keyOfLine(line, false);
+        if (key.compare(0, 7, "window.") != 0 && key != "handlewidth:")
+            return ::testing::AssertionFailure() << "added a line of no window key: " << line;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+/* after is before with one line changed in place or one line appended,
+ * and that line is of one of keys. */
+::testing::AssertionResult oneLineOf(const std::string& before, const std::string& after,
+                                     const std::set<std::string>& keys)
+{
+    std::vector<std::string> old = linesOf(before), now = linesOf(after);
+    size_t changed = now.size();
+    if (now.size() == old.size() + 1 && std::equal(old.begin(), old.end(), now.begin())) {
+        changed = old.size();
+    } else if (now.size() == old.size()) {
+        for (size_t i = 0; i < old.size(); i++) {
+            if (now[i] == old[i])
+                continue;
+            if (changed != now.size())
+                return ::testing::AssertionFailure() << "lines " << changed + 1 << " and " << i + 1 << " changed";
+            changed = i;
+        }
+    }
+    if (changed == now.size())
+        return ::testing::AssertionFailure() << old.size() << " lines became " << now.size();
+    std::string key = keyOfLine(now[changed], false);
+    if (!keys.count(key))
+        return ::testing::AssertionFailure() << "changed \"" << now[changed] << "\", a line of no key of the edit";
+    if (changed < old.size() && keyOfLine(old[changed], false) != key)
+        return ::testing::AssertionFailure() << "\"" << old[changed] << "\" became \"" << now[changed] << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+/* What a load makes of the values a save wrote: a Solid record has one
+ * colour, and the labels' text colour and the buttons' glyph colour are
+ * read into both foreground fields. */
+StyleValues asReloaded(StyleValues values)
+{
+    for (int id = 0; id < ELEMENT_COUNT; id++) {
+        ElementStyle& r = values.records[id];
+        if (r.texture == TEXTURE_SOLID)
+            r.colorTo = r.color;
+        if (id == WindowLabelFocus || id == WindowLabelUnfocus)
+            r.picColor = r.textColor;
+        if (id == WindowButtonFocus || id == WindowButtonUnfocus || id == WindowButtonPressed)
+            r.textColor = r.picColor;
+    }
+    return values;
+}
+
+class SaveChangesOnlyWhatChanged : public SavingTest {
+protected:
+    static std::string textOf(const SaveFile& file)
+    {
+        std::string text;
+        std::string path = file.sample ? sampleStylePath(file.file) : fixtureStylePath(file.file);
+        EXPECT_TRUE(readFileBytes(path, &text)) << path;
+        return file.crlf ? withCrLf(text) : text;
+    }
+
+    /* Saves into the loaded file, answering Yes, with the host's log of
+     * writes cleared first; returns the file's bytes. */
+    static std::string saveAndRead(const std::string& path)
+    {
+        hostLogClear();
+        save(IDYES);
+        return fileBytes(path);
+    }
+};
+
+} // namespace
+
+TEST_F(SaveChangesOnlyWhatChanged, ASaveAfterALoadOnlyAddsWhatTheFileLacked)
+{
+    for (size_t f = 0; f < dimof(saveFiles); f++) {
+        const SaveFile& file = saveFiles[f];
+        std::string original = textOf(file);
+        std::string path = writeFile("loaded" + std::to_string(f) + ".style", original);
+        load(path);
+        StyleValues loaded = currentValues();
+
+        std::string saved = saveAndRead(path);
+        EXPECT_TRUE(onlyAdded(original, saved)) << file.name;
+        if (file.complete) {
+            EXPECT_EQ(original, saved) << file.name;
+            EXPECT_TRUE(writtenKeys(path).empty()) << file.name << ": a write of " << *writtenKeys(path).begin();
+        } else {
+            EXPECT_NE(original, saved) << file.name << " lacks values: the table says so";
+        }
+        EXPECT_TRUE(sameValues(loaded, currentValues())) << file.name << ": a save changes no record";
+
+        load(path);
+        EXPECT_TRUE(sameValues(loaded, currentValues())) << file.name << ": read back";
+    }
+}
+
+TEST_F(SaveChangesOnlyWhatChanged, ASecondSaveWritesNothing)
+{
+    for (size_t f = 0; f < dimof(saveFiles); f++) {
+        const SaveFile& file = saveFiles[f];
+        std::string path = writeFile("twice" + std::to_string(f) + ".style", textOf(file));
+        load(path);
+        std::string first = saveAndRead(path);
+        FILETIME before = {};
+        EXPECT_TRUE(lastWriteTime(path, &before));
+        Sleep(20);
+
+        std::string second = saveAndRead(path);
+        std::set<std::string> written = writtenKeys(path);
+        EXPECT_TRUE(written.empty()) << file.name << ": wrote " << (written.empty() ? "" : *written.begin());
+        EXPECT_EQ(first, second) << file.name;
+        FILETIME after = {};
+        EXPECT_TRUE(lastWriteTime(path, &after));
+        EXPECT_EQ(0, CompareFileTime(&before, &after)) << file.name << ": the file was written";
+    }
+}
+
+TEST_F(SaveChangesOnlyWhatChanged, ASaveAfterOneEditChangesThatValuesLineAlone)
+{
+    for (size_t f = 0; f < dimof(saveFiles); f++) {
+        const SaveFile& file = saveFiles[f];
+        std::string path = writeFile("edited" + std::to_string(f) + ".style", textOf(file));
+        load(path);
+        std::string whole = saveAndRead(path); /* what the file lacked, added once */
+
+        for (const OneEdit& edit : oneEdits) {
+            ASSERT_TRUE(writeFileBytes(path, whole));
+            load(path);
+            edit.apply(elementStyle(edit.element));
+            updateShadowColors();
+            StyleValues edited = currentValues();
+
+            std::string saved = saveAndRead(path);
+            EXPECT_TRUE(oneLineOf(whole, saved, keysOf(edit))) << file.name << ", " << edit.name;
+            load(path);
+            EXPECT_TRUE(sameValues(asReloaded(edited), currentValues())) << file.name << ", " << edit.name
+                                                                         << ": read back";
+        }
+    }
+}

@@ -1,0 +1,49 @@
+/* The tests of saving: a fresh folder for style files (ConfigFileTest), the
+ * plugin's state as a start finds it, and a load and a save as the plugin
+ * makes them, the save's question answered from the test. */
+#ifndef VANTIGLAZE_TESTS_SAVING_FIXTURE_H
+#define VANTIGLAZE_TESTS_SAVING_FIXTURE_H
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "dialog_answers.h"
+#include "host/host_config_fixture.h"
+#include "shell/plugin_shell.h"
+#include "style/style_globals.h"
+#include "style/style_writer.h"
+
+class SavingTest : public ConfigFileTest {
+protected:
+    void SetUp() override
+    {
+        ConfigFileTest::SetUp();
+        setStartingState();
+    }
+
+    void TearDown() override
+    {
+        stopAnsweringMessageBoxes();
+        setStartingState();
+        ConfigFileTest::TearDown();
+    }
+
+    static void load(const std::string& path)
+    {
+        ASSERT_TRUE(setCurrentStylePath(path.c_str())) << path;
+        loadStyle();
+    }
+
+    /* Saves into currentStylePath, answering the question with `button`. */
+    static FollowUp save(int button)
+    {
+        startAnsweringMessageBoxes(button);
+        FollowUp result = saveStyle();
+        stopAnsweringMessageBoxes();
+        return result;
+    }
+};
+
+#endif

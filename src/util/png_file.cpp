@@ -11,7 +11,14 @@
 #define STB_IMAGE_WRITE_STATIC
 #define STBI_WRITE_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+/* Inlined here, the encoder's growth of its compressed output shows GCC a
+ * write after a reallocation it does not test. The picture's and the
+ * filter's large buffers are tested; that output is a small fraction of
+ * them. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 #include <stb_image_write.h>
+#pragma GCC diagnostic pop
 
 #define PATH_TOO_LONG "The path is longer than Windows allows (259 characters)."
 

@@ -323,3 +323,41 @@ TEST_F(Snapshot, TheMainMenuOffersIt)
     EXPECT_EQ(std::vector<std::string>{written(plugin.folder + "dusk.png")}, hostStatusTexts());
     EXPECT_TRUE(showsTheWindow(plugin.folder + "dusk.png", window));
 }
+
+/* A window that starts hidden has never been placed or shaped on the
+ * screen; its snapshot is still the picture it shows once shown. */
+TEST_F(Snapshot, AHiddenWindowsPictureIsWhatItShowsWhenShown)
+{
+    plugin.endPlugin(plugin.module);
+    writeSettings("vantiglaze.hidewindow: true\r\n");
+    ASSERT_NO_FATAL_FAILURE(startPlugin());
+    ASSERT_FALSE(IsWindowVisible(window));
+    std::string png = plugin.folder + "hidden.png";
+    snapshot(png);
+    EXPECT_EQ((std::vector<int>{18, 19, 20}), transparentRows(png));
+    hostBroadcast("@Vantiglaze ToggleWindow");
+    ASSERT_TRUE(IsWindowVisible(window));
+    EXPECT_TRUE(showsTheWindow(png, window));
+}
+
+TEST_F(Snapshot, WithoutAStyleFileItTakesAPathOnly)
+{
+    hostSetStylePath("");
+    PostMessageA(GetBBWnd(), MSG_HOST_REQUEST_RECONFIGURE, 0, 0);
+    hostPumpMessages();
+    const std::set<std::string> entries = folderEntries(plugin.folder);
+    startAnsweringMessageBoxes(IDOK);
+    hostClearStatusTexts();
+    snapshot();
+    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    EXPECT_EQ("Could not write the snapshot: there is no style file to name it after.   \n"
+              "Give it a path: @Vantiglaze Snapshot PATH   ",
+              answeredMessageBoxes()[0].text);
+    EXPECT_TRUE(hostStatusTexts().empty());
+    EXPECT_EQ(entries, folderEntries(plugin.folder));
+
+    std::string png = plugin.folder + "named.png";
+    snapshot(png);
+    EXPECT_EQ(std::vector<std::string>{written(png)}, hostStatusTexts());
+    EXPECT_TRUE(showsTheWindow(png, window));
+}

@@ -81,6 +81,15 @@ protected:
     }
 
     void paint(void) { RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW); }
+
+    /* Stops the plugin, then the counting: what the stop frees counts too. */
+    GdiCounts stopAndCount(void)
+    {
+        plugin.endPlugin(plugin.module);
+        hostPumpMessages();
+        stopGdiAccounting();
+        return gdiCounts();
+    }
 };
 
 /* Every kind of object created is deleted (a region the window took over
@@ -167,10 +176,7 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
     }
     hostLogClear();
     int liveMenusWhileRunning = hostLiveMenuCount();
-    plugin.endPlugin(plugin.module);
-    hostPumpMessages();
-    stopGdiAccounting();
-    GdiCounts counts = gdiCounts();
+    GdiCounts counts = stopAndCount();
 
     std::string figures = expectEveryObjectGivenBack(counts);
     EXPECT_GE(counts.createdOf[GDI_BITMAP], paints) << "one off-screen bitmap a paint";
@@ -204,10 +210,7 @@ TEST_F(ResourceBalance, EverySnapshotGivesBackWhatItMade)
     }
     size_t growth = heapBytesInUse() - memoryAfterWarmUp;
     int statusTexts = (int)hostStatusTexts().size();
-    plugin.endPlugin(plugin.module);
-    hostPumpMessages();
-    stopGdiAccounting();
-    GdiCounts counts = gdiCounts();
+    GdiCounts counts = stopAndCount();
 
     std::string figures = expectEveryObjectGivenBack(counts);
     EXPECT_GE(counts.createdOf[GDI_BITMAP], snapshots) << "a bitmap of its own for every snapshot";

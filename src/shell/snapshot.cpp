@@ -67,7 +67,8 @@ static bool exists(const char* path)
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-/* The reason comes before a path that may be long, so the box never cuts it. */
+/* Room for the longest path and reason there are: the box never cuts the
+ * reason off after a long path. */
 static void reportFailure(const char* path, const char* reason)
 {
     char text[2 * TEXT_SIZE];
@@ -112,7 +113,7 @@ static void writeSnapshot(const char* path)
         reportFailure(path, reason);
         return;
     }
-    char status[TEXT_SIZE + 64];
+    char status[TEXT_SIZE];
     formatText(status, sizeof status, STATUS_PREFIX "Snapshot written to %s", path);
     sendStatusText(status);
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <stdio.h>
 
+#include <set>
 #include <string>
 
 /* A new, empty folder under the temporary folder; the path ends in a backslash. */
@@ -39,6 +40,24 @@ inline void removeFolder(const std::string& folder)
         FindClose(search);
     }
     RemoveDirectoryA(folder.c_str());
+}
+
+/* The names in a folder (path ending in a backslash), files and folders
+ * alike, without "." and "..", sorted. */
+inline std::set<std::string> folderEntries(const std::string& folder)
+{
+    std::set<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        std::string name = found.cFileName;
+        if (name != "." && name != "..")
+            names.insert(name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
 }
 
 /* Replaces the file with exactly these bytes; false when it could not. */

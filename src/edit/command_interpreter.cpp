@@ -203,6 +203,15 @@ static FollowUp reconfigure(ElementStyle* element, const Command* command) { ret
 static FollowUp undo(ElementStyle* element, const Command* command) { return undoEdit(); }
 static FollowUp redo(ElementStyle* element, const Command* command) { return redoEdit(); }
 
+/* Only the shell has the window to take the picture of; the path, if any,
+ * goes with the request as it was given. */
+static FollowUp snapshot(ElementStyle* element, const Command* command)
+{
+    FollowUp result = nothingMore();
+    copyText(result.requestText, sizeof result.requestText, command->argument);
+    return result;
+}
+
 /* ---- the table ---- */
 
 #define E ELEMENT_COMMAND
@@ -237,6 +246,7 @@ static const CommandRow commandRows[] = {
     {COMMAND_ABOUT,                       G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_SHOW_ABOUT},
     {COMMAND_UNDO,                        G,   WHOLE_WORD, NO_ARGUMENT,      undo,             AFTER_NOTHING,          REQUEST_NONE},
     {COMMAND_REDO,                        G,   WHOLE_WORD, NO_ARGUMENT,      redo,             AFTER_NOTHING,          REQUEST_NONE},
+    {COMMAND_SNAPSHOT,                    G,   WHOLE_WORD, TEXT_ARGUMENT,    snapshot,         AFTER_NOTHING,          REQUEST_SNAPSHOT},
 };
 
 #undef E

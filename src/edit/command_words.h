@@ -53,6 +53,7 @@
 #define COMMAND_ABOUT                       "About"
 #define COMMAND_UNDO                        "Undo"
 #define COMMAND_REDO                        "Redo"
+#define COMMAND_SNAPSHOT                    "Snapshot" /* optionally followed by a path */
 
 /* The command text of word with an argument ("@Vantiglaze Clone Slit");
  * NULL or "" gives the text without one. Cut to size, always terminated. */

@@ -69,10 +69,11 @@ struct MenuCommand {
 };
 
 static const MenuCommand fileCommands[] = {
-    {"Save...",        COMMAND_TEXT(COMMAND_SAVE)},
-    {"Save as...",     COMMAND_TEXT(COMMAND_SAVE_AS)},
-    {"Revert...",      COMMAND_TEXT(COMMAND_REVERT)},
-    {"Reconfigure...", COMMAND_TEXT(COMMAND_RECONFIGURE)},
+    {"Save...",         COMMAND_TEXT(COMMAND_SAVE)},
+    {"Save as...",      COMMAND_TEXT(COMMAND_SAVE_AS)},
+    {"Revert...",       COMMAND_TEXT(COMMAND_REVERT)},
+    {"Reconfigure...",  COMMAND_TEXT(COMMAND_RECONFIGURE)},
+    {"Snapshot to PNG", COMMAND_TEXT(COMMAND_SNAPSHOT)},
 };
 
 struct BaselineItem {

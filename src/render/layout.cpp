@@ -177,13 +177,20 @@ static bool windowHasShape(HWND window, HRGN shape)
     return same;
 }
 
-/* The window's shape: the focused preview with the panel, and the unfocused
- * preview below the gap. The window owns the region once it is set. */
-static void shapeWindow(HWND window, const PreviewGeometry* g)
+void windowShapeParts(const PreviewGeometry* g, RECT parts[SHAPE_PARTS])
 {
     int upperBottom = g->infoPanelHeight + g->previewHeight;
-    HRGN region = CreateRectRgn(0, 0, g->windowWidth, upperBottom);
-    HRGN lower = CreateRectRgn(0, upperBottom + g->gapHeight, g->windowWidth, g->windowHeight);
+    parts[0] = makeRect(0, 0, g->windowWidth, upperBottom);
+    parts[1] = makeRect(0, upperBottom + g->gapHeight, g->windowWidth, g->windowHeight);
+}
+
+/* The window owns the region once it is set. */
+static void shapeWindow(HWND window, const PreviewGeometry* g)
+{
+    RECT parts[SHAPE_PARTS];
+    windowShapeParts(g, parts);
+    HRGN region = CreateRectRgn(parts[0].left, parts[0].top, parts[0].right, parts[0].bottom);
+    HRGN lower = CreateRectRgn(parts[1].left, parts[1].top, parts[1].right, parts[1].bottom);
     CombineRgn(region, region, lower, RGN_OR);
     DeleteObject(lower);
     if (windowHasShape(window, region) || !SetWindowRgn(window, region, TRUE))

@@ -1,5 +1,8 @@
 /* The paint cycle: the whole window is drawn into an off-screen bitmap and
- * copied in one step, so the screen never shows a half-drawn preview. */
+ * copied in one step, so the screen never shows a half-drawn preview. A
+ * snapshot's picture is one such paint, read back instead of copied. */
+#include <string.h>
+
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "style/style_globals.h"
@@ -37,24 +40,136 @@ void paintPreview(HDC dc, const PaintState* state)
     deletePaintTools(&tools);
 }
 
+/* A memory context compatible with the screen and a bitmap of the window's
+ * size compatible with reference, the bitmap selected into the context. */
+struct OffScreen {
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ previousBitmap; /* what the context held; NULL once given back */
+};
+
+/* False when either could not be made: drawing then would have nothing
+ * to show. endOffScreen frees what was made in either case. */
+static bool beginOffScreen(HDC reference, int width, int height, OffScreen* off)
+{
+    off->dc = CreateCompatibleDC(NULL);
+    off->bitmap = CreateCompatibleBitmap(reference, width, height);
+    off->previousBitmap = NULL;
+    if (off->dc == NULL || off->bitmap == NULL)
+        return false;
+    off->previousBitmap = SelectObject(off->dc, off->bitmap);
+    return true;
+}
+
+static void deselectOffScreen(OffScreen* off)
+{
+    if (off->previousBitmap)
+        SelectObject(off->dc, off->previousBitmap);
+    off->previousBitmap = NULL;
+}
+
+static void endOffScreen(OffScreen* off)
+{
+    deselectOffScreen(off);
+    if (off->dc)
+        DeleteDC(off->dc);
+    if (off->bitmap)
+        DeleteObject(off->bitmap);
+}
+
 void paintWindow(HWND window, const PaintState* state)
 {
     int width = state->geometry->windowWidth;
     int height = state->geometry->windowHeight;
     PAINTSTRUCT paint;
     HDC windowDc = BeginPaint(window, &paint);
-    HDC memoryDc = CreateCompatibleDC(NULL);
-    HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width, height);
-    /* Without either, the copy would put an undrawn bitmap on the screen. */
-    if (memoryDc && bitmap) {
-        HGDIOBJ previousBitmap = SelectObject(memoryDc, bitmap);
-        paintPreview(memoryDc, state);
-        BitBlt(windowDc, 0, 0, width, height, memoryDc, 0, 0, SRCCOPY);
-        SelectObject(memoryDc, previousBitmap);
+    OffScreen off;
+    if (beginOffScreen(windowDc, width, height, &off)) {
+        paintPreview(off.dc, state);
+        BitBlt(windowDc, 0, 0, width, height, off.dc, 0, 0, SRCCOPY);
     }
-    if (memoryDc)
-        DeleteDC(memoryDc);
-    if (bitmap)
-        DeleteObject(bitmap);
+    endOffScreen(&off);
     EndPaint(window, &paint);
+}
+
+/* ---- the picture of a snapshot ---- */
+
+static bool insideShape(const RECT parts[SHAPE_PARTS], int x, int y)
+{
+    POINT point = {x, y};
+    for (int i = 0; i < SHAPE_PARTS; i++)
+        if (PtInRect(&parts[i], point))
+            return true;
+    return false;
+}
+
+/* The rows as GetDIBits gives them, blue, green, red and an unused byte a
+ * pixel, become red, green, blue and alpha: opaque inside the window's
+ * shape, nothing at all outside it. */
+static void takeShape(unsigned char* pixels, int width, int height)
+{
+    RECT parts[SHAPE_PARTS];
+    windowShapeParts(&previewGeometry, parts);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            unsigned char* pixel = pixels + ((size_t)y * width + x) * 4;
+            unsigned char blue = pixel[0];
+            bool inside = insideShape(parts, x, y);
+            pixel[0] = inside ? pixel[2] : 0;
+            pixel[1] = inside ? pixel[1] : 0;
+            pixel[2] = inside ? blue : 0;
+            pixel[3] = inside ? 255 : 0;
+        }
+}
+
+/* 32 bits a pixel, rows from the top. */
+static BITMAPINFO pictureFormat(int width, int height)
+{
+    BITMAPINFO info;
+    memset(&info, 0, sizeof info);
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+/* The bitmap is compatible with the screen, as the paint cycle's is with
+ * the window, so the picture has the colours the screen shows. */
+bool paintWindowPicture(const PaintState* state, WindowPicture* picture)
+{
+    int width = previewGeometry.windowWidth;
+    int height = previewGeometry.windowHeight;
+    unsigned char* pixels = (unsigned char*)HeapAlloc(GetProcessHeap(), 0, (size_t)width * height * 4);
+    if (pixels == NULL)
+        return false;
+    bool painted = false;
+    HDC screen = GetDC(NULL);
+    OffScreen off;
+    if (beginOffScreen(screen, width, height, &off)) {
+        paintPreview(off.dc, state);
+        deselectOffScreen(&off); /* GetDIBits reads no bitmap that is selected */
+        BITMAPINFO info = pictureFormat(width, height);
+        painted = GetDIBits(off.dc, off.bitmap, 0, height, pixels, &info, DIB_RGB_COLORS) == height;
+    }
+    endOffScreen(&off);
+    ReleaseDC(NULL, screen);
+    if (!painted) {
+        HeapFree(GetProcessHeap(), 0, pixels);
+        return false;
+    }
+    takeShape(pixels, width, height);
+    picture->rgba = pixels;
+    picture->width = width;
+    picture->height = height;
+    return true;
+}
+
+void freeWindowPicture(WindowPicture* picture)
+{
+    if (picture->rgba)
+        HeapFree(GetProcessHeap(), 0, picture->rgba);
+    picture->rgba = NULL;
 }

@@ -86,6 +86,13 @@ void storeElementRects(const PreviewGeometry* geometry);
  * monitors (its size only, not its origin). */
 void measureScreen(bool virtualScreen, int* width, int* height);
 
+enum { SHAPE_PARTS = 2 };
+
+/* The window's shape, whose union is its region: the focused preview with
+ * the panel, and the unfocused preview below the gap, which belongs to
+ * neither. */
+void windowShapeParts(const PreviewGeometry* geometry, RECT parts[SHAPE_PARTS]);
+
 /* Moves and sizes the window to (x, y) and the geometry's size with a
  * repaint, gives it the two-part shape that leaves the gap out, invalidates
  * it and restacks it. */

@@ -76,4 +76,18 @@ void paintPreview(HDC dc, const PaintState* state);
  * in one step. */
 void paintWindow(HWND window, const PaintState* state);
 
+/* A picture of the whole window: width x height pixels of the current
+ * layout, rows from the top, four bytes a pixel (red, green, blue, alpha). */
+struct WindowPicture {
+    unsigned char* rgba;
+    int width, height;
+};
+
+/* One paint of the whole window as the paint cycle makes it, read back:
+ * opaque inside the window's shape, transparent (and black) in the gap
+ * between the previews. False, with nothing to free, when the memory or a
+ * drawing object could not be had. */
+bool paintWindowPicture(const PaintState* state, WindowPicture* picture);
+void freeWindowPicture(WindowPicture* picture);
+
 #endif

@@ -5,6 +5,7 @@
 #include "edit/edit_history.h"
 #include "host/host_messages.h"
 #include "shell/plugin_shell.h"
+#include "shell/snapshot.h"
 #include "shell/toggles.h"
 #include "style/element_style.h"
 
@@ -34,17 +35,32 @@ static const RequestRow requestRows[] = {
     {REQUEST_HOST_RECONFIGURE,           requestHostReconfigure},
 };
 
-static void runRequest(int request)
+/* Requests that work on what the user gave with them (requestText). */
+typedef void (*TextRequestHandler)(const char* text);
+
+struct TextRequestRow {
+    int request; /* ShellRequest */
+    TextRequestHandler handler;
+};
+
+static const TextRequestRow textRequestRows[] = {
+    {REQUEST_SNAPSHOT, takeSnapshot},
+};
+
+static void runRequest(const FollowUp& followUp)
 {
     for (size_t i = 0; i < dimof(requestRows); i++)
-        if (requestRows[i].request == request)
+        if (requestRows[i].request == followUp.request)
             requestRows[i].handler();
+    for (size_t i = 0; i < dimof(textRequestRows); i++)
+        if (textRequestRows[i].request == followUp.request)
+            textRequestRows[i].handler(followUp.requestText);
 }
 
 LRESULT carryOut(const FollowUp& followUp)
 {
     recordEdit(followUp.redraw);
-    runRequest(followUp.request);
+    runRequest(followUp);
     if (followUp.redraw & REDRAW_SHADOWS)
         updateShadowColors();
     if (followUp.redraw & REDRAW_RELAYOUT)

@@ -8,3 +8,8 @@ bool userSaysYes(const char* question)
 {
     return MessageBoxA(NULL, question, PLUGIN_CAPTION, MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND) == IDYES;
 }
+
+void tellUserOfFailure(const char* text)
+{
+    MessageBoxA(NULL, text, PLUGIN_CAPTION, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}

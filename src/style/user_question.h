@@ -1,9 +1,15 @@
-/* The questions the style operations ask before they write or discard. */
+/* The questions the style operations ask before they write or discard, and
+ * the notice of a write that failed. */
 #ifndef VANTIGLAZE_USER_QUESTION_H
 #define VANTIGLAZE_USER_QUESTION_H
 
 /* A modal box of no owner window, with the plugin's caption, Yes and No and
  * the question icon, brought to the foreground; true for Yes. */
 bool userSaysYes(const char* question);
+
+/* A modal box of no owner window, with the plugin's caption, an OK button
+ * and the error icon, brought to the foreground: what could not be done and
+ * why. Returns when the user has read it. */
+void tellUserOfFailure(const char* text);
 
 #endif

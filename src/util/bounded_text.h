@@ -5,7 +5,9 @@
  *
  * util/ is at the bottom with host/: it includes nothing of the plugin.
  * follow_up.h is the value every change returns to the shell;
- * product_texts.h the plugin's name, version and credits. */
+ * product_texts.h the plugin's name, version and credits (the version in
+ * product_version.h, which the build makes); png_file.h writes a picture
+ * into a PNG file whole or not at all. */
 #ifndef VANTIGLAZE_BOUNDED_TEXT_H
 #define VANTIGLAZE_BOUNDED_TEXT_H
 

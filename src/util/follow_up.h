@@ -39,13 +39,16 @@ enum ShellRequest {
     REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE,
     REQUEST_SHOW_ABOUT,
     REQUEST_FLASH_TASK,          /* flash a task window of the host's list */
-    REQUEST_HOST_RECONFIGURE     /* post the host's reconfigure request */
+    REQUEST_HOST_RECONFIGURE,    /* post the host's reconfigure request */
+    REQUEST_SNAPSHOT             /* a picture of the window into a PNG file: requestText's path, or
+                                    beside the style file when that is "" */
 };
 
 struct FollowUp {
-    int redraw;                 /* Redraw flags */
-    int request;                /* ShellRequest, carried out before the redraw */
-    char statusText[TEXT_SIZE]; /* for the host's toolbar, sent last; "" for none */
+    int redraw;                  /* Redraw flags */
+    int request;                 /* ShellRequest, carried out before the redraw */
+    char requestText[TEXT_SIZE]; /* what the request works on, as the user gave it; "" for nothing */
+    char statusText[TEXT_SIZE];  /* for the host's toolbar, sent last; "" for none */
 };
 
 inline FollowUp followUp(int redraw)
@@ -53,6 +56,7 @@ inline FollowUp followUp(int redraw)
     FollowUp result;
     result.redraw = redraw;
     result.request = REQUEST_NONE;
+    result.requestText[0] = '\0';
     result.statusText[0] = '\0';
     return result;
 }

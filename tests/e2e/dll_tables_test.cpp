@@ -190,4 +190,25 @@ TEST_F(PluginTables, OtherImportsAreWindowsSystemModulesOnly)
     }
 }
 
+/* The PNG encoder writes into a file the plugin opens with the Windows API:
+ * no runtime DLL comes with it, and no file function of the one C runtime
+ * every Windows has. */
+TEST_F(PluginTables, OneCRuntimeAndNoFileOpenedThroughIt)
+{
+    static const char* const runtimeNames[] = {"msvcr", "ucrtbase", "vcruntime", "api-ms-win-crt-"};
+    static const char* const fileOpeners[] = {"fopen", "_wfopen", "fopen_s", "_wfopen_s", "freopen", "_wfreopen",
+                                              "_fdopen", "_wfdopen", "_open", "_wopen", "_sopen", "_wsopen", "_fsopen"};
+    std::vector<std::string> runtimes;
+    for (const ImportedModule& imported : importedModules(module)) {
+        std::string lowered = lower(imported.name);
+        for (const char* runtime : runtimeNames)
+            if (lowered.compare(0, strlen(runtime), runtime) == 0)
+                runtimes.push_back(lowered);
+        for (const std::string& function : imported.functions)
+            for (const char* opener : fileOpeners)
+                EXPECT_NE(opener, function) << "imported from " << imported.name;
+    }
+    EXPECT_EQ(std::vector<std::string>{"msvcrt.dll"}, runtimes);
+}
+
 } // namespace

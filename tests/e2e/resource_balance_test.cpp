@@ -7,9 +7,10 @@
  * wrappers.
  *
  * ./test makes 1000 paints, 200 menus, 50 of each toggle and 50 rounds of
- * edits undone and redone; VANTIGLAZE_LONG=1 makes 10000 paints, 1000
- * menus and 1000 of each. */
+ * edits undone and redone, and 200 snapshots; VANTIGLAZE_LONG=1 makes 10000
+ * paints, 1000 menus, 1000 of each and 2000 snapshots. */
 #include <gtest/gtest.h>
+#include <windows.h>
 #include <stdio.h>
 
 #include <string>
@@ -80,7 +81,54 @@ protected:
     }
 
     void paint(void) { RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW); }
+
+    /* Stops the plugin, then the counting: what the stop frees counts too. */
+    GdiCounts stopAndCount(void)
+    {
+        plugin.endPlugin(plugin.module);
+        hostPumpMessages();
+        stopGdiAccounting();
+        return gdiCounts();
+    }
 };
+
+/* Every kind of object created is deleted (a region the window took over
+ * is the window's), and none while still selected; the figures, for the
+ * test's printed line. */
+std::string expectEveryObjectGivenBack(const GdiCounts& counts)
+{
+    std::string figures;
+    for (int kind = 0; kind < GDI_KIND_COUNT; kind++) {
+        figures += std::string(kind ? ", " : "") + gdiKindName(kind) + " " + std::to_string(counts.createdOf[kind]) +
+                   "/" + std::to_string(counts.deletedOf[kind]);
+        int givenAway = kind == GDI_REGION ? counts.regionsGivenToWindows : 0;
+        EXPECT_EQ(counts.createdOf[kind], counts.deletedOf[kind] + givenAway) << gdiKindName(kind);
+    }
+    EXPECT_EQ(counts.windowDcsTaken, counts.windowDcsGiven);
+    EXPECT_EQ(0, counts.deletedWhileSelected);
+    EXPECT_EQ(0, counts.dcDeletedHoldingOwn);
+    return figures;
+}
+
+/* The bytes allocated and not freed in all of the process's heaps, the C
+ * runtime's among them. Wine's process memory counters do not follow the
+ * heaps; walking them does. */
+size_t heapBytesInUse(void)
+{
+    HANDLE heaps[64];
+    DWORD count = GetProcessHeaps(64, heaps);
+    size_t total = 0;
+    for (DWORD i = 0; i < count && i < 64; i++) {
+        if (!HeapLock(heaps[i]))
+            continue;
+        PROCESS_HEAP_ENTRY entry = {};
+        while (HeapWalk(heaps[i], &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                total += entry.cbData;
+        HeapUnlock(heaps[i]);
+    }
+    return total;
+}
 
 } // namespace
 
@@ -128,22 +176,10 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
     }
     hostLogClear();
     int liveMenusWhileRunning = hostLiveMenuCount();
-    plugin.endPlugin(plugin.module);
-    hostPumpMessages();
-    stopGdiAccounting();
-    GdiCounts counts = gdiCounts();
+    GdiCounts counts = stopAndCount();
 
-    std::string figures;
-    for (int kind = 0; kind < GDI_KIND_COUNT; kind++) {
-        figures += std::string(kind ? ", " : "") + gdiKindName(kind) + " " + std::to_string(counts.createdOf[kind]) +
-                   "/" + std::to_string(counts.deletedOf[kind]);
-        int givenAway = kind == GDI_REGION ? counts.regionsGivenToWindows : 0;
-        EXPECT_EQ(counts.createdOf[kind], counts.deletedOf[kind] + givenAway) << gdiKindName(kind);
-    }
+    std::string figures = expectEveryObjectGivenBack(counts);
     EXPECT_GE(counts.createdOf[GDI_BITMAP], paints) << "one off-screen bitmap a paint";
-    EXPECT_EQ(counts.windowDcsTaken, counts.windowDcsGiven);
-    EXPECT_EQ(0, counts.deletedWhileSelected);
-    EXPECT_EQ(0, counts.dcDeletedHoldingOwn);
     EXPECT_EQ(0, hostLiveMenuCount()) << "every menu freed at the stop";
     EXPECT_LE(liveMenusWhileRunning, menusMade) << "at most the last menu with its submenus lives";
     EXPECT_GE(menusMade, menus);
@@ -152,4 +188,35 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
            "created/deleted: %s; regions given to the window %d; window DCs taken/given %d/%d; host menus made/freed %d/%d (%d deletions of roots)\n",
            paints, menus, toggles, figures.c_str(), counts.regionsGivenToWindows, counts.windowDcsTaken,
            counts.windowDcsGiven, menusMade, menusMade - hostLiveMenuCount(), menuDeletions);
+}
+
+/* Snapshots of the window with the panel shown, each into a file that is
+ * not there yet (so no question is asked): each paints once into a bitmap
+ * of its own and gives back everything it made, the picture's memory too. */
+TEST_F(ResourceBalance, EverySnapshotGivesBackWhatItMade)
+{
+    const int snapshots = runLength(200, 2000), warmUp = 10;
+    startGdiAccounting(plugin.module);
+    ASSERT_NO_FATAL_FAILURE(startPlugin());
+    hostClearStatusTexts();
+    std::string png = plugin.folder + "balance.png";
+    const std::string command = "@Vantiglaze Snapshot " + png;
+    size_t memoryAfterWarmUp = 0;
+    for (int i = 0; i < snapshots; i++) {
+        if (i == warmUp)
+            memoryAfterWarmUp = heapBytesInUse();
+        DeleteFileA(png.c_str());
+        hostBroadcast(command.c_str());
+    }
+    size_t growth = heapBytesInUse() - memoryAfterWarmUp;
+    int statusTexts = (int)hostStatusTexts().size();
+    GdiCounts counts = stopAndCount();
+
+    std::string figures = expectEveryObjectGivenBack(counts);
+    EXPECT_GE(counts.createdOf[GDI_BITMAP], snapshots) << "a bitmap of its own for every snapshot";
+    EXPECT_EQ(snapshots, statusTexts) << "every snapshot written";
+    /* A picture is 428 x 239 x 4 bytes, so keeping each would grow by 80 MB. */
+    EXPECT_LT(growth, (size_t)8 << 20) << "memory grew by " << growth << " bytes";
+    printf("resources: %d snapshots; created/deleted: %s; window DCs taken/given %d/%d; memory growth %zu bytes\n",
+           snapshots, figures.c_str(), counts.windowDcsTaken, counts.windowDcsGiven, growth);
 }

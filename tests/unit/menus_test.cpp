@@ -308,6 +308,7 @@ Tree mainMenuTree(int glyphs)
             "  Save as... -> @Vantiglaze SaveAs",
             "  Revert... -> @Vantiglaze Revert",
             "  Reconfigure... -> @Vantiglaze Reconfigure",
+            "  Snapshot to PNG -> @Vantiglaze Snapshot",
             "  -------",
             "  Baseline >",
             std::string("    9 pixel glyphs (bb4nix/default) -> @Vantiglaze SetGlyphSize 9") + (glyphs == 9 ? " [x]" : ""),

@@ -94,20 +94,12 @@ protected:
         EXPECT_FALSE(pluginSettings.hideWindow);
     }
 
-    /* Names in a folder, "." and ".." aside, joined by blanks. */
+    /* Names in a folder, "." and ".." aside, sorted and joined by blanks. */
     static std::string listing(const std::string& folder)
     {
         std::string names;
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE)
-            return names;
-        do {
-            std::string name = found.cFileName;
-            if (name != "." && name != "..")
-                names += (names.empty() ? "" : " ") + name;
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
+        for (const std::string& name : folderEntries(folder))
+            names += (names.empty() ? "" : " ") + name;
         return names;
     }
 

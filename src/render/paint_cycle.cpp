@@ -106,10 +106,10 @@ static bool insideShape(const RECT parts[SHAPE_PARTS], int x, int y)
 /* The rows as GetDIBits gives them, blue, green, red and an unused byte a
  * pixel, become red, green, blue and alpha: opaque inside the window's
  * shape, nothing at all outside it. */
-static void takeShape(unsigned char* pixels, int width, int height)
+static void takeShape(const PreviewGeometry* geometry, unsigned char* pixels, int width, int height)
 {
     RECT parts[SHAPE_PARTS];
-    windowShapeParts(&previewGeometry, parts);
+    windowShapeParts(geometry, parts);
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++) {
             unsigned char* pixel = pixels + ((size_t)y * width + x) * 4;
@@ -140,8 +140,8 @@ static BITMAPINFO pictureFormat(int width, int height)
  * the window, so the picture has the colours the screen shows. */
 bool paintWindowPicture(const PaintState* state, WindowPicture* picture)
 {
-    int width = previewGeometry.windowWidth;
-    int height = previewGeometry.windowHeight;
+    int width = state->geometry->windowWidth;
+    int height = state->geometry->windowHeight;
     unsigned char* pixels = (unsigned char*)HeapAlloc(GetProcessHeap(), 0, (size_t)width * height * 4);
     if (pixels == NULL)
         return false;
@@ -160,7 +160,7 @@ bool paintWindowPicture(const PaintState* state, WindowPicture* picture)
         HeapFree(GetProcessHeap(), 0, pixels);
         return false;
     }
-    takeShape(pixels, width, height);
+    takeShape(state->geometry, pixels, width, height);
     picture->rgba = pixels;
     picture->width = width;
     picture->height = height;

@@ -20,6 +20,7 @@
 #include <string.h>
 
 #include "host/host_api.h"
+#include "style/open_dialog.h"
 #include "style/reader_rules.h"
 #include "style/style_globals.h"
 #include "style/user_question.h"
@@ -468,7 +469,7 @@ FollowUp saveStyle(void)
                "Are you sure you want to save the current window style settings to   \n%s ?   ",
                currentStylePath);
     if (!userSaysYes(question))
-        return followUp(AFTER_NOTHING);
+        return afterNoAnswer();
     styleDialect = styleDialectOf(currentStylePath);
     writeWindowStyle(currentStylePath);
     return followUp(AFTER_NOTHING);

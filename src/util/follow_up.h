@@ -39,7 +39,12 @@ enum ShellRequest {
     REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE,
     REQUEST_SHOW_ABOUT,
     REQUEST_FLASH_TASK,          /* flash a task window of the host's list */
-    REQUEST_HOST_RECONFIGURE     /* post the host's reconfigure request */
+    REQUEST_HOST_RECONFIGURE,    /* post the host's reconfigure request */
+    REQUEST_CHOOSE_COLOR_1,      /* the colour dialog for colour slot 1, owned by the window */
+    REQUEST_CHOOSE_COLOR_2,
+    REQUEST_CHOOSE_COLOR_3,
+    REQUEST_CHOOSE_COLOR_4,
+    REQUEST_CHOOSE_FONT          /* the font dialog for the label font */
 };
 
 struct FollowUp {

@@ -7,8 +7,9 @@
  * wrappers.
  *
  * ./test makes 1000 paints, 200 menus, 50 of each toggle and 50 rounds of
- * edits undone and redone; VANTIGLAZE_LONG=1 makes 10000 paints, 1000
- * menus and 1000 of each. */
+ * edits undone and redone, and 200 round trips of the colour and font
+ * dialogs; VANTIGLAZE_LONG=1 makes 10000 paints, 1000 menus and 1000 of
+ * each. */
 #include <gtest/gtest.h>
 #include <stdio.h>
 
@@ -80,6 +81,24 @@ protected:
     }
 
     void paint(void) { RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW); }
+
+    /* Each kind created is deleted (a region given to the window is the
+     * window's), no object deleted while selected, every window DC given
+     * back; the counts of each kind as figures. */
+    std::string everyObjectGivenBack(const GdiCounts& counts)
+    {
+        std::string figures;
+        for (int kind = 0; kind < GDI_KIND_COUNT; kind++) {
+            figures += std::string(kind ? ", " : "") + gdiKindName(kind) + " " +
+                       std::to_string(counts.createdOf[kind]) + "/" + std::to_string(counts.deletedOf[kind]);
+            int givenAway = kind == GDI_REGION ? counts.regionsGivenToWindows : 0;
+            EXPECT_EQ(counts.createdOf[kind], counts.deletedOf[kind] + givenAway) << gdiKindName(kind);
+        }
+        EXPECT_EQ(counts.windowDcsTaken, counts.windowDcsGiven);
+        EXPECT_EQ(0, counts.deletedWhileSelected);
+        EXPECT_EQ(0, counts.dcDeletedHoldingOwn);
+        return figures;
+    }
 };
 
 } // namespace
@@ -133,17 +152,8 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
     stopGdiAccounting();
     GdiCounts counts = gdiCounts();
 
-    std::string figures;
-    for (int kind = 0; kind < GDI_KIND_COUNT; kind++) {
-        figures += std::string(kind ? ", " : "") + gdiKindName(kind) + " " + std::to_string(counts.createdOf[kind]) +
-                   "/" + std::to_string(counts.deletedOf[kind]);
-        int givenAway = kind == GDI_REGION ? counts.regionsGivenToWindows : 0;
-        EXPECT_EQ(counts.createdOf[kind], counts.deletedOf[kind] + givenAway) << gdiKindName(kind);
-    }
+    std::string figures = everyObjectGivenBack(counts);
     EXPECT_GE(counts.createdOf[GDI_BITMAP], paints) << "one off-screen bitmap a paint";
-    EXPECT_EQ(counts.windowDcsTaken, counts.windowDcsGiven);
-    EXPECT_EQ(0, counts.deletedWhileSelected);
-    EXPECT_EQ(0, counts.dcDeletedHoldingOwn);
     EXPECT_EQ(0, hostLiveMenuCount()) << "every menu freed at the stop";
     EXPECT_LE(liveMenusWhileRunning, menusMade) << "at most the last menu with its submenus lives";
     EXPECT_GE(menusMade, menus);
@@ -152,4 +162,36 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
            "created/deleted: %s; regions given to the window %d; window DCs taken/given %d/%d; host menus made/freed %d/%d (%d deletions of roots)\n",
            paints, menus, toggles, figures.c_str(), counts.regionsGivenToWindows, counts.windowDcsTaken,
            counts.windowDcsGiven, menusMade, menusMade - hostLiveMenuCount(), menuDeletions);
+}
+
+/* The colour and font dialogs in turn, answered and cancelled: what an
+ * answer repaints or lays out, and the dialogs' own round trips through
+ * the plugin, give back every object and device context. */
+TEST_F(ResourceBalance, ChooserRoundTripsGiveEveryObjectBack)
+{
+    const int trips = runLength(200, 1000);
+    startGdiAccounting(plugin.module);
+    ASSERT_NO_FATAL_FAILURE(startPlugin());
+    send(WM_LBUTTONDOWN, menuPoints[6]); /* the focused label: every chooser applies */
+    send(WM_LBUTTONUP, menuPoints[6]);
+    int answered = 0;
+    for (int i = 0; i < trips; i++) {
+        HostFontAnswer font = {i % 2 ? "DejaVu Serif" : "DejaVu Sans", 8 + i % 9, i % 3 == 0};
+        bool cancel = i % 4 == 3;
+        hostStartAnswering(cancel ? messageBoxPlan(IDNO) : chooserPlan(IDNO, RGB(i, 255 - i, i * 7), font));
+        /* A font dialog takes several times as long as a colour dialog. */
+        hostBroadcast(i % 10 == 9 ? "@Vantiglaze ChooseFont"
+                                  : ("@Vantiglaze ChooseColor" + std::to_string(1 + i % 4)).c_str());
+        answered += (int)hostAnsweredBoxes().size();
+        paint();
+    }
+    stopAnsweringMessageBoxes();
+    plugin.endPlugin(plugin.module);
+    hostPumpMessages();
+    stopGdiAccounting();
+    GdiCounts counts = gdiCounts();
+    std::string figures = everyObjectGivenBack(counts);
+    EXPECT_EQ(trips, answered) << "every command opened its dialog";
+    printf("resources: %d chooser round trips; created/deleted: %s; window DCs taken/given %d/%d\n", trips,
+           figures.c_str(), counts.windowDcsTaken, counts.windowDcsGiven);
 }

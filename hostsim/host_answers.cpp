@@ -303,14 +303,9 @@ static HWND comboField(HWND dialog, int id)
     return FindWindowExA(GetDlgItem(dialog, id), NULL, "Edit", NULL);
 }
 
-static void answerColorDialog(HWND dialog, const HostAnsweredBox& box)
+/* The plan's colour typed into the three fields; true when they show it. */
+static bool giveColor(HWND dialog)
 {
-    if (plan.colorDialog == HOST_LEAVE_CHOOSER)
-        return;
-    if (plan.colorDialog == HOST_CANCEL_CHOOSER) {
-        giveAnswer(dialog, box, IDCANCEL, "cancel", plan.colorDialogByDefault);
-        return;
-    }
     const int fields[] = {COLOR_RED, COLOR_GREEN, COLOR_BLUE};
     const int channels[] = {GetRValue(plan.color), GetGValue(plan.color), GetBValue(plan.color)};
     bool taken = true;
@@ -319,11 +314,7 @@ static void answerColorDialog(HWND dialog, const HostAnsweredBox& box)
         typeInto(GetDlgItem(dialog, fields[i]), typed);
         taken = taken && windowText(GetDlgItem(dialog, fields[i])) == typed;
     }
-    std::string colorText = hostColorAnswerText(plan.color);
-    if (!taken)
-        giveAnswerWithNote(dialog, box, IDCANCEL, "cancel", " (the dialog did not take " + colorText + ")");
-    else
-        giveAnswer(dialog, box, IDOK, colorText, plan.colorDialogByDefault);
+    return taken;
 }
 
 /* The entry of the style list of that weight, upright; -1 when it has none.
@@ -345,9 +336,11 @@ static void pickEntry(HWND dialog, int id, int entry)
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)list);
 }
 
-/* The face first: a face of its own fills the style list anew. */
-static bool giveFont(HWND dialog, const HostFontAnswer& font)
+/* The plan's font, the face first: a face of its own fills the style list
+ * anew. True when the controls show what was given. */
+static bool giveFont(HWND dialog)
 {
+    const HostFontAnswer& font = plan.font;
     typeInto(comboField(dialog, cmb1), font.face);
     HWND faces = GetDlgItem(dialog, cmb1);
     int face = (int)SendMessageA(faces, CB_GETCURSEL, 0, 0);
@@ -364,19 +357,20 @@ static bool giveFont(HWND dialog, const HostFontAnswer& font)
     return windowText(GetDlgItem(dialog, cmb3)) == size;
 }
 
-static void answerFontDialog(HWND dialog, const HostAnsweredBox& box)
+/* A colour or font dialog: left, cancelled, or given the plan's answer and
+ * OK pressed once its controls show it (cancelled, with a note, when they
+ * do not). */
+static void answerChooser(HWND dialog, const HostAnsweredBox& box, HostChooserAnswer answer, bool byDefault,
+                          bool (*give)(HWND dialog), const std::string& answerText)
 {
-    if (plan.fontDialog == HOST_LEAVE_CHOOSER)
+    if (answer == HOST_LEAVE_CHOOSER)
         return;
-    if (plan.fontDialog == HOST_CANCEL_CHOOSER) {
-        giveAnswer(dialog, box, IDCANCEL, "cancel", plan.fontDialogByDefault);
-        return;
-    }
-    std::string fontText = hostFontAnswerText(plan.font);
-    if (!giveFont(dialog, plan.font))
-        giveAnswerWithNote(dialog, box, IDCANCEL, "cancel", " (the dialog did not take " + fontText + ")");
+    if (answer == HOST_CANCEL_CHOOSER)
+        giveAnswer(dialog, box, IDCANCEL, "cancel", byDefault);
+    else if (!give(dialog))
+        giveAnswerWithNote(dialog, box, IDCANCEL, "cancel", " (the dialog did not take " + answerText + ")");
     else
-        giveAnswer(dialog, box, IDOK, fontText, plan.fontDialogByDefault);
+        giveAnswer(dialog, box, IDOK, answerText, byDefault);
 }
 
 static void answerDialog(HWND dialog)
@@ -393,9 +387,10 @@ static void answerDialog(HWND dialog)
     if (box.messageBox)
         answerMessageBox(dialog, box);
     else if (box.colorDialog)
-        answerColorDialog(dialog, box);
+        answerChooser(dialog, box, plan.colorDialog, plan.colorDialogByDefault, giveColor,
+                      hostColorAnswerText(plan.color));
     else if (box.fontDialog)
-        answerFontDialog(dialog, box);
+        answerChooser(dialog, box, plan.fontDialog, plan.fontDialogByDefault, giveFont, hostFontAnswerText(plan.font));
     else if (plan.boxButton != 0 || plan.fileDialog != HOST_LEAVE_FILE_DIALOG)
         giveAnswer(dialog, box, IDCANCEL, "cancel", true); /* nothing can ask for another answer */
 }

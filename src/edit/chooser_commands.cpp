@@ -117,7 +117,8 @@ FollowUp applyChosenFont(const LOGFONTA* chosen, LONG startHeight)
         addFollowUp(&result, runEditCommand(COMMAND_SET_FONT_HEIGHT, height));
     }
     int weight = chosen->lfWeight >= FW_SEMIBOLD ? FONT_WEIGHT_BOLD : FONT_WEIGHT_NORMAL;
-    addFollowUp(&result, runEditCommand(COMMAND_SET_FONT_WEIGHT, wordOf(fontWeightWords, dimof(fontWeightWords), weight)));
+    const char* weightWord = wordOf(fontWeightWords, dimof(fontWeightWords), weight);
+    addFollowUp(&result, runEditCommand(COMMAND_SET_FONT_WEIGHT, weightWord));
 
     editorState.selected = userSelection;
     return result;

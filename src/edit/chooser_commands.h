@@ -29,12 +29,12 @@ void collectStyleColors(COLORREF colors[CUSTOM_COLOR_COUNT]);
  * "@Vantiglaze SetColorN #rrggbb" is. */
 FollowUp applyChosenColor(int colorSlot, COLORREF color);
 
-/* Both labels are drawn in the font the focused label carries: the font
- * dialog starts at it, whichever label it was asked for on. */
+/* Either label: the elements with a font to choose. */
 bool isLabel(const ElementStyle* element);
 
-/* The font the dialog starts at: the focused label's face, the pixel
- * height the painter draws it at, and its weight. */
+/* The font the dialog starts at. Both labels are drawn in the font the
+ * focused label carries, whichever label it was asked for on: its face,
+ * the pixel height the painter draws it at, and its weight. */
 LOGFONTA labelLogFont(void);
 
 /* The font chosen, applied to the focused label as SetFont, SetFontHeight

@@ -3,8 +3,12 @@
 #include "host_answers.h"
 
 #include <windows.h>
+#include <colordlg.h>
+#include <commdlg.h>
+#include <dlgs.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 enum {
@@ -57,6 +61,70 @@ static const char* buttonWord(int id)
     return "?";
 }
 
+/* --- the answers as they are written --- */
+
+static const char BOLD_WORD[] = "Bold";
+
+enum { FONT_SIZE_MAX = 999 };
+
+static bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool hostReadColorAnswer(const char* text, COLORREF* color)
+{
+    if (text == NULL || text[0] != '#' || strlen(text) != 7)
+        return false;
+    for (int i = 1; i < 7; i++)
+        if (!isHexDigit(text[i]))
+            return false;
+    unsigned long rgb = strtoul(text + 1, NULL, 16);
+    *color = RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+    return true;
+}
+
+/* A whole number of 1 to FONT_SIZE_MAX, digits only. */
+static bool readFontSize(const std::string& text, int* size)
+{
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    *size = atoi(text.c_str());
+    return *size >= 1 && *size <= FONT_SIZE_MAX;
+}
+
+bool hostReadFontAnswer(const char* text, HostFontAnswer* font)
+{
+    if (text == NULL)
+        return false;
+    std::string whole = text;
+    size_t afterFace = whole.find('/');
+    if (afterFace == std::string::npos || afterFace == 0)
+        return false;
+    size_t afterSize = whole.find('/', afterFace + 1);
+    std::string size = whole.substr(afterFace + 1, afterSize == std::string::npos ? std::string::npos
+                                                                                  : afterSize - afterFace - 1);
+    HostFontAnswer read = {whole.substr(0, afterFace), 0, afterSize != std::string::npos};
+    if (!readFontSize(size, &read.size))
+        return false;
+    if (read.bold && whole.substr(afterSize + 1) != BOLD_WORD)
+        return false;
+    *font = read;
+    return true;
+}
+
+std::string hostColorAnswerText(COLORREF color)
+{
+    char text[8];
+    snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(color), GetGValue(color), GetBValue(color));
+    return text;
+}
+
+std::string hostFontAnswerText(const HostFontAnswer& font)
+{
+    return font.face + "/" + std::to_string(font.size) + (font.bold ? std::string("/") + BOLD_WORD : "");
+}
+
 /* --- reading a dialog --- */
 
 static std::string windowText(HWND window)
@@ -87,15 +155,60 @@ static HWND fileNameField(HWND dialog)
     return field ? field : GetDlgItem(dialog, FILE_NAME_EDIT_ID);
 }
 
+static bool isColorDialog(HWND dialog)
+{
+    return GetDlgItem(dialog, COLOR_RED) && GetDlgItem(dialog, COLOR_GREEN) && GetDlgItem(dialog, COLOR_BLUE);
+}
+
+static bool isFontDialog(HWND dialog)
+{
+    return GetDlgItem(dialog, cmb1) && GetDlgItem(dialog, cmb2) && GetDlgItem(dialog, cmb3);
+}
+
+/* The colour the fields show, "" when one of them holds no number of 0 to 255. */
+static std::string shownColor(HWND dialog)
+{
+    const int fields[] = {COLOR_RED, COLOR_GREEN, COLOR_BLUE};
+    int channels[3];
+    for (int i = 0; i < 3; i++) {
+        std::string text = windowText(GetDlgItem(dialog, fields[i]));
+        if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+            return "";
+        channels[i] = atoi(text.c_str());
+        if (channels[i] > 255)
+            return "";
+    }
+    return hostColorAnswerText(RGB(channels[0], channels[1], channels[2]));
+}
+
+/* Face, size and weight as the dialog's controls show them. */
+static std::string shownFont(HWND dialog)
+{
+    HWND styles = GetDlgItem(dialog, cmb2);
+    LRESULT style = SendMessageA(styles, CB_GETCURSEL, 0, 0);
+    bool bold = style >= 0 && LOWORD(SendMessageA(styles, CB_GETITEMDATA, style, 0)) >= FW_SEMIBOLD;
+    return windowText(GetDlgItem(dialog, cmb1)) + "/" + windowText(GetDlgItem(dialog, cmb3)) +
+           (bold ? std::string("/") + BOLD_WORD : "");
+}
+
 static HostAnsweredBox readDialog(HWND dialog)
 {
     HostAnsweredBox box = {};
     box.caption = windowText(dialog);
+    box.owner = GetWindow(dialog, GW_OWNER);
     HWND text = GetDlgItem(dialog, TEXT_CONTROL_ID);
     box.messageBox = text != NULL;
     if (text)
         box.text = windowText(text);
     box.fileDialog = text == NULL && fileNameField(dialog) != NULL;
+    box.colorDialog = text == NULL && !box.fileDialog && isColorDialog(dialog);
+    box.fontDialog = text == NULL && !box.fileDialog && !box.colorDialog && isFontDialog(dialog);
+    /* Its own style: the dialog itself may not be shown yet. */
+    box.fullOpen = box.colorDialog && (GetWindowLongA(GetDlgItem(dialog, COLOR_RED), GWL_STYLE) & WS_VISIBLE);
+    if (box.colorDialog)
+        box.shown = shownColor(dialog);
+    else if (box.fontDialog)
+        box.shown = shownFont(dialog);
     box.hasOk = GetDlgItem(dialog, IDOK) != NULL;
     box.hasCancel = GetDlgItem(dialog, IDCANCEL) != NULL;
     box.hasYesNo = GetDlgItem(dialog, IDYES) != NULL && GetDlgItem(dialog, IDNO) != NULL;
@@ -123,27 +236,33 @@ static void press(HWND dialog, int id)
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
 }
 
-static void record(HostAnsweredBox box, const std::string& answer, bool byDefault)
+static void record(HostAnsweredBox box, const std::string& answer, const std::string& note)
 {
     box.answer = answer;
     answered.push_back(box);
     if (!plan.print)
         return;
     if (!box.messageBox)
-        printf("dialog: %s -> %s%s\n", oneLine(box.caption).c_str(), answer.c_str(), byDefault ? plan.note.c_str() : "");
+        printf("dialog: %s -> %s%s\n", oneLine(box.caption).c_str(), answer.c_str(), note.c_str());
     else
         printf("box: %s: %s -> %s%s\n", oneLine(box.caption).c_str(), oneLine(box.text).c_str(), answer.c_str(),
-               byDefault ? plan.note.c_str() : "");
+               note.c_str());
     fflush(stdout);
 }
 
 /* Every answer alike: the mark tells a dialog that activates again from a
  * new one, and the record comes before the press that closes the dialog. */
-static void giveAnswer(HWND dialog, const HostAnsweredBox& box, int id, const std::string& answer, bool byDefault)
+static void giveAnswerWithNote(HWND dialog, const HostAnsweredBox& box, int id, const std::string& answer,
+                               const std::string& note)
 {
     SetPropA(dialog, ANSWERED_MARK, (HANDLE)1);
-    record(box, answer, byDefault);
+    record(box, answer, note);
     press(dialog, id);
+}
+
+static void giveAnswer(HWND dialog, const HostAnsweredBox& box, int id, const std::string& answer, bool byDefault)
+{
+    giveAnswerWithNote(dialog, box, id, answer, byDefault ? plan.note : "");
 }
 
 static void answerMessageBox(HWND dialog, const HostAnsweredBox& box)
@@ -167,6 +286,93 @@ static void answerFileDialog(HWND dialog, const HostAnsweredBox& box)
     giveAnswer(dialog, box, IDOK, plan.path, plan.fileDialogByDefault);
 }
 
+/* Keys as a user types them into a field: each character goes in after
+ * those typed before it, over whatever the control completed them with. */
+static void typeInto(HWND field, const std::string& text)
+{
+    SendMessageA(field, EM_SETSEL, 0, -1);
+    for (size_t i = 0; i < text.size(); i++) {
+        SendMessageA(field, EM_SETSEL, (WPARAM)i, -1);
+        SendMessageA(field, WM_CHAR, (WPARAM)(unsigned char)text[i], 1);
+    }
+}
+
+/* The field of an editable combo box of the dialog. */
+static HWND comboField(HWND dialog, int id)
+{
+    return FindWindowExA(GetDlgItem(dialog, id), NULL, "Edit", NULL);
+}
+
+/* The plan's colour typed into the three fields; true when they show it. */
+static bool giveColor(HWND dialog)
+{
+    const int fields[] = {COLOR_RED, COLOR_GREEN, COLOR_BLUE};
+    const int channels[] = {GetRValue(plan.color), GetGValue(plan.color), GetBValue(plan.color)};
+    bool taken = true;
+    for (int i = 0; i < 3; i++) {
+        std::string typed = std::to_string(channels[i]);
+        typeInto(GetDlgItem(dialog, fields[i]), typed);
+        taken = taken && windowText(GetDlgItem(dialog, fields[i])) == typed;
+    }
+    return taken;
+}
+
+/* The entry of the style list of that weight, upright; -1 when it has none.
+ * The entries carry their weight, and italic in the high word. */
+static int styleEntry(HWND styles, int weight)
+{
+    int count = (int)SendMessageA(styles, CB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; i++)
+        if (SendMessageA(styles, CB_GETITEMDATA, i, 0) == (LRESULT)weight)
+            return i;
+    return -1;
+}
+
+/* The entry picked as a click in the list picks it: the dialog hears of it. */
+static void pickEntry(HWND dialog, int id, int entry)
+{
+    HWND list = GetDlgItem(dialog, id);
+    SendMessageA(list, CB_SETCURSEL, (WPARAM)entry, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)list);
+}
+
+/* The plan's font, the face first: a face of its own fills the style list
+ * anew. True when the controls show what was given. */
+static bool giveFont(HWND dialog)
+{
+    const HostFontAnswer& font = plan.font;
+    typeInto(comboField(dialog, cmb1), font.face);
+    HWND faces = GetDlgItem(dialog, cmb1);
+    int face = (int)SendMessageA(faces, CB_GETCURSEL, 0, 0);
+    char listed[LF_FACESIZE + 1] = "";
+    if (face < 0 || SendMessageA(faces, CB_GETLBTEXTLEN, face, 0) >= (LRESULT)sizeof listed)
+        return false;
+    SendMessageA(faces, CB_GETLBTEXT, face, (LPARAM)listed);
+    int style = styleEntry(GetDlgItem(dialog, cmb2), font.bold ? FW_BOLD : FW_NORMAL);
+    if (lstrcmpiA(listed, font.face.c_str()) != 0 || style < 0)
+        return false;
+    pickEntry(dialog, cmb2, style);
+    std::string size = std::to_string(font.size);
+    typeInto(comboField(dialog, cmb3), size);
+    return windowText(GetDlgItem(dialog, cmb3)) == size;
+}
+
+/* A colour or font dialog: left, cancelled, or given the plan's answer and
+ * OK pressed once its controls show it (cancelled, with a note, when they
+ * do not). */
+static void answerChooser(HWND dialog, const HostAnsweredBox& box, HostChooserAnswer answer, bool byDefault,
+                          bool (*give)(HWND dialog), const std::string& answerText)
+{
+    if (answer == HOST_LEAVE_CHOOSER)
+        return;
+    if (answer == HOST_CANCEL_CHOOSER)
+        giveAnswer(dialog, box, IDCANCEL, "cancel", byDefault);
+    else if (!give(dialog))
+        giveAnswerWithNote(dialog, box, IDCANCEL, "cancel", " (the dialog did not take " + answerText + ")");
+    else
+        giveAnswer(dialog, box, IDOK, answerText, byDefault);
+}
+
 static void answerDialog(HWND dialog)
 {
     if (!IsWindow(dialog))
@@ -180,6 +386,11 @@ static void answerDialog(HWND dialog)
         return;
     if (box.messageBox)
         answerMessageBox(dialog, box);
+    else if (box.colorDialog)
+        answerChooser(dialog, box, plan.colorDialog, plan.colorDialogByDefault, giveColor,
+                      hostColorAnswerText(plan.color));
+    else if (box.fontDialog)
+        answerChooser(dialog, box, plan.fontDialog, plan.fontDialogByDefault, giveFont, hostFontAnswerText(plan.font));
     else if (plan.boxButton != 0 || plan.fileDialog != HOST_LEAVE_FILE_DIALOG)
         giveAnswer(dialog, box, IDCANCEL, "cancel", true); /* nothing can ask for another answer */
 }

@@ -5,7 +5,8 @@
  *
  *   Blackbox.exe --plugin DLL [--style FILE] [--config-folder DIR]
  *                [--command TEXT]... [--script FILE] [--screenshot PNG]
- *                [--answer yes|no|cancel|ok] [--save-as PATH] [--live]
+ *                [--answer yes|no|cancel|ok] [--save-as PATH]
+ *                [--choose-color #rrggbb] [--choose-font FACE/SIZE[/Bold]] [--live]
  *                [--gallery DIR [--gallery-sheet PNG]]
  *
  * Start reading at main(). Status texts the plugin sends go to stdout as
@@ -44,6 +45,8 @@ struct HostOptions {
     std::string screenshot;            /* --screenshot: PNG of the plugin's window */
     std::string answer;                /* --answer: what every message box is given */
     std::string saveAs;                /* --save-as: typed into the open-file dialog */
+    std::string chooseColor;           /* --choose-color: typed into the colour dialog */
+    std::string chooseFont;            /* --choose-font: given to the font dialog */
     bool live;                         /* --live: keep running until the user ends it */
     std::string gallery;               /* --gallery: a folder of styles for a contact sheet */
     std::string gallerySheet;          /* --gallery-sheet: where the sheet goes */
@@ -52,7 +55,8 @@ struct HostOptions {
 static const char USAGE[] =
     "usage: Blackbox.exe --plugin DLL [--style FILE] [--config-folder DIR]\n"
     "                    [--command TEXT]... [--script FILE] [--screenshot PNG]\n"
-    "                    [--answer yes|no|cancel|ok] [--save-as PATH] [--live]\n"
+    "                    [--answer yes|no|cancel|ok] [--save-as PATH]\n"
+    "                    [--choose-color #rrggbb] [--choose-font FACE/SIZE[/Bold]] [--live]\n"
     "                    [--gallery DIR [--gallery-sheet PNG]]\n"
     "  --plugin DLL      the plugin to load and start\n"
     "  --style FILE      the current style file (stylePath)\n"
@@ -86,9 +90,19 @@ static const char USAGE[] =
     "                    run without --live answers no (or OK) and says so\n"
     "  --save-as PATH    answers the open-file dialog by typing PATH and pressing\n"
     "                    OK; without it, a run without --live cancels the dialog\n"
+    "  --choose-color #rrggbb  answers every colour dialog by typing the red, green\n"
+    "                    and blue values into its fields and pressing OK\n"
+    "  --choose-font FACE/SIZE[/Bold]  answers every font dialog: FACE typed into\n"
+    "                    its face field, Bold or Regular picked, SIZE (points, 1 to\n"
+    "                    999) typed into its size field, then OK. Without these two,\n"
+    "                    a run without --live cancels the dialogs; a dialog that\n"
+    "                    does not take the answer (a face it does not list) is\n"
+    "                    cancelled, and each answer is printed (\"dialog: Color ->\n"
+    "                    #rrggbb\", \"dialog: Font -> FACE/SIZE/Bold\")\n"
     "  --live            then keeps running, with real menus, until Ctrl+C or until\n"
-    "                    the plugin's window is gone; boxes not answered by --answer\n"
-    "                    or --save-as are left to the user\n"
+    "                    the plugin's window is gone; boxes and dialogs not answered\n"
+    "                    by --answer, --save-as, --choose-color or --choose-font are\n"
+    "                    left to the user\n"
     "  --gallery DIR     shows every style under DIR in turn and saves the plugin's\n"
     "                    previews side by side as one PNG, named in --gallery-sheet\n"
     "                    (default gallery.png)\n"
@@ -113,6 +127,8 @@ static const FlagRow flags[] = {
     {"--screenshot",    &HostOptions::screenshot,     NULL,                   NULL},
     {"--answer",        &HostOptions::answer,         NULL,                   NULL},
     {"--save-as",       &HostOptions::saveAs,         NULL,                   NULL},
+    {"--choose-color",  &HostOptions::chooseColor,    NULL,                   NULL},
+    {"--choose-font",   &HostOptions::chooseFont,     NULL,                   NULL},
     {"--live",          NULL,                         NULL,                   &HostOptions::live},
     {"--gallery",       &HostOptions::gallery,        NULL,                   NULL},
     {"--gallery-sheet", &HostOptions::gallerySheet,   NULL,                   NULL},
@@ -162,6 +178,16 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
         *problem = "--answer takes yes, no, cancel or ok, not " + options->answer;
         return false;
     }
+    COLORREF color;
+    if (!options->chooseColor.empty() && !hostReadColorAnswer(options->chooseColor.c_str(), &color)) {
+        *problem = "--choose-color takes #rrggbb, not " + options->chooseColor;
+        return false;
+    }
+    HostFontAnswer font;
+    if (!options->chooseFont.empty() && !hostReadFontAnswer(options->chooseFont.c_str(), &font)) {
+        *problem = "--choose-font takes FACE/SIZE or FACE/SIZE/Bold (SIZE 1 to 999), not " + options->chooseFont;
+        return false;
+    }
     return true;
 }
 
@@ -193,7 +219,8 @@ static bool checkFiles(const HostOptions& options, std::string* problem)
 /* --- answers to the plugin's boxes --- */
 
 /* Asked for on the command line, or the answers that keep a run without a
- * user from hanging; a live run leaves to the user what was not asked for. */
+ * user from hanging; a live run leaves to the user what was not asked for.
+ * The answers read here were checked with the other arguments. */
 static HostAnswerPlan answerPlan(const HostOptions& options)
 {
     HostAnswerPlan plan = {};
@@ -211,6 +238,11 @@ static HostAnswerPlan answerPlan(const HostOptions& options)
         plan.fileDialog = options.live ? HOST_LEAVE_FILE_DIALOG : HOST_CANCEL_FILE_DIALOG;
         plan.fileDialogByDefault = true;
     }
+    HostChooserAnswer unasked = options.live ? HOST_LEAVE_CHOOSER : HOST_CANCEL_CHOOSER;
+    plan.colorDialog = hostReadColorAnswer(options.chooseColor.c_str(), &plan.color) ? HOST_GIVE_CHOOSER : unasked;
+    plan.colorDialogByDefault = plan.colorDialog != HOST_GIVE_CHOOSER;
+    plan.fontDialog = hostReadFontAnswer(options.chooseFont.c_str(), &plan.font) ? HOST_GIVE_CHOOSER : unasked;
+    plan.fontDialogByDefault = plan.fontDialog != HOST_GIVE_CHOOSER;
     return plan;
 }
 

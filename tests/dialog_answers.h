@@ -16,7 +16,7 @@
 /* Answers the message boxes this thread opens from now on with `answer`
  * (IDYES, IDNO, IDCANCEL or IDOK; a box without that button gets the nearest
  * one it has, as host_answers.h says), remembering their captions and texts;
- * the open-file dialog is cancelled. */
+ * the open-file dialog, the colour and the font dialog are cancelled. */
 typedef HostAnsweredBox MessageBoxRecord;
 
 inline HostAnswerPlan messageBoxPlan(int answer)
@@ -41,6 +41,23 @@ inline void startAnsweringSaveAs(int answer, const std::string& path)
     plan.fileDialog = HOST_TYPE_FILE_PATH;
     plan.path = path;
     hostStartAnswering(plan);
+}
+
+/* As startAnsweringMessageBoxes, and every colour dialog gets color typed
+ * into its fields, every font dialog font; then OK. */
+inline HostAnswerPlan chooserPlan(int answer, COLORREF color, const HostFontAnswer& font)
+{
+    HostAnswerPlan plan = messageBoxPlan(answer);
+    plan.colorDialog = HOST_GIVE_CHOOSER;
+    plan.color = color;
+    plan.fontDialog = HOST_GIVE_CHOOSER;
+    plan.font = font;
+    return plan;
+}
+
+inline void startAnsweringChoosers(COLORREF color, const HostFontAnswer& font)
+{
+    hostStartAnswering(chooserPlan(IDNO, color, font));
 }
 
 inline void stopAnsweringMessageBoxes(void)

@@ -8,6 +8,7 @@
 
 #include <string.h>
 
+#include "edit/chooser_commands.h"
 #include "edit/color_slots.h"
 #include "edit/command_arguments.h"
 #include "edit/command_words.h"
@@ -184,6 +185,17 @@ static FollowUp clone(ElementStyle* element, const Command* command)
     return cloneStyle(element, command->argument);
 }
 
+/* The shell opens the dialog (it owns the window the dialog belongs to);
+ * only a label has a font to choose. */
+static FollowUp chooseFont(ElementStyle* element, const Command* command)
+{
+    if (isLabel(element))
+        return shellRequest(REQUEST_CHOOSE_FONT);
+    FollowUp result = nothingMore();
+    copyText(result.statusText, sizeof result.statusText, STATUS_PREFIX "Select a label first");
+    return result;
+}
+
 /* ---- global commands ---- */
 
 static FollowUp setGlyphSize(ElementStyle* element, const Command* command)
@@ -233,6 +245,11 @@ static const CommandRow commandRows[] = {
     {COMMAND_TOGGLE_TEXT_SHADOW,          E,   WHOLE_WORD, NO_ARGUMENT,      toggleTextShadow, AFTER_SHADOWS_REPAINT,  REQUEST_NONE},
     {COMMAND_SET_ALIGNMENT,               E,   WHOLE_WORD, WORD_ARGUMENT,    setAlignment,     AFTER_REPAINT,          REQUEST_NONE},
     {COMMAND_CLONE,                       E,   WHOLE_WORD, WORD_ARGUMENT,    clone,            AFTER_SHADOWS_RELAYOUT, REQUEST_NONE},
+    {COMMAND_CHOOSE_COLOR_1,              E,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_CHOOSE_COLOR_1},
+    {COMMAND_CHOOSE_COLOR_2,              E,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_CHOOSE_COLOR_2},
+    {COMMAND_CHOOSE_COLOR_3,              E,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_CHOOSE_COLOR_3},
+    {COMMAND_CHOOSE_COLOR_4,              E,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_CHOOSE_COLOR_4},
+    {COMMAND_CHOOSE_FONT,                 E,   WHOLE_WORD, NO_ARGUMENT,      chooseFont,       AFTER_NOTHING,          REQUEST_NONE},
     {COMMAND_SET_GLYPH_SIZE,              G,   WHOLE_WORD, INTEGER_ARGUMENT, setGlyphSize,     AFTER_RELAYOUT,         REQUEST_NONE},
     {COMMAND_SAVE,                        G,   WHOLE_WORD, NO_ARGUMENT,      save,             AFTER_NOTHING,          REQUEST_NONE},
     {COMMAND_SAVE_AS,                     G,   WHOLE_WORD, NO_ARGUMENT,      saveAs,           AFTER_NOTHING,          REQUEST_NONE},

@@ -39,6 +39,14 @@
 #define COMMAND_SET_COLOR_3 COMMAND_SET_COLOR "3"
 #define COMMAND_SET_COLOR_4 COMMAND_SET_COLOR "4"
 
+/* The platform's colour dialog for a slot, and its font dialog for the
+ * label font (chooser_commands.h). */
+#define COMMAND_CHOOSE_COLOR_1 "ChooseColor1"
+#define COMMAND_CHOOSE_COLOR_2 "ChooseColor2"
+#define COMMAND_CHOOSE_COLOR_3 "ChooseColor3"
+#define COMMAND_CHOOSE_COLOR_4 "ChooseColor4"
+#define COMMAND_CHOOSE_FONT    "ChooseFont"
+
 /* Commands that need no selection. */
 #define COMMAND_SET_GLYPH_SIZE              "SetGlyphSize"
 #define COMMAND_SAVE                        "Save"

@@ -4,9 +4,10 @@
  * a point is in), mouse_actions.h (the mouse), key_editing.h (single keys,
  * with color_arithmetic.h, color_slots.h, style_cycles.h and
  * font_presets.h), command_interpreter.h (broadcast commands, with
- * command_words.h and command_arguments.h), menus.h (the right-click
- * menus, which carry the same commands) and edit_history.h (undo and redo
- * of all of these).
+ * command_words.h and command_arguments.h), chooser_commands.h (what the
+ * colour and font dialogs start from and how their answers apply),
+ * menus.h (the right-click menus, which carry the same commands) and
+ * edit_history.h (undo and redo of all of these).
  *
  * Dependencies: edit changes the style records (style/), reads the
  * geometry (render/) for the hit test and calls the host's menus and text

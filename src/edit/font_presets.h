@@ -1,11 +1,16 @@
 /* The label font presets: the faces the "f" key steps through and the
- * label menu's Presets submenu offers, in this order. */
+ * label menu's Presets submenu offers, in this order; and the range of the
+ * label's height. */
 #ifndef VANTIGLAZE_FONT_PRESETS_H
 #define VANTIGLAZE_FONT_PRESETS_H
 
 #include "style/element_style.h"
 
 enum { FONT_PRESET_COUNT = 13, PRESET_FONT_HEIGHT = 12 };
+
+/* The label heights the Font menu offers; a height the font dialog answers
+ * is brought into them too. */
+enum { FONT_HEIGHT_MIN = 6, FONT_HEIGHT_MAX = 50 };
 
 extern const char* const fontPresets[FONT_PRESET_COUNT];
 

@@ -155,9 +155,7 @@ static_assert(elementMenuRowsInOrder(), "every row of elementMenuRows stands at 
 enum {
     BORDER_WIDTH_MAX = 30,
     MARGIN_WIDTH_MAX = 30,
-    HANDLE_HEIGHT_MAX = 30,
-    FONT_HEIGHT_MIN = 6,
-    FONT_HEIGHT_MAX = 50
+    HANDLE_HEIGHT_MAX = 30
 };
 
 /* In the menu's order, which is not the reader's. */
@@ -232,6 +230,7 @@ static Menu* wordsMenu(const char* title, const char* commandWord, const ValueWo
 static Menu* fontMenu(const ElementStyle* element)
 {
     Menu* menu = MakeMenu("Font");
+    addCommandItem(menu, "Choose font...", COMMAND_CHOOSE_FONT, NULL, false);
     MakeSubmenu(menu, presetsMenu(), "Presets");
     addTextItem(menu, "Name:", COMMAND_SET_FONT, element->font);
     addIntegerItem(menu, "Height:", COMMAND_SET_FONT_HEIGHT, element->fontHeight, FONT_HEIGHT_MIN, FONT_HEIGHT_MAX);
@@ -243,26 +242,58 @@ static Menu* fontMenu(const ElementStyle* element)
     return menu;
 }
 
-/* May stay empty: a parent-relative element without a foreground or a
- * border has no colour to show. The glyph colour is textColor, which a
- * button's picColor always equals. */
-static Menu* colorMenu(const ElementStyle* element, const ElementMenuRow* row)
+/* A colour the Color submenu shows: typed in as "NAME:", or chosen in the
+ * colour dialog by "Choose NAME...". */
+struct ColorItem {
+    const char* name;
+    const char* setWord;
+    const char* chooseWord;
+    COLORREF color;
+};
+
+enum { COLOR_ITEMS_MAX = 4 };
+
+/* The colours an element shows, in the menu's order. The glyph colour is
+ * textColor, which a button's picColor always equals. */
+static int shownColors(const ElementStyle* element, const ElementMenuRow* row, ColorItem items[COLOR_ITEMS_MAX])
 {
-    Menu* menu = MakeMenu("Color");
+    int count = 0;
     if (!element->parentRelative) {
         if (element->texture == TEXTURE_SOLID) {
-            addColorItem(menu, "Background:", COMMAND_SET_COLOR_1, element->color);
+            items[count++] = ColorItem{"Background", COMMAND_SET_COLOR_1, COMMAND_CHOOSE_COLOR_1, element->color};
         } else {
-            addColorItem(menu, "Background1:", COMMAND_SET_COLOR_1, element->color);
-            addColorItem(menu, "Background2:", COMMAND_SET_COLOR_2, element->colorTo);
+            items[count++] = ColorItem{"Background1", COMMAND_SET_COLOR_1, COMMAND_CHOOSE_COLOR_1, element->color};
+            items[count++] = ColorItem{"Background2", COMMAND_SET_COLOR_2, COMMAND_CHOOSE_COLOR_2, element->colorTo};
         }
     }
     if (row->foreground == TEXT_FOREGROUND)
-        addColorItem(menu, "Text:", COMMAND_SET_COLOR_3, element->textColor);
+        items[count++] = ColorItem{"Text", COMMAND_SET_COLOR_3, COMMAND_CHOOSE_COLOR_3, element->textColor};
     else if (row->foreground == GLYPH_FOREGROUND)
-        addColorItem(menu, "Glyph:", COMMAND_SET_COLOR_3, element->textColor);
+        items[count++] = ColorItem{"Glyph", COMMAND_SET_COLOR_3, COMMAND_CHOOSE_COLOR_3, element->textColor};
     if (element->border)
-        addColorItem(menu, "Border:", COMMAND_SET_COLOR_4, element->borderColor);
+        items[count++] = ColorItem{"Border", COMMAND_SET_COLOR_4, COMMAND_CHOOSE_COLOR_4, element->borderColor};
+    return count;
+}
+
+/* May stay empty: a parent-relative element without a foreground or a
+ * border has no colour to show. The colours to type come first, then the
+ * same colours again for the colour dialog. */
+static Menu* colorMenu(const ElementStyle* element, const ElementMenuRow* row)
+{
+    Menu* menu = MakeMenu("Color");
+    ColorItem items[COLOR_ITEMS_MAX];
+    int count = shownColors(element, row, items);
+    char title[TEXT_SIZE];
+    for (int i = 0; i < count; i++) {
+        formatText(title, sizeof title, "%s:", items[i].name);
+        addColorItem(menu, title, items[i].setWord, items[i].color);
+    }
+    if (count > 0)
+        addSeparator(menu);
+    for (int i = 0; i < count; i++) {
+        formatText(title, sizeof title, "Choose %s...", items[i].name);
+        addCommandItem(menu, title, items[i].chooseWord, NULL, false);
+    }
     return menu;
 }
 

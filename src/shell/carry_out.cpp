@@ -1,9 +1,11 @@
 /* The one place where a change reaches the screen, the shell's toggles and
- * the host's toolbar, and where it becomes a step of the undo history.
- * Keys, commands, mouse actions, menus and file operations only say what
- * must follow them (util/follow_up.h). */
+ * dialogs and the host's toolbar, and where it becomes a step of the undo
+ * history. A dialog's answer is a change of its own, carried out here in
+ * turn once the dialog has closed. Keys, commands, mouse actions, menus
+ * and file operations only say what must follow them (util/follow_up.h). */
 #include "edit/edit_history.h"
 #include "host/host_messages.h"
+#include "shell/choosers.h"
 #include "shell/plugin_shell.h"
 #include "shell/snapshot.h"
 #include "shell/toggles.h"
@@ -33,6 +35,11 @@ static const RequestRow requestRows[] = {
     {REQUEST_SHOW_ABOUT,                 showAbout},
     {REQUEST_FLASH_TASK,                 flashTaskWindow},
     {REQUEST_HOST_RECONFIGURE,           requestHostReconfigure},
+    {REQUEST_CHOOSE_COLOR_1,             chooseColor1},
+    {REQUEST_CHOOSE_COLOR_2,             chooseColor2},
+    {REQUEST_CHOOSE_COLOR_3,             chooseColor3},
+    {REQUEST_CHOOSE_COLOR_4,             chooseColor4},
+    {REQUEST_CHOOSE_FONT,                chooseLabelFont},
 };
 
 /* Requests that work on what the user gave with them (requestText). */

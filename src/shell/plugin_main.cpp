@@ -30,6 +30,7 @@
 #include "host/host_api.h"
 #include "host/host_messages.h"
 #include "render/preview_geometry.h"
+#include "shell/choosers.h"
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
 #include "style/style_globals.h"
@@ -85,6 +86,7 @@ void setStartingState(void)
     pluginSettings.gapMaximized = false;
     resetEditorState();
     forgetEditHistory();
+    forgetCustomColors();
     destroyElementStyles();
     resetStyleReader();
     resetStyleWriter();

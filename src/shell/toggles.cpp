@@ -14,6 +14,7 @@
 #include "render/preview_geometry.h"
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
+#include "style/open_dialog.h"
 #include "util/product_texts.h"
 
 void sendStatusText(const char* text)
@@ -103,9 +104,16 @@ void toggleSnapWindowToEdge(void)
     announceEnabled(STATUS_PREFIX "Snap window to edge ", settings->snapWindow);
 }
 
+#define ABOUT_CAPTION "About this plugin..."
+
 void showAbout(void)
 {
-    MessageBoxA(NULL, PLUGIN_CAPTION "   \n\n" PLUGIN_CREDITS, "About this plugin...", MB_OK | MB_ICONINFORMATION);
+    if (!beginDialog(ABOUT_CAPTION)) {
+        sendStatusText(refusedForOpenDialog().statusText);
+        return;
+    }
+    MessageBoxA(NULL, PLUGIN_CAPTION "   \n\n" PLUGIN_CREDITS, ABOUT_CAPTION, MB_OK | MB_ICONINFORMATION);
+    endDialog();
 }
 
 bool runHostWideCommand(const char* text)

@@ -16,6 +16,7 @@
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
 #include "shell/toggles.h"
+#include "style/open_dialog.h"
 #include "style/style_files.h"
 
 typedef LRESULT (*MessageHandler)(HWND window, WPARAM wParam, LPARAM lParam);
@@ -111,8 +112,15 @@ static LRESULT dropFiles(HWND window, WPARAM wParam, LPARAM lParam)
     return carryOut(takeDroppedFiles((HDROP)wParam));
 }
 
+/* Not under an open dialog: its answer is for the records as they are, and
+ * a question's for the file it names. The host's new style is read once the
+ * dialog has closed and its answer is carried out. */
 static LRESULT hostReconfigure(HWND window, WPARAM wParam, LPARAM lParam)
 {
+    if (dialogIsOpen()) {
+        postWhenDialogCloses(window, MSG_HOST_RECONFIGURE);
+        return 0;
+    }
     return carryOut(followHostStyle());
 }
 

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "host/host_api.h"
+#include "style/open_dialog.h"
 #include "style/reader_rules.h"
 #include "style/style_globals.h"
 #include "style/style_words.h"
@@ -36,16 +37,27 @@ static bool isStyleFile(const char* path)
     return false;
 }
 
+#define REFUSED_DROP_CAPTION "Quorvex"
+
 static void refuseDrop(void)
 {
-    MessageBoxA(NULL, "Trying to fool me, eh?\n...drag'n'drop a style file instead!", "Quorvex", MB_OK | MB_TOPMOST);
+    if (!beginDialog(REFUSED_DROP_CAPTION))
+        return;
+    MessageBoxA(NULL, "Trying to fool me, eh?\n...drag'n'drop a style file instead!", REFUSED_DROP_CAPTION,
+                MB_OK | MB_TOPMOST);
+    endDialog();
 }
 
 /* The first file only. A path longer than currentStylePath holds is
  * refused, never cut: cut, it would name another file, which Save would
- * then write. */
+ * then write. While a dialog is open nothing is taken: a load would replace
+ * the records its answer is for, and a refusal would be a second box. */
 FollowUp takeDroppedFiles(HDROP drop)
 {
+    if (dialogIsOpen()) {
+        DragFinish(drop);
+        return refusedForOpenDialog();
+    }
     char path[TEXT_SIZE] = "";
     bool fits = DragQueryFileA(drop, 0, NULL, 0) < PATH_SIZE;
     if (fits)
@@ -88,6 +100,7 @@ static void folderOf(const char* path, char* folder, size_t size)
 }
 
 static const char saveAsFilter[] = "All files (*.*)\0*.*\0Style files (*.style)\0*.style\0";
+static const char saveAsTitle[] = "Save as... ";
 
 /* The open-file dialog, not the save dialog: the shell's users know it from
  * the other plugins. The file need not exist, so a new name can be typed. */
@@ -105,10 +118,14 @@ static bool chooseStyleFile(char* chosen, size_t size)
     dialog.lpstrFile = chosen;
     dialog.nMaxFile = (DWORD)size;
     dialog.lpstrInitialDir = folder;
-    dialog.lpstrTitle = "Save as... ";
+    dialog.lpstrTitle = saveAsTitle;
     dialog.lpstrDefExt = NULL;
     dialog.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
-    return GetOpenFileNameA(&dialog) != 0;
+    if (!beginDialog(saveAsTitle))
+        return false;
+    bool chosenOne = GetOpenFileNameA(&dialog) != 0;
+    endDialog();
+    return chosenOne;
 }
 
 /* The chosen path stays the current one even when the save's question is
@@ -118,7 +135,7 @@ FollowUp saveStyleAs(void)
 {
     char chosen[PATH_SIZE];
     if (!chooseStyleFile(chosen, sizeof chosen))
-        return followUp(AFTER_NOTHING);
+        return afterNoAnswer();
     setCurrentStylePath(chosen);
     return saveStyle();
 }
@@ -130,7 +147,7 @@ FollowUp saveStyleAs(void)
 FollowUp revertStyle(void)
 {
     if (!userSaysYes("Are you sure you want to revert?   " UNSAVED_CHANGES_LOST))
-        return followUp(AFTER_NOTHING);
+        return afterNoAnswer();
     loadStyle();
     return followUp(AFTER_RELAYOUT);
 }
@@ -138,7 +155,7 @@ FollowUp revertStyle(void)
 FollowUp reconfigureStyle(void)
 {
     if (!userSaysYes("Are you sure you want to reconfigure?   " UNSAVED_CHANGES_LOST))
-        return followUp(AFTER_NOTHING);
+        return afterNoAnswer();
     return shellRequest(REQUEST_HOST_RECONFIGURE);
 }
 

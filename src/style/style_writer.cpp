@@ -21,6 +21,7 @@
 #include <string.h>
 
 #include "host/host_api.h"
+#include "style/open_dialog.h"
 #include "style/reader_rules.h"
 #include "style/style_copy.h"
 #include "style/style_globals.h"
@@ -444,7 +445,7 @@ FollowUp saveStyle(void)
                "Are you sure you want to save the current window style settings to   \n%s ?   ",
                currentStylePath);
     if (!userSaysYes(question))
-        return followUp(AFTER_NOTHING);
+        return afterNoAnswer();
     FollowUp result = followUp(AFTER_NOTHING);
     const char* path = currentStylePath;
     if (!copyLoadedStyleInto(path, &result))

@@ -2,11 +2,16 @@
 
 #include <windows.h>
 
+#include "style/open_dialog.h"
 #include "util/product_texts.h"
 
 bool userSaysYes(const char* question)
 {
-    return MessageBoxA(NULL, question, PLUGIN_CAPTION, MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND) == IDYES;
+    if (!beginDialog(PLUGIN_CAPTION))
+        return false;
+    bool yes = MessageBoxA(NULL, question, PLUGIN_CAPTION, MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND) == IDYES;
+    endDialog();
+    return yes;
 }
 
 void tellUserOfFailure(const char* text)

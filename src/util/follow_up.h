@@ -40,8 +40,13 @@ enum ShellRequest {
     REQUEST_SHOW_ABOUT,
     REQUEST_FLASH_TASK,          /* flash a task window of the host's list */
     REQUEST_HOST_RECONFIGURE,    /* post the host's reconfigure request */
-    REQUEST_SNAPSHOT             /* a picture of the window into a PNG file: requestText's path, or
+    REQUEST_SNAPSHOT,            /* a picture of the window into a PNG file: requestText's path, or
                                     beside the style file when that is "" */
+    REQUEST_CHOOSE_COLOR_1,      /* the colour dialog for colour slot 1, owned by the window */
+    REQUEST_CHOOSE_COLOR_2,
+    REQUEST_CHOOSE_COLOR_3,
+    REQUEST_CHOOSE_COLOR_4,
+    REQUEST_CHOOSE_FONT          /* the font dialog for the label font */
 };
 
 struct FollowUp {

@@ -53,6 +53,16 @@ TEST_F(HostCommandLine, BadArgumentsPrintTheUsageAndExitWith2)
         {{"--plugin=a.dll"}, "unknown argument --plugin=a.dll"},
         {{"--PLUGIN", "a.dll"}, "unknown argument --PLUGIN"},
         {{"--plugin", "a.dll", "--gallery-sheet"}, "--gallery-sheet needs a value"},
+        {{"--plugin", "a.dll", "--choose-color"}, "--choose-color needs a value"},
+        {{"--plugin", "a.dll", "--choose-color", "123456"}, "--choose-color takes #rrggbb, not 123456"},
+        {{"--plugin", "a.dll", "--choose-color", "#12345g"}, "--choose-color takes #rrggbb, not #12345g"},
+        {{"--plugin", "a.dll", "--choose-color", "#1234567"}, "--choose-color takes #rrggbb, not #1234567"},
+        {{"--plugin", "a.dll", "--choose-font", "DejaVu Sans"},
+         "--choose-font takes FACE/SIZE or FACE/SIZE/Bold (SIZE 1 to 999), not DejaVu Sans"},
+        {{"--plugin", "a.dll", "--choose-font", "DejaVu Sans/0"}, "--choose-font takes FACE/SIZE"},
+        {{"--plugin", "a.dll", "--choose-font", "DejaVu Sans/11/bold"}, "not DejaVu Sans/11/bold"},
+        {{"--plugin", "a.dll", "--choose-font", "/11"}, "not /11"},
+        {{"--plugin", "a.dll", "--choose-font", "x/9", "--choose-font", "y/9"}, "--choose-font given twice"},
         {{"--plugin", "a.dll", std::string(3000, 'x')}, "unknown argument xxxx"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {

@@ -7,8 +7,9 @@
  * wrappers.
  *
  * ./test makes 1000 paints, 200 menus, 50 of each toggle and 50 rounds of
- * edits undone and redone, and 200 snapshots; VANTIGLAZE_LONG=1 makes 10000
- * paints, 1000 menus, 1000 of each and 2000 snapshots. */
+ * edits undone and redone, 200 snapshots and 200 round trips of the colour
+ * and font dialogs; VANTIGLAZE_LONG=1 makes 10000 paints, 1000 menus, 1000
+ * of each, 2000 snapshots and 1000 round trips. */
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <stdio.h>
@@ -219,4 +220,33 @@ TEST_F(ResourceBalance, EverySnapshotGivesBackWhatItMade)
     EXPECT_LT(growth, (size_t)8 << 20) << "memory grew by " << growth << " bytes";
     printf("resources: %d snapshots; created/deleted: %s; window DCs taken/given %d/%d; memory growth %zu bytes\n",
            snapshots, figures.c_str(), counts.windowDcsTaken, counts.windowDcsGiven, growth);
+}
+
+/* The colour and font dialogs in turn, answered and cancelled: what an
+ * answer repaints or lays out, and the dialogs' own round trips through
+ * the plugin, give back every object and device context. */
+TEST_F(ResourceBalance, ChooserRoundTripsGiveEveryObjectBack)
+{
+    const int trips = runLength(200, 1000);
+    startGdiAccounting(plugin.module);
+    ASSERT_NO_FATAL_FAILURE(startPlugin());
+    send(WM_LBUTTONDOWN, menuPoints[6]); /* the focused label: every chooser applies */
+    send(WM_LBUTTONUP, menuPoints[6]);
+    int answered = 0;
+    for (int i = 0; i < trips; i++) {
+        HostFontAnswer font = {i % 2 ? "DejaVu Serif" : "DejaVu Sans", 8 + i % 9, i % 3 == 0};
+        bool cancel = i % 4 == 3;
+        hostStartAnswering(cancel ? messageBoxPlan(IDNO) : chooserPlan(IDNO, RGB(i, 255 - i, i * 7), font));
+        /* A font dialog takes several times as long as a colour dialog. */
+        hostBroadcast(i % 10 == 9 ? "@Vantiglaze ChooseFont"
+                                  : ("@Vantiglaze ChooseColor" + std::to_string(1 + i % 4)).c_str());
+        answered += (int)hostAnsweredBoxes().size();
+        paint();
+    }
+    stopAnsweringMessageBoxes();
+    GdiCounts counts = stopAndCount();
+    std::string figures = expectEveryObjectGivenBack(counts);
+    EXPECT_EQ(trips, answered) << "every command opened its dialog";
+    printf("resources: %d chooser round trips; created/deleted: %s; window DCs taken/given %d/%d\n", trips,
+           figures.c_str(), counts.windowDcsTaken, counts.windowDcsGiven);
 }

@@ -5,6 +5,7 @@
  * file is compared byte for byte with what the save must have made of it. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,4 +190,39 @@ TEST_F(SavingScript, SaveAsWritesTheWholeStyleIntoTheNewFile)
     std::string loaded;
     ASSERT_TRUE(readFileBytes(style, &loaded));
     EXPECT_EQ(original, loaded);
+}
+
+/* The colour and the font chosen in the platform's dialogs, answered by the
+ * host as the command line asks (the README's example), are saved like any
+ * other: the focused handle's colour, the label font in the file's compact
+ * font text, at the pixel height of the size chosen (11 points are 15
+ * pixels). */
+TEST_F(SavingScript, ColoursAndFontsChosenInTheDialogsAreSaved)
+{
+    std::string original = sampleFile("dusk_classic.style");
+    std::string style = folder + "dusk.style";
+    ASSERT_TRUE(writeFileBytes(style, original));
+    std::string script = folder + "choose.txt";
+    ASSERT_TRUE(writeFileBytes(script,
+        "click 200 23\n"
+        "@Vantiglaze ChooseColor1\n"
+        "rclick 100 10\n"
+        "choose \"Font>Choose font...\"\n"
+        "@Vantiglaze Save\n"));
+
+    HostRun run = runScript(style, script, {"--choose-color", "#336699", "--choose-font", "DejaVu Serif/11/Bold"});
+    ASSERT_EQ(0u, run.exitCode) << run.err;
+    std::vector<std::string> printed = outputLines(run.out);
+    ASSERT_EQ(3u, printed.size()) << run.out;
+    EXPECT_EQ("dialog: Color -> #336699", printed[0]);
+    EXPECT_EQ("dialog: Font -> DejaVu Serif/11/Bold", printed[1]);
+    EXPECT_EQ(0u, printed[2].find("box: Vantiglaze 4.0.1: Are you sure you want to save")) << printed[2];
+
+    std::string saved;
+    ASSERT_TRUE(readFileBytes(style, &saved));
+    std::vector<std::string> lines = outputLines(saved);
+    auto hasLine = [&](const char* line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(hasLine("window.handle.focus.color: #336699")) << saved;
+    EXPECT_TRUE(hasLine("window.font: DejaVu Serif/15/BoldShadow")) << saved;
+    EXPECT_EQ(outputLines(original).size(), lines.size()) << "no key added";
 }

@@ -144,6 +144,26 @@ std::string printedBy(const std::string& path, Body body)
     return printed;
 }
 
+void chooseColorOnce(void)
+{
+    static COLORREF custom[16];
+    CHOOSECOLORA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.lpCustColors = custom;
+    dialog.Flags = CC_FULLOPEN;
+    ChooseColorA(&dialog);
+}
+
+void chooseFontOnce(void)
+{
+    LOGFONTA font = {};
+    CHOOSEFONTA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.lpLogFont = &font;
+    dialog.Flags = CF_SCREENFONTS;
+    ChooseFontA(&dialog);
+}
+
 TEST_F(HostAnswers, EachAnswerIsPrintedAsOneLine)
 {
     HostAnswerPlan plan = messageBoxPlan(IDNO);
@@ -158,12 +178,26 @@ TEST_F(HostAnswers, EachAnswerIsPrintedAsOneLine)
         askForFile(file, sizeof file);
         plan.boxButtonByDefault = false;
         plan.boxButton = IDYES;
+        plan.colorDialogByDefault = true; /* HOST_CANCEL_CHOOSER */
         hostStartAnswering(plan);
         MessageBoxA(NULL, "About", "Vantiglaze 4.0.1", MB_OK);
+        chooseColorOnce();
+        HostAnswerPlan choosing = chooserPlan(IDYES, RGB(0x12, 0x34, 0xab), HostFontAnswer{"DejaVu Serif", 11, true});
+        choosing.print = true;
+        hostStartAnswering(choosing);
+        chooseColorOnce();
+        chooseFontOnce();
+        choosing.font.bold = false;
+        hostStartAnswering(choosing);
+        chooseFontOnce();
     });
     EXPECT_EQ("box: Vantiglaze: Revert to the file?\\nChanges are lost. -> no (by default)\n"
               "dialog: Save as...  -> cancel (by default)\n"
-              "box: Vantiglaze 4.0.1: About -> ok\n",
+              "box: Vantiglaze 4.0.1: About -> ok\n"
+              "dialog: Color -> cancel (by default)\n"
+              "dialog: Color -> #1234ab\n"
+              "dialog: Font -> DejaVu Serif/11/Bold\n"
+              "dialog: Font -> DejaVu Serif/11\n",
               printed);
 }
 

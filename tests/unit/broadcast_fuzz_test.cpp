@@ -9,7 +9,8 @@
  * and hide texts; runs of Undo and Redo. Between them elements are clicked
  * so that the element commands find one selected, and the question boxes of
  * Save, Revert and Reconfigure are answered Yes now and then, so that saves
- * write what the texts set and loads read it back.
+ * write what the texts set and loads read it back, and the colour and font
+ * dialogs are given a colour and a font.
  *
  * Texts of every other kind are delivered from memory that ends where the
  * text does (its terminator the last readable byte, or its last byte for
@@ -49,9 +50,13 @@ const char* const commandWords[] = {
     COMMAND_CLONE, COMMAND_SET_GLYPH_SIZE, COMMAND_TOGGLE_WINDOW, COMMAND_TOGGLE_SHADED, COMMAND_TOGGLE_STICKY,
     COMMAND_TOGGLE_ALWAYS_ON_TOP, COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE, COMMAND_UNDO, COMMAND_REDO,
 };
-/* The commands that ask (a question box, the file dialog, the About box):
- * a box takes as long as a hundred other texts, so they come more rarely. */
-const char* const askingWords[] = {COMMAND_SAVE, COMMAND_SAVE_AS, COMMAND_REVERT, COMMAND_RECONFIGURE, COMMAND_ABOUT};
+/* The commands that ask (a question box, the file dialog, the About box,
+ * the colour and font dialogs): a box takes as long as a hundred other
+ * texts, so they come more rarely. */
+const char* const askingWords[] = {
+    COMMAND_SAVE, COMMAND_SAVE_AS, COMMAND_REVERT, COMMAND_RECONFIGURE, COMMAND_ABOUT,
+    COMMAND_CHOOSE_COLOR_1, COMMAND_CHOOSE_COLOR_2, COMMAND_CHOOSE_COLOR_3, COMMAND_CHOOSE_COLOR_4, COMMAND_CHOOSE_FONT,
+};
 
 /* Words that stand in no table, and the edges of the colour word. */
 const char* const strayWords[] = {
@@ -211,7 +216,7 @@ protected:
     int counts[KIND_COUNT] = {};
     size_t colorLength = 0;       /* of the next colour text, counting up */
     unsigned long long bytesSent = 0;
-    int textsSent = 0, guardedTexts = 0, clicks = 0, yesBlocks = 0, longestWalk = 0;
+    int textsSent = 0, guardedTexts = 0, clicks = 0, yesBlocks = 0, longestWalk = 0, dialogsAnswered = 0;
     std::string stylePath;
 
     void SetUp() override
@@ -360,10 +365,13 @@ TEST_F(BroadcastStorm, EveryTextLeavesTheWindowRunningAndTheRecordsInTheirInvari
     };
     int steps = 0, blocks = 0, changes = 0;
     while (steps < total && !HasFatalFailure()) {
-        /* A block of 250 texts; in every fourth the question boxes say Yes. */
+        /* A block of 250 texts; in every fourth the question boxes say Yes
+         * and the colour and font dialogs take a colour and a font. */
         bool yes = random.chance(4);
         yesBlocks += yes;
-        startAnsweringMessageBoxes(yes ? IDYES : IDNO);
+        HostFontAnswer font = {random.chance(2) ? "DejaVu Serif" : "DejaVu Sans", 1 + (int)random.below(80),
+                               random.chance(2)};
+        hostStartAnswering(yes ? chooserPlan(IDYES, (COLORREF)random.below(0x1000000), font) : messageBoxPlan(IDNO));
         for (int i = 0; i < 250 && steps < total; i++, steps++) {
             if (random.chance(8))
                 click(random);
@@ -378,6 +386,7 @@ TEST_F(BroadcastStorm, EveryTextLeavesTheWindowRunningAndTheRecordsInTheirInvari
             ASSERT_TRUE(layoutHolds()) << "step " << steps << " of seed " << seed;
         }
         pumpMessages();
+        dialogsAnswered += (int)hostAnsweredBoxes().size();
         ASSERT_TRUE(record_invariants::stateHolds()) << "after step " << steps << " of seed " << seed;
         hostLogClear();
         hostClearStatusTexts();
@@ -393,8 +402,8 @@ TEST_F(BroadcastStorm, EveryTextLeavesTheWindowRunningAndTheRecordsInTheirInvari
     /* The colour texts counted up through every length to here. */
     size_t everyColorLength = colorLength < TEXT_SIZE + 8 ? colorLength : TEXT_SIZE + 8;
     printf("broadcasts: seed %u, %d texts sent in %d steps (%s), %llu bytes, %d from guarded memory, colour texts "
-           "of every length below %u bytes, %d clicks, %d steps that changed the style, %d blocks answered Yes, at "
-           "most %d steps in the history\n",
+           "of every length below %u bytes, %d clicks, %d steps that changed the style, %d blocks answered Yes, %d "
+           "boxes and dialogs answered, at most %d steps in the history\n",
            seed, textsSent, steps, figures.c_str(), bytesSent, guardedTexts, (unsigned)everyColorLength, clicks,
-           changes, yesBlocks, longestWalk);
+           changes, yesBlocks, dialogsAnswered, longestWalk);
 }

@@ -15,6 +15,7 @@
 #include "edit/editor_state.h"
 #include "edit/font_presets.h"
 #include "host/host_api.h"
+#include "style/style_check.h"
 #include "style/style_files.h"
 #include "style/style_globals.h"
 #include "style/style_words.h"
@@ -202,6 +203,7 @@ static FollowUp revert(ElementStyle* element, const Command* command) { return r
 static FollowUp reconfigure(ElementStyle* element, const Command* command) { return reconfigureStyle(); }
 static FollowUp undo(ElementStyle* element, const Command* command) { return undoEdit(); }
 static FollowUp redo(ElementStyle* element, const Command* command) { return redoEdit(); }
+static FollowUp checkStyle(ElementStyle* element, const Command* command) { return checkCurrentStyle(); }
 
 /* ---- the table ---- */
 
@@ -237,6 +239,8 @@ static const CommandRow commandRows[] = {
     {COMMAND_ABOUT,                       G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_SHOW_ABOUT},
     {COMMAND_UNDO,                        G,   WHOLE_WORD, NO_ARGUMENT,      undo,             AFTER_NOTHING,          REQUEST_NONE},
     {COMMAND_REDO,                        G,   WHOLE_WORD, NO_ARGUMENT,      redo,             AFTER_NOTHING,          REQUEST_NONE},
+    {COMMAND_TOGGLE_FOLLOW_STYLE_FILE,    G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_TOGGLE_FOLLOW_STYLE_FILE},
+    {COMMAND_CHECK_STYLE,                 G,   WHOLE_WORD, NO_ARGUMENT,      checkStyle,       AFTER_NOTHING,          REQUEST_NONE},
 };
 
 #undef E

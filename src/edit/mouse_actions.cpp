@@ -102,9 +102,9 @@ FollowUp onRightPress(POINT point)
     return followUp(AFTER_NOTHING);
 }
 
-FollowUp onRightRelease(POINT point)
+FollowUp onRightRelease(POINT point, const MenuState* state)
 {
-    showMenu();
+    showMenu(state);
     return followUp(AFTER_NOTHING);
 }
 

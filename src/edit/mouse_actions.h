@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "edit/menus.h"
 #include "util/follow_up.h"
 
 /* WM_NCHITTEST with the cursor in window coordinates: HTCAPTION to let the
@@ -18,7 +19,7 @@ FollowUp onLeftPress(POINT point);
 FollowUp onLeftRelease(POINT point);
 FollowUp onLabelDoubleClick(POINT point);
 FollowUp onRightPress(POINT point);
-FollowUp onRightRelease(POINT point);
+FollowUp onRightRelease(POINT point, const MenuState* state);
 FollowUp onMiddlePress(POINT point);
 FollowUp onMouseLeave(void);
 

@@ -32,6 +32,7 @@ static const RequestRow requestRows[] = {
     {REQUEST_SHOW_ABOUT,                 showAbout},
     {REQUEST_FLASH_TASK,                 flashTaskWindow},
     {REQUEST_HOST_RECONFIGURE,           requestHostReconfigure},
+    {REQUEST_TOGGLE_FOLLOW_STYLE_FILE,   toggleFollowStyleFile},
 };
 
 static void runRequest(int request)

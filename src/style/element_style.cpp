@@ -7,6 +7,7 @@
 
 #include <string.h>
 
+#include "style/style_file_watch.h"
 #include "style/style_globals.h"
 #include "style/style_writer.h"
 
@@ -69,6 +70,7 @@ void resetStyleState(void)
     glyphSize = GLYPH_SIZE_DEFAULT;
     currentStylePath[0] = '\0';
     styleDialect = DIALECT_CLASSIC;
+    forgetStyleFileWatch();
 }
 
 /* A label without a background of its own shows its title bar, so its shadow

@@ -16,9 +16,11 @@
 #include "style/style_globals.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 #include "host/host_api.h"
 #include "style/reader_rules.h"
+#include "style/style_file_watch.h"
 #include "style/style_words.h"
 
 StyleGlobals styleGlobals;
@@ -132,12 +134,12 @@ void applyAppearanceText(ElementStyle* record, const char* appearance)
  * is the reader's own mark for that, so 255 in a file counts as missing. */
 enum { MISSING_BORDER_WIDTH = 255 };
 
-static int readBorderWidth(const char* path, const char* prefix, bool border)
+static int readBorderWidth(const char* path, const char* prefix, bool border, int defaultBorderWidth)
 {
     int width = readElementInt(path, prefix, borderWidthChain.keys[0], MISSING_BORDER_WIDTH);
     if (width != MISSING_BORDER_WIDTH)
         return width;
-    return border ? styleGlobals.defaultBorderWidth : 0;
+    return border ? defaultBorderWidth : 0;
 }
 
 /* The three margins that layout and painting use are read from fixed keys,
@@ -163,9 +165,8 @@ static int titleMarginDefault(void)
     return glyphSize == GLYPH_SIZE_SMALL ? 1 : 2;
 }
 
-static int readMarginWidth(const char* path, const ElementStyle* record, const char* prefix)
+static int readMarginWidth(const char* path, ElementId id, const char* prefix)
 {
-    ElementId id = elementIdOf(record);
     for (size_t i = 0; i < dimof(marginKeys); i++) {
         const MarginKeys* keys = &marginKeys[i];
         if (keys->id != id)
@@ -176,17 +177,19 @@ static int readMarginWidth(const char* path, const ElementStyle* record, const c
     return readElementInt(path, prefix, SUFFIX_MARGIN_WIDTH, OTHER_MARGIN_WIDTH);
 }
 
-void readElementStyle(const char* path, ElementStyle* record, const char* keyPrefix)
+/* The record is the element `id`'s (its margin keys go by that), or one
+ * outside the set; the style-wide defaults come from globals. */
+static void readElementFields(const char* path, const StyleGlobals* globals, ElementId id, ElementStyle* record,
+                              const char* keyPrefix)
 {
     char appearance[TEXT_SIZE];
     copyText(appearance, sizeof appearance, DEFAULT_APPEARANCE);
     readElementTexts(path, keyPrefix, &appearanceChain, appearanceChain.count, appearance, sizeof appearance);
     applyAppearanceText(record, appearance);
 
-    record->borderColor = readElementColor(path, keyPrefix, &borderColorChain,
-                                           styleGlobals.defaultBorderColorText);
-    record->borderWidth = readBorderWidth(path, keyPrefix, record->border);
-    record->marginWidth = readMarginWidth(path, record, keyPrefix);
+    record->borderColor = readElementColor(path, keyPrefix, &borderColorChain, globals->defaultBorderColorText);
+    record->borderWidth = readBorderWidth(path, keyPrefix, record->border, globals->defaultBorderWidth);
+    record->marginWidth = readMarginWidth(path, id, keyPrefix);
     record->color = readElementColor(path, keyPrefix, &backgroundColorChain, "0xffffff");
     if (record->texture == TEXTURE_SOLID)
         record->colorTo = record->color;
@@ -197,6 +200,11 @@ void readElementStyle(const char* path, ElementStyle* record, const char* keyPre
     COLORREF foreground = readElementColor(path, keyPrefix, &foregroundColorChain, "0x000000");
     record->textColor = foreground;
     record->picColor = foreground;
+}
+
+void readElementStyle(const char* path, ElementStyle* record, const char* keyPrefix)
+{
+    readElementFields(path, &styleGlobals, elementIdOf(record), record, keyPrefix);
 }
 
 /* ---- the label font ---- */
@@ -281,9 +289,8 @@ void readLabelFontInto(const char* path, ElementStyle* label)
 /* ---- the whole style ---- */
 
 /* The style name and author may be cut to their fields: they are only shown. */
-static void readStyleWideValues(const char* path)
+static void readStyleWideValues(const char* path, StyleGlobals* globals)
 {
-    StyleGlobals* globals = &styleGlobals;
     copyText(globals->styleName, sizeof globals->styleName, ReadString(path, "style.name:", "[Unknown]"));
     copyText(globals->styleAuthor, sizeof globals->styleAuthor,
              ReadString(path, "style.author:", "[Unknown]"));
@@ -295,12 +302,11 @@ static void readStyleWideValues(const char* path)
     globals->bevelWidth = ReadInt(path, "bevelWidth:", 1);
 }
 
-static void readFrameValues(const char* path)
+static void readFrameValues(const char* path, StyleGlobals* globals)
 {
-    StyleGlobals* globals = &styleGlobals;
     char focusColor[TEXT_SIZE];
-    copyText(focusColor, sizeof focusColor, ReadString(path, "window.frame.focusColor:", "#000000"));
-    globals->frameFocusBorderColor = ReadColor(path, "window.frame.focus.borderColor:", focusColor);
+    copyText(focusColor, sizeof focusColor, ReadString(path, frameFocusColorChain.keys[0], "#000000"));
+    globals->frameFocusBorderColor = ReadColor(path, frameFocusColorChain.keys[1], focusColor);
     globals->frameBorderWidth = readIntChain(path, &frameBorderWidthChain, globals->defaultBorderWidth);
 }
 
@@ -313,17 +319,28 @@ static void markParentRelativeTextures(void)
 
 /* The font is read into the fresh records before the elements: the element
  * reader leaves the font fields alone, so the font survives it. */
+void readStyleInto(const char* path, StyleGlobals* globals, ElementStyle* records)
+{
+    readStyleWideValues(path, globals);
+    memset(records, 0, ELEMENT_COUNT * sizeof *records);
+    readLabelFontInto(path, &records[WindowLabelFocus]);
+    for (int i = 0; i < ELEMENT_COUNT; i++) {
+        ElementId id = elementTable[i].id;
+        readElementFields(path, globals, id, &records[id], elementTable[i].keyPrefix);
+    }
+    readFrameValues(path, globals);
+}
+
+/* The shadows are worked out before the parent-relative records get
+ * texture 255: a parent-relative title lends a label the colours its text
+ * names. */
 void loadStyle(void)
 {
-    const char* path = currentStylePath;
-    readStyleWideValues(path);
+    noteStyleFileLoad(currentStylePath);
     destroyElementStyles();
     createElementStyles();
-    readLabelFont(path);
-    for (int i = 0; i < ELEMENT_COUNT; i++)
-        readElementStyle(path, elementStyle(elementTable[i].id), elementTable[i].keyPrefix);
+    readStyleInto(currentStylePath, &styleGlobals, elementStyles);
     updateShadowColors();
     markParentRelativeTextures();
-    readFrameValues(path);
     styleLoadCount++;
 }

@@ -21,6 +21,7 @@
 
 #include "host/host_api.h"
 #include "style/reader_rules.h"
+#include "style/style_file_watch.h"
 #include "style/style_globals.h"
 #include "style/user_question.h"
 
@@ -204,7 +205,7 @@ static void textureWordsOf(int texture, char* text, size_t size)
 
 /* "Raised Gradient Vertical Bevel1", then Interlaced and Border when set;
  * a parent-relative element is the one word ParentRelative. */
-static void appearanceTextOf(const ElementStyle* record, char* text, size_t size)
+void appearanceTextOf(const ElementStyle* record, char* text, size_t size)
 {
     if (record->parentRelative) {
         copyText(text, size, WORD_PARENT_RELATIVE);
@@ -471,5 +472,6 @@ FollowUp saveStyle(void)
         return followUp(AFTER_NOTHING);
     styleDialect = styleDialectOf(currentStylePath);
     writeWindowStyle(currentStylePath);
+    noteStyleFileSave(currentStylePath);
     return followUp(AFTER_NOTHING);
 }

@@ -39,7 +39,8 @@ enum ShellRequest {
     REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE,
     REQUEST_SHOW_ABOUT,
     REQUEST_FLASH_TASK,          /* flash a task window of the host's list */
-    REQUEST_HOST_RECONFIGURE     /* post the host's reconfigure request */
+    REQUEST_HOST_RECONFIGURE,    /* post the host's reconfigure request */
+    REQUEST_TOGGLE_FOLLOW_STYLE_FILE
 };
 
 struct FollowUp {

@@ -59,9 +59,10 @@ static const char* buttonWord(int id)
 
 /* --- reading a dialog --- */
 
+/* A message box's text may be long: a plugin's report of many lines. */
 static std::string windowText(HWND window)
 {
-    char text[4096] = "";
+    char text[16384] = "";
     GetWindowTextA(window, text, sizeof text);
     return text;
 }

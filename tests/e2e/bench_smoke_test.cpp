@@ -48,7 +48,7 @@ TEST(Benchmark, AFewRoundsPrintEveryRowAndTheTargetsLine)
     const struct {
         const char* prefix;
         int count;
-    } sections[] = {{"paint, ", 4}, {"load, ", 2}, {"edit, ", 2}, {"peer, ", 1}, {"painter, ", 18}, {"memory, ", 2}};
+    } sections[] = {{"paint, ", 4}, {"load, ", 2}, {"edit, ", 2}, {"follow, ", 1}, {"peer, ", 1}, {"painter, ", 18}, {"memory, ", 2}};
     for (const auto& section : sections) {
         int found = 0;
         for (size_t i = header + 1; i + 1 < lines.size(); i++)

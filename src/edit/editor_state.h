@@ -5,8 +5,9 @@
  * with color_arithmetic.h, color_slots.h, style_cycles.h and
  * font_presets.h), command_interpreter.h (broadcast commands, with
  * command_words.h and command_arguments.h), menus.h (the right-click
- * menus, which carry the same commands) and edit_history.h (undo and redo
- * of all of these).
+ * menus, which carry the same commands), edit_history.h (undo and redo
+ * of all of these) and style_follow.h (what a change of the style file on
+ * disk leads to).
  *
  * Dependencies: edit changes the style records (style/), reads the
  * geometry (render/) for the hit test and calls the host's menus and text

@@ -97,6 +97,7 @@ int main(int argc, char** argv)
     measurePaints(&run);
     measureLoads(&run);
     measureEdits(&run);
+    measureFollowTick(&run);
     addPeerRow(&run);
     measurePainter(&run);
     unloadPluginSession(&run.session);

@@ -41,6 +41,7 @@ void measureLoads(BenchRun* run);
 void measureEdits(BenchRun* run);
 void addPeerRow(BenchRun* run);
 void measurePainter(BenchRun* run);
+void measureFollowTick(BenchRun* run);
 
 /* The edits measured: each prepares the window once (selects an element),
  * then changes what it shows with every call. */

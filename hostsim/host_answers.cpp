@@ -127,9 +127,10 @@ std::string hostFontAnswerText(const HostFontAnswer& font)
 
 /* --- reading a dialog --- */
 
+/* A message box's text may be long: a plugin's report of many lines. */
 static std::string windowText(HWND window)
 {
-    char text[4096] = "";
+    char text[16384] = "";
     GetWindowTextA(window, text, sizeof text);
     return text;
 }

@@ -8,13 +8,17 @@
  *                [--answer yes|no|cancel|ok] [--save-as PATH]
  *                [--choose-color #rrggbb] [--choose-font FACE/SIZE[/Bold]] [--live]
  *                [--gallery DIR [--gallery-sheet PNG]]
+ *   Blackbox.exe --plugin DLL --check STYLE
  *
  * Start reading at main(). Status texts the plugin sends go to stdout as
  * "status: TEXT", and so do the answered boxes ("box: ...", "dialog: ...",
  * host_answers.h) and the gallery's progress lines (host_gallery.h);
  * everything else the host has to say goes to stderr.
  * Exit codes: 0 done, 1 the run failed (plugin, a file, a script line, the
- * screenshot or the gallery), 2 bad arguments or a bad script line.
+ * screenshot or the gallery), 2 bad arguments or a bad script line. With
+ * --check only the findings go to stdout ("STYLE:LINE: what", as compilers
+ * print them, so that editors can jump to them), and the exit code is 0 for
+ * none, 1 for any, 2 when STYLE cannot be read.
  */
 #include <windows.h>
 
@@ -50,6 +54,7 @@ struct HostOptions {
     bool live;                         /* --live: keep running until the user ends it */
     std::string gallery;               /* --gallery: a folder of styles for a contact sheet */
     std::string gallerySheet;          /* --gallery-sheet: where the sheet goes */
+    std::string check;                 /* --check: a style whose window keys the plugin checks */
 };
 
 static const char USAGE[] =
@@ -58,6 +63,7 @@ static const char USAGE[] =
     "                    [--answer yes|no|cancel|ok] [--save-as PATH]\n"
     "                    [--choose-color #rrggbb] [--choose-font FACE/SIZE[/Bold]] [--live]\n"
     "                    [--gallery DIR [--gallery-sheet PNG]]\n"
+    "       Blackbox.exe --plugin DLL --check STYLE\n"
     "  --plugin DLL      the plugin to load and start\n"
     "  --style FILE      the current style file (stylePath)\n"
     "  --config-folder DIR  where the host finds configuration files that are not in\n"
@@ -106,6 +112,10 @@ static const char USAGE[] =
     "  --gallery DIR     shows every style under DIR in turn and saves the plugin's\n"
     "                    previews side by side as one PNG, named in --gallery-sheet\n"
     "                    (default gallery.png)\n"
+    "  --check STYLE     starts the plugin on STYLE, has it check the style's window\n"
+    "                    keys (@Vantiglaze CheckStyle) and prints each finding as\n"
+    "                    STYLE:LINE: what; exit code 0 for none, 1 for any, 2 when\n"
+    "                    STYLE cannot be read\n"
     "exit codes: 0 done, 1 the run failed, 2 bad arguments or a bad script line\n";
 
 /* --- arguments --- */
@@ -132,6 +142,7 @@ static const FlagRow flags[] = {
     {"--live",          NULL,                         NULL,                   &HostOptions::live},
     {"--gallery",       &HostOptions::gallery,        NULL,                   NULL},
     {"--gallery-sheet", &HostOptions::gallerySheet,   NULL,                   NULL},
+    {"--check",         &HostOptions::check,          NULL,                   NULL},
 };
 
 static const FlagRow* findFlag(const char* name)
@@ -172,6 +183,10 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
     }
     if (options->plugin.empty()) {
         *problem = "no --plugin given";
+        return false;
+    }
+    if (!options->check.empty() && !options->style.empty()) {
+        *problem = "--check names the style itself: no --style with it";
         return false;
     }
     if (!options->answer.empty() && hostAnswerButton(options->answer.c_str()) == 0) {
@@ -216,6 +231,17 @@ static bool checkFiles(const HostOptions& options, std::string* problem)
     return true;
 }
 
+/* Whether the file can be opened for reading (a folder cannot). */
+static bool readable(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+}
+
 /* --- answers to the plugin's boxes --- */
 
 /* Asked for on the command line, or the answers that keep a run without a
@@ -244,6 +270,47 @@ static HostAnswerPlan answerPlan(const HostOptions& options)
     plan.fontDialog = hostReadFontAnswer(options.chooseFont.c_str(), &plan.font) ? HOST_GIVE_CHOOSER : unasked;
     plan.fontDialogByDefault = plan.fontDialog != HOST_GIVE_CHOOSER;
     return plan;
+}
+
+/* --- the check --- */
+
+/* A finding of the box is a line "LINE: what". */
+static bool isFindingLine(const std::string& line)
+{
+    size_t digits = line.find_first_not_of("0123456789");
+    return digits != 0 && digits != std::string::npos && line.compare(digits, 2, ": ") == 0;
+}
+
+/* The box of the plugin's check, answered OK: each finding printed behind
+ * the style's name, as compilers print theirs. */
+static int reportCheck(const std::string& style)
+{
+    const std::vector<HostAnsweredBox>& boxes = hostAnsweredBoxes();
+    if (boxes.empty() || !boxes.back().messageBox) {
+        fprintf(stderr, "Blackbox.exe: the plugin showed no check of %s\n", style.c_str());
+        return EXIT_FAILED;
+    }
+    const std::string& text = boxes.back().text;
+    int findings = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (isFindingLine(line)) {
+            printf("%s:%s\n", style.c_str(), line.c_str());
+            findings++;
+        } else if (line.compare(0, 4, "... ") == 0) {
+            printf("%s: %s\n", style.c_str(), line.c_str());
+        }
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    fflush(stdout);
+    if (findings > 0)
+        return EXIT_FAILED;
+    if (text.compare(0, 17, "No problems found") == 0)
+        return EXIT_DONE;
+    fprintf(stderr, "Blackbox.exe: %s\n", text.c_str());
+    return EXIT_USAGE;
 }
 
 /* --- the live session --- */
@@ -351,6 +418,10 @@ static int readOptions(int argc, char** argv, HostOptions* options, std::vector<
         fprintf(stderr, "Blackbox.exe: %s\n%s", problem.c_str(), USAGE);
         return EXIT_USAGE;
     }
+    if (!options->check.empty() && !readable(options->check)) {
+        fprintf(stderr, "Blackbox.exe: cannot read %s\n", options->check.c_str());
+        return EXIT_USAGE;
+    }
     if (!checkFiles(*options, &problem)) {
         fprintf(stderr, "Blackbox.exe: %s\n", problem.c_str());
         return EXIT_FAILED;
@@ -378,7 +449,12 @@ int main(int argc, char** argv)
         return status;
     mainThread = GetCurrentThreadId();
     pluginStopped = CreateEventA(NULL, TRUE, FALSE, NULL);
-    hostSetEchoStatus(true);
+    bool checking = !options.check.empty();
+    hostSetEchoStatus(!checking);
+    if (checking) {
+        options.style = options.check;
+        options.commands.push_back("@Vantiglaze CheckStyle");
+    }
     if (!options.style.empty())
         hostSetStylePath(fullPath(options.style).c_str());
     if (!options.configFolder.empty())
@@ -390,9 +466,16 @@ int main(int argc, char** argv)
         return EXIT_FAILED;
     }
     hostInit();
-    hostStartAnswering(answerPlan(options));
+    HostAnswerPlan plan = answerPlan(options);
+    if (checking) {
+        plan.boxButton = IDOK;
+        plan.print = false;
+    }
+    hostStartAnswering(plan);
     status = runPlugin(module, options, script);
     hostStopAnswering();
+    if (checking && status == EXIT_DONE)
+        status = reportCheck(options.check);
     FreeLibrary(module);
     SetEvent(pluginStopped);
     return status;

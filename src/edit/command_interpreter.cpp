@@ -16,6 +16,7 @@
 #include "edit/editor_state.h"
 #include "edit/font_presets.h"
 #include "host/host_api.h"
+#include "style/style_check.h"
 #include "style/style_files.h"
 #include "style/style_globals.h"
 #include "style/style_words.h"
@@ -214,6 +215,7 @@ static FollowUp revert(ElementStyle* element, const Command* command) { return r
 static FollowUp reconfigure(ElementStyle* element, const Command* command) { return reconfigureStyle(); }
 static FollowUp undo(ElementStyle* element, const Command* command) { return undoEdit(); }
 static FollowUp redo(ElementStyle* element, const Command* command) { return redoEdit(); }
+static FollowUp checkStyle(ElementStyle* element, const Command* command) { return checkCurrentStyle(); }
 
 /* Only the shell has the window to take the picture of; the path, if any,
  * goes with the request as it was given. */
@@ -264,6 +266,8 @@ static const CommandRow commandRows[] = {
     {COMMAND_UNDO,                        G,   WHOLE_WORD, NO_ARGUMENT,      undo,             AFTER_NOTHING,          REQUEST_NONE},
     {COMMAND_REDO,                        G,   WHOLE_WORD, NO_ARGUMENT,      redo,             AFTER_NOTHING,          REQUEST_NONE},
     {COMMAND_SNAPSHOT,                    G,   WHOLE_WORD, TEXT_ARGUMENT,    snapshot,         AFTER_NOTHING,          REQUEST_SNAPSHOT},
+    {COMMAND_TOGGLE_FOLLOW_STYLE_FILE,    G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_TOGGLE_FOLLOW_STYLE_FILE},
+    {COMMAND_CHECK_STYLE,                 G,   WHOLE_WORD, NO_ARGUMENT,      checkStyle,       AFTER_NOTHING,          REQUEST_NONE},
 };
 
 #undef E

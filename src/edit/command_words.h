@@ -62,6 +62,8 @@
 #define COMMAND_UNDO                        "Undo"
 #define COMMAND_REDO                        "Redo"
 #define COMMAND_SNAPSHOT                    "Snapshot" /* optionally followed by a path */
+#define COMMAND_TOGGLE_FOLLOW_STYLE_FILE    "ToggleFollowStyleFile"
+#define COMMAND_CHECK_STYLE                 "CheckStyle"
 
 /* The command text of word with an argument ("@Vantiglaze Clone Slit");
  * NULL or "" gives the text without one. Cut to size, always terminated. */

@@ -13,6 +13,7 @@
 #include <string.h>
 
 #include "style/element_style.h"
+#include "style/style_file_watch.h"
 #include "style/style_globals.h"
 
 /* What one set of edited values holds. */
@@ -31,6 +32,8 @@ struct EditHistory {
     int applied;                   /* steps in effect; those above them can be redone */
     bool started;                  /* false: the next message starts the history */
     unsigned loadCount;            /* styleLoadCount of the load the steps edit */
+    EditedValues fileValues;       /* as the file holds them: at the load or the last save */
+    unsigned saveCount;            /* styleSaveCount when fileValues were taken */
 };
 
 static EditHistory history;
@@ -92,6 +95,13 @@ static bool historyIsCurrent(void)
     return history.started && history.loadCount == styleLoadCount;
 }
 
+/* A save changes no value: the values as they are now are what it wrote. */
+static void takeFileValues(void)
+{
+    captureValues(&history.fileValues);
+    history.saveCount = styleSaveCount;
+}
+
 static void startHistory(void)
 {
     history.oldest = 0;
@@ -100,12 +110,21 @@ static void startHistory(void)
     history.started = true;
     history.loadCount = styleLoadCount;
     captureValues(valuesAfter(0));
+    takeFileValues();
+}
+
+/* A save since the history last looked: its values are the saved ones. */
+static void noticeSave(void)
+{
+    if (history.saveCount != styleSaveCount)
+        takeFileValues();
 }
 
 void prepareEditHistory(void)
 {
     if (!historyIsCurrent())
         startHistory();
+    noticeSave();
 }
 
 /* The set before the oldest step goes; the oldest step's values become the
@@ -123,6 +142,7 @@ void recordEdit(int redraw)
         startHistory();
         return;
     }
+    noticeSave();
     captureValues(&scratch);
     if (sameValues(&scratch, valuesAfter(history.applied)))
         return;
@@ -166,4 +186,14 @@ void forgetEditHistory(void)
     history.started = false;
     history.stepCount = 0;
     history.applied = 0;
+}
+
+/* Before the history has started on the values of a load, or right after
+ * a save it has not seen yet, the values are the file's. */
+bool hasUnsavedEdits(void)
+{
+    if (!historyIsCurrent() || history.saveCount != styleSaveCount)
+        return false;
+    captureValues(&scratch);
+    return !sameValues(&scratch, &history.fileValues);
 }

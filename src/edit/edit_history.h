@@ -16,7 +16,8 @@
  * A load (the host's reconfigure, a drop, Revert, the plugin's start)
  * replaces every record, so undoing across it would mix two files: the
  * history notices the style's load count move (styleLoadCount) and starts
- * again from the loaded values. Saving leaves it alone. */
+ * again from the loaded values. Saving leaves the steps alone, but the
+ * values it wrote become those that count as saved (styleSaveCount). */
 #ifndef VANTIGLAZE_EDIT_HISTORY_H
 #define VANTIGLAZE_EDIT_HISTORY_H
 
@@ -44,5 +45,10 @@ FollowUp redoEdit(void);
 
 /* Forgets every step; the next message starts a new history. */
 void forgetEditHistory(void);
+
+/* Whether the values differ from the style file as the plugin last loaded
+ * or saved it: edits that a load would lose. Edits undone back to that
+ * point are none. */
+bool hasUnsavedEdits(void);
 
 #endif

@@ -6,8 +6,9 @@
  * font_presets.h), command_interpreter.h (broadcast commands, with
  * command_words.h and command_arguments.h), chooser_commands.h (what the
  * colour and font dialogs start from and how their answers apply),
- * menus.h (the right-click menus, which carry the same commands) and
- * edit_history.h (undo and redo of all of these).
+ * menus.h (the right-click menus, which carry the same commands),
+ * edit_history.h (undo and redo of all of these) and style_follow.h (what
+ * a change of the style file on disk leads to).
  *
  * Dependencies: edit changes the style records (style/), reads the
  * geometry (render/) for the hit test and calls the host's menus and text

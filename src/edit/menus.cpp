@@ -73,6 +73,7 @@ static const MenuCommand fileCommands[] = {
     {"Save as...",      COMMAND_TEXT(COMMAND_SAVE_AS)},
     {"Revert...",       COMMAND_TEXT(COMMAND_REVERT)},
     {"Reconfigure...",  COMMAND_TEXT(COMMAND_RECONFIGURE)},
+    {"Check style...",  COMMAND_TEXT(COMMAND_CHECK_STYLE)},
     {"Snapshot to PNG", COMMAND_TEXT(COMMAND_SNAPSHOT)},
 };
 
@@ -98,13 +99,14 @@ static Menu* baselineMenu(void)
     return baseline;
 }
 
-static Menu* buildMainMenu(void)
+static Menu* buildMainMenu(const MenuState* state)
 {
     Menu* menu = MakeMenu(PLUGIN_NAME);
     for (size_t i = 0; i < dimof(fileCommands); i++)
         MakeMenuItem(menu, fileCommands[i].title, fileCommands[i].command, false);
     addSeparator(menu);
     MakeSubmenu(menu, baselineMenu(), "Baseline");
+    MakeMenuItem(menu, "Follow style file", COMMAND_TEXT(COMMAND_TOGGLE_FOLLOW_STYLE_FILE), state->followStyleFile);
     addSeparator(menu);
     MakeMenuItem(menu, "About " PLUGIN_NAME "...", COMMAND_TEXT(COMMAND_ABOUT), false);
     return menu;
@@ -358,13 +360,13 @@ static Menu* buildElementMenu(ElementId element, const ElementStyle* record)
 
 /* The element menu edits the selected record, which the area pressed names:
  * the two are always set together. */
-void showMenu(void)
+void showMenu(const MenuState* state)
 {
     deleteKeptMenu();
     ElementId element = elementOfHitArea(editorState.hitArea);
     const ElementStyle* record = editorState.selected;
     if (element == ELEMENT_COUNT || record == NULL)
-        keptMenu = buildMainMenu();
+        keptMenu = buildMainMenu(state);
     else
         keptMenu = buildElementMenu(element, record);
     ShowMenu(keptMenu);

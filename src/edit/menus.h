@@ -9,12 +9,17 @@
 
 extern Menu* keptMenu; /* root menu built last, or NULL */
 
+/* What the main menu shows of the shell's own settings. */
+struct MenuState {
+    bool followStyleFile; /* "Follow style file" is marked */
+};
+
 /* Deletes the kept menu with its submenus, if there is one. */
 void deleteKeptMenu(void);
 
 /* Replaces the kept menu by the menu of the area pressed (hitArea): the
  * main menu for none and the panel, the selected element's menu for an
  * element. Shows it and clears hitArea, without a repaint. */
-void showMenu(void);
+void showMenu(const MenuState* state);
 
 #endif

@@ -102,9 +102,9 @@ FollowUp onRightPress(const PreviewGeometry* geometry, POINT point)
     return followUp(AFTER_NOTHING);
 }
 
-FollowUp onRightRelease(const PreviewGeometry* geometry, POINT point)
+FollowUp onRightRelease(const PreviewGeometry* geometry, POINT point, const MenuState* state)
 {
-    showMenu();
+    showMenu(state);
     return followUp(AFTER_NOTHING);
 }
 

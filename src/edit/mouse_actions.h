@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "render/preview_geometry.h"
+#include "edit/menus.h"
 #include "util/follow_up.h"
 
 /* WM_NCHITTEST with the cursor in window coordinates: HTCAPTION to let the
@@ -20,7 +21,7 @@ FollowUp onLeftPress(const PreviewGeometry* geometry, POINT point);
 FollowUp onLeftRelease(const PreviewGeometry* geometry, POINT point);
 FollowUp onLabelDoubleClick(const PreviewGeometry* geometry, POINT point);
 FollowUp onRightPress(const PreviewGeometry* geometry, POINT point);
-FollowUp onRightRelease(const PreviewGeometry* geometry, POINT point);
+FollowUp onRightRelease(const PreviewGeometry* geometry, POINT point, const MenuState* state);
 FollowUp onMiddlePress(const PreviewGeometry* geometry, POINT point);
 FollowUp onMouseLeave(void);
 

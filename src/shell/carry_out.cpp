@@ -40,6 +40,7 @@ static const RequestRow requestRows[] = {
     {REQUEST_CHOOSE_COLOR_3,             chooseColor3},
     {REQUEST_CHOOSE_COLOR_4,             chooseColor4},
     {REQUEST_CHOOSE_FONT,                chooseLabelFont},
+    {REQUEST_TOGGLE_FOLLOW_STYLE_FILE,   toggleFollowStyleFile},
 };
 
 /* Requests that work on what the user gave with them (requestText). */

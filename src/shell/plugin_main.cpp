@@ -34,7 +34,9 @@
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
 #include "style/style_globals.h"
+#include "style/style_file_watch.h"
 #include "style/style_writer.h"
+#include "style/user_question.h"
 
 #define PLUGIN_EXPORT extern "C" __declspec(dllexport)
 
@@ -90,6 +92,7 @@ void setStartingState(void)
     destroyElementStyles();
     resetStyleReader();
     resetStyleWriter();
+    forgetStyleFileWatch();
     memset(&previewGeometry, 0, sizeof previewGeometry);
 }
 
@@ -139,6 +142,8 @@ int beginPlugin(HINSTANCE pluginInstance)
         return 1;
     }
     shell.previewWindow = window;
+    SetTimer(window, FOLLOW_TIMER_ID, FOLLOW_TIMER_MS, NULL);
+    setBoxOwner(window);
     pluginSettings.useVirtualScreen = systemWantsVirtualScreen();
     SendMessageA(shell.hostWindow, MSG_HOST_REGISTER, (WPARAM)window, (LPARAM)hostMessageList);
     SetClassLongPtrA(window, GCL_STYLE, GetClassLongPtrA(window, GCL_STYLE) | CS_DBLCLKS);
@@ -172,6 +177,8 @@ void endPlugin(HINSTANCE pluginInstance)
     SendMessageA(shell.hostWindow, MSG_HOST_UNREGISTER, (WPARAM)window, (LPARAM)hostMessageList);
     if (pluginSettings.sticky)
         RemoveSticky(window);
+    KillTimer(window, FOLLOW_TIMER_ID);
+    setBoxOwner(NULL);
     DestroyWindow(window);
     shell.previewWindow = NULL;
     UnregisterClassA(PLUGIN_NAME, pluginInstance);

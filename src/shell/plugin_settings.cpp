@@ -39,6 +39,7 @@ static const SettingRow settingRows[SETTING_COUNT] = {
     {"vantiglaze.alwaysontop:", NULL,               &PluginSettings::alwaysOnTop, false},
     {"vantiglaze.snapwindow:",  NULL,               &PluginSettings::snapWindow,  true},
     {"vantiglaze.hidewindow:",  NULL,               &PluginSettings::hideWindow,  false},
+    {"vantiglaze.followstylefile:", NULL,           &PluginSettings::followStyleFile, true},
 };
 
 void applySettingDefaults(void)

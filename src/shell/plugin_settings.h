@@ -15,6 +15,7 @@ struct PluginSettings {
     bool alwaysOnTop;             /* stays above normal windows */
     bool snapWindow;              /* snaps to screen edges while moved */
     bool hideWindow;              /* the user hid the window */
+    bool followStyleFile;         /* the preview follows its style file as it changes on disk */
     bool gapMaximized;            /* tall gap between the previews; never stored */
     bool useVirtualScreen;        /* layout measures the virtual screen; decided at start */
 };
@@ -32,6 +33,7 @@ enum SettingId {
     SETTING_ALWAYS_ON_TOP,
     SETTING_SNAP_WINDOW,
     SETTING_HIDE_WINDOW,
+    SETTING_FOLLOW_STYLE_FILE,
     SETTING_COUNT
 };
 

@@ -23,6 +23,10 @@ extern ShellState shell;
  * painters and the hit test, which read no geometry of their own. */
 extern PreviewGeometry previewGeometry;
 
+/* The timer of the preview window that looks at the style file, from the
+ * window's creation to just before its destruction (edit/style_follow.h). */
+enum { FOLLOW_TIMER_ID = 1, FOLLOW_TIMER_MS = 500 };
+
 /* {10103, 10901, 0}: what the host delivers to the preview window. Alive for
  * as long as the library is loaded, since the host keeps its address. */
 extern const UINT hostMessageList[3];

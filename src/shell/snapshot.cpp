@@ -7,6 +7,7 @@
 #include "render/preview_paint.h"
 #include "shell/plugin_shell.h"
 #include "shell/toggles.h"
+#include "style/open_dialog.h"
 #include "style/style_globals.h"
 #include "style/user_question.h"
 #include "util/bounded_text.h"
@@ -118,8 +119,14 @@ static void writeSnapshot(const char* path)
     sendStatusText(status);
 }
 
+/* A snapshot may ask or tell the user, so none is taken while a box of the
+ * plugin is open. */
 void takeSnapshot(const char* requestedPath)
 {
+    if (dialogIsOpen()) {
+        sendStatusText(refusedForOpenDialog().statusText);
+        return;
+    }
     char given[TEXT_SIZE];
     unquoted(requestedPath, given, sizeof given);
     if (given[0] == '\0' && !pathBesideStyle(given, sizeof given)) {

@@ -104,6 +104,16 @@ void toggleSnapWindowToEdge(void)
     announceEnabled(STATUS_PREFIX "Snap window to edge ", settings->snapWindow);
 }
 
+/* Takes effect at the next tick of the follow timer, which runs either
+ * way: a change made while it was off is then taken up. */
+void toggleFollowStyleFile(void)
+{
+    PluginSettings* settings = &pluginSettings;
+    settings->followStyleFile = !settings->followStyleFile;
+    writeSetting(SETTING_FOLLOW_STYLE_FILE);
+    announceEnabled(STATUS_PREFIX "Follow style file ", settings->followStyleFile);
+}
+
 #define ABOUT_CAPTION "About this plugin..."
 
 void showAbout(void)

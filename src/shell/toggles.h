@@ -17,6 +17,7 @@ void toggleAlwaysOnTop(void);
 void toggleWindow(void);
 void toggleGap(void);
 void toggleSnapWindowToEdge(void);
+void toggleFollowStyleFile(void);
 
 /* The About box; returns when the user closes it. */
 void showAbout(void);

@@ -10,7 +10,9 @@
 #include "edit/edit_history.h"
 #include "edit/info_paging.h"
 #include "edit/key_editing.h"
+#include "edit/menus.h"
 #include "edit/mouse_actions.h"
+#include "edit/style_follow.h"
 #include "host/host_api.h"
 #include "host/host_messages.h"
 #include "shell/plugin_settings.h"
@@ -124,6 +126,20 @@ static LRESULT hostReconfigure(HWND window, WPARAM wParam, LPARAM lParam)
     return carryOut(followHostStyle());
 }
 
+/* The follow timer runs while following is off too: turned on again, the
+ * next tick takes up what changed meanwhile. While a box or dialog of the
+ * plugin is open the file is not looked at: a reload would replace the
+ * records under a chooser or a question; the first tick after it closes
+ * takes the change up. */
+static LRESULT timerTick(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != FOLLOW_TIMER_ID)
+        return DefWindowProcA(window, WM_TIMER, wParam, lParam);
+    if (!pluginSettings.followStyleFile || dialogIsOpen())
+        return 0;
+    return carryOut(followStyleFile());
+}
+
 /* The text is copied first: the interpreter cuts it into tokens, and the
  * sender's text is not ours to change. The host-wide show and hide texts
  * are the shell's own and never reach the interpreter. */
@@ -153,6 +169,14 @@ enum LeaveTracking { LEAVE_UNCHANGED, LEAVE_WATCH, LEAVE_UNWATCH };
  * the same handler, each with its point in window coordinates. */
 typedef FollowUp (*PointHandler)(const PreviewGeometry* geometry, POINT point);
 
+/* The main menu marks a setting of the shell's, which only the shell has. */
+static FollowUp rightRelease(const PreviewGeometry* geometry, POINT point)
+{
+    MenuState state;
+    state.followStyleFile = pluginSettings.followStyleFile;
+    return onRightRelease(geometry, point, &state);
+}
+
 struct MouseRoute {
     UINT message;
     PointHandler handler;
@@ -170,8 +194,8 @@ static const MouseRoute mouseRoutes[] = {
     {WM_NCXBUTTONUP,     onLabelDoubleClick, true,     LEAVE_UNCHANGED},
     {WM_RBUTTONDOWN,     onRightPress,       false,    LEAVE_UNCHANGED},
     {WM_NCRBUTTONDOWN,   onRightPress,       true,     LEAVE_UNCHANGED},
-    {WM_RBUTTONUP,       onRightRelease,     false,    LEAVE_UNCHANGED},
-    {WM_NCRBUTTONUP,     onRightRelease,     true,     LEAVE_UNCHANGED},
+    {WM_RBUTTONUP,       rightRelease,       false,    LEAVE_UNCHANGED},
+    {WM_NCRBUTTONUP,     rightRelease,       true,     LEAVE_UNCHANGED},
     {WM_MBUTTONDOWN,     onMiddlePress,      false,    LEAVE_UNCHANGED},
     {WM_NCMBUTTONDOWN,   onMiddlePress,      true,     LEAVE_UNCHANGED},
 };
@@ -207,6 +231,7 @@ static const MessageRoute routes[] = {
     {WM_MOUSEWHEEL,        mouseWheel},
     {WM_DROPFILES,         dropFiles},
     {MSG_HOST_RECONFIGURE, hostReconfigure},
+    {WM_TIMER,             timerTick},
     {MSG_HOST_BROADCAST,   broadcast},
 };
 

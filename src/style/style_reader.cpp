@@ -16,9 +16,11 @@
 #include "style/style_globals.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 #include "host/host_api.h"
 #include "style/reader_rules.h"
+#include "style/style_file_watch.h"
 #include "style/style_words.h"
 
 StyleGlobals styleGlobals;
@@ -114,9 +116,14 @@ COLORREF readForegroundColor(const char* path, const char* prefix)
     return readElementColor(path, prefix, &foregroundColorChain, "0x000000");
 }
 
+static COLORREF readBorderColorWith(const char* path, const char* prefix, const StyleGlobals* globals)
+{
+    return readElementColor(path, prefix, &borderColorChain, globals->defaultBorderColorText);
+}
+
 COLORREF readBorderColor(const char* path, const char* prefix)
 {
-    return readElementColor(path, prefix, &borderColorChain, styleGlobals.defaultBorderColorText);
+    return readBorderColorWith(path, prefix, &styleGlobals);
 }
 
 /* ---- one element ---- */
@@ -178,13 +185,18 @@ static bool readGivenInt(const char* path, const char* key, int* number)
 }
 
 /* Styles write no width to mean "the style's default when bordered". */
-int readBorderWidth(const char* path, const char* prefix, bool border)
+static int readBorderWidthWith(const char* path, const char* prefix, bool border, const StyleGlobals* globals)
 {
     char key[TEXT_SIZE];
     int width;
     if (elementKey(key, sizeof key, prefix, borderWidthChain.keys[0]) && readGivenInt(path, key, &width))
         return width;
-    return border ? styleGlobals.defaultBorderWidth : 0;
+    return border ? globals->defaultBorderWidth : 0;
+}
+
+int readBorderWidth(const char* path, const char* prefix, bool border)
+{
+    return readBorderWidthWith(path, prefix, border, &styleGlobals);
 }
 
 /* The three margins that layout and painting use are read from fixed keys,
@@ -222,12 +234,15 @@ int readMarginWidthOf(const char* path, ElementId id, const char* prefix)
     return readElementInt(path, prefix, SUFFIX_MARGIN_WIDTH, OTHER_MARGIN_WIDTH);
 }
 
-void readElementStyle(const char* path, ElementStyle* record, const char* keyPrefix)
+/* The record is the element `id`'s (its margin keys go by that), or one
+ * outside the set; the style-wide defaults come from globals. */
+static void readElementFields(const char* path, const StyleGlobals* globals, ElementId id, ElementStyle* record,
+                              const char* keyPrefix)
 {
     readAppearanceOf(path, keyPrefix, record);
-    record->borderColor = readBorderColor(path, keyPrefix);
-    record->borderWidth = readBorderWidth(path, keyPrefix, record->border);
-    record->marginWidth = readMarginWidthOf(path, elementIdOf(record), keyPrefix);
+    record->borderColor = readBorderColorWith(path, keyPrefix, globals);
+    record->borderWidth = readBorderWidthWith(path, keyPrefix, record->border, globals);
+    record->marginWidth = readMarginWidthOf(path, id, keyPrefix);
     record->color = readBackgroundColor(path, keyPrefix);
     if (record->texture == TEXTURE_SOLID)
         record->colorTo = record->color;
@@ -238,6 +253,11 @@ void readElementStyle(const char* path, ElementStyle* record, const char* keyPre
     COLORREF foreground = readForegroundColor(path, keyPrefix);
     record->textColor = foreground;
     record->picColor = foreground;
+}
+
+void readElementStyle(const char* path, ElementStyle* record, const char* keyPrefix)
+{
+    readElementFields(path, &styleGlobals, elementIdOf(record), record, keyPrefix);
 }
 
 /* ---- the label font ---- */
@@ -332,9 +352,8 @@ int readHandleHeight(const char* path)
 }
 
 /* The style name and author may be cut to their fields: they are only shown. */
-static void readStyleWideValues(const char* path)
+static void readStyleWideValues(const char* path, StyleGlobals* globals)
 {
-    StyleGlobals* globals = &styleGlobals;
     copyText(globals->styleName, sizeof globals->styleName, ReadString(path, "style.name:", "[Unknown]"));
     copyText(globals->styleAuthor, sizeof globals->styleAuthor,
              ReadString(path, "style.author:", "[Unknown]"));
@@ -346,12 +365,11 @@ static void readStyleWideValues(const char* path)
     globals->bevelWidth = ReadInt(path, "bevelWidth:", 1);
 }
 
-static void readFrameValues(const char* path)
+static void readFrameValues(const char* path, StyleGlobals* globals)
 {
-    StyleGlobals* globals = &styleGlobals;
     char focusColor[TEXT_SIZE];
-    copyText(focusColor, sizeof focusColor, ReadString(path, "window.frame.focusColor:", "#000000"));
-    globals->frameFocusBorderColor = ReadColor(path, "window.frame.focus.borderColor:", focusColor);
+    copyText(focusColor, sizeof focusColor, ReadString(path, frameFocusColorChain.keys[0], "#000000"));
+    globals->frameFocusBorderColor = ReadColor(path, frameFocusColorChain.keys[1], focusColor);
     globals->frameBorderWidth = readIntChain(path, &frameBorderWidthChain, globals->defaultBorderWidth);
 }
 
@@ -364,18 +382,30 @@ static void markParentRelativeTextures(void)
 
 /* The font is read into the fresh records before the elements: the element
  * reader leaves the font fields alone, so the font survives it. */
+void readStyleInto(const char* path, StyleGlobals* globals, ElementStyle* records)
+{
+    readStyleWideValues(path, globals);
+    memset(records, 0, ELEMENT_COUNT * sizeof *records);
+    readLabelFontInto(path, &records[WindowLabelFocus]);
+    for (int i = 0; i < ELEMENT_COUNT; i++) {
+        ElementId id = elementTable[i].id;
+        readElementFields(path, globals, id, &records[id], elementTable[i].keyPrefix);
+    }
+    readFrameValues(path, globals);
+}
+
+/* The shadows are worked out before the parent-relative records get
+ * texture 255: a parent-relative title lends a label the colours its text
+ * names. */
 void loadStyle(void)
 {
     const char* path = currentStylePath;
-    readStyleWideValues(path);
+    noteStyleFileLoad(path);
     destroyElementStyles();
     createElementStyles();
-    readLabelFont(path);
-    for (int i = 0; i < ELEMENT_COUNT; i++)
-        readElementStyle(path, elementStyle(elementTable[i].id), elementTable[i].keyPrefix);
+    readStyleInto(path, &styleGlobals, elementStyles);
     updateShadowColors();
     markParentRelativeTextures();
-    readFrameValues(path);
     copyText(loadedStylePath, sizeof loadedStylePath, path);
     styleLoadCount++;
 }

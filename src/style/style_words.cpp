@@ -70,6 +70,7 @@ const KeyChain labelAlignmentChain = {
     4};
 const KeyChain handleHeightChain = {{"handleWidth:", "window.handleHeight:"}, 2};
 const KeyChain frameBorderWidthChain = {{"frameWidth:", "window.frame.borderWidth:"}, 2};
+const KeyChain frameFocusColorChain = {{"window.frame.focusColor:", "window.frame.focus.borderColor:"}, 2};
 
 const KeyChain titleMarginChain = {{"window.title.focus.marginWidth:", "window.title.marginWidth:"}, 2};
 const KeyChain labelMarginChain = {{"window.label.focus.marginWidth:", "window.label.marginWidth:"}, 2};
@@ -77,6 +78,8 @@ const KeyChain buttonMarginChain = {{"window.button.focus.marginWidth:", "window
 
 const KeyChain dialectMarkChain = {
     {"*appearance:", "*.appearance:", "menu.*.appearance:", "menu.title.appearance:"}, 4};
+
+const KeyChain unshownWindowKeys = {{"window.frame.unfocusColor:", "window.frame.unfocus.borderColor:"}, 2};
 
 /* ---- dialects ---- */
 

@@ -65,6 +65,10 @@ extern const KeyChain labelFontWeightChain;
 extern const KeyChain labelAlignmentChain;
 extern const KeyChain handleHeightChain;
 extern const KeyChain frameBorderWidthChain;
+/* The focused frame's border colour, which the information panel takes:
+ * "window.frame.focusColor:" read as text, then
+ * "window.frame.focus.borderColor:" as a colour. */
+extern const KeyChain frameFocusColorChain;
 
 /* The margin keys of the three records whose margins the layout uses, read
  * whatever section fills the record. */
@@ -75,6 +79,14 @@ extern const KeyChain buttonMarginChain;
 /* The keys that tell a file of the newer dialect: any appearance key of the
  * menus (or a wildcard one) with a value. */
 extern const KeyChain dialectMarkChain;
+
+/* Window keys of the shell that the preview has nothing to show for (the
+ * unfocused frame), one of each dialect. The check of a style knows them
+ * as keys, not as typos. */
+extern const KeyChain unshownWindowKeys;
+
+/* What every key of the window decoration begins with. */
+#define WINDOW_KEY_PREFIX "window."
 
 /* ---- the two key dialects ---- */
 

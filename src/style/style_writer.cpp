@@ -24,6 +24,7 @@
 #include "style/open_dialog.h"
 #include "style/reader_rules.h"
 #include "style/style_copy.h"
+#include "style/style_file_watch.h"
 #include "style/style_globals.h"
 #include "style/user_question.h"
 #include "util/product_texts.h"
@@ -186,7 +187,7 @@ static void textureWordsOf(int texture, char* text, size_t size)
 
 /* "Raised Gradient Vertical Bevel1", then Interlaced and Border when set;
  * a parent-relative element is the one word ParentRelative. */
-static void appearanceTextOf(const ElementStyle* record, char* text, size_t size)
+void appearanceTextOf(const ElementStyle* record, char* text, size_t size)
 {
     if (record->parentRelative) {
         copyText(text, size, WORD_PARENT_RELATIVE);
@@ -453,5 +454,6 @@ FollowUp saveStyle(void)
     styleDialect = styleDialectOf(path);
     writeWindowStyle(path);
     copyText(loadedStylePath, sizeof loadedStylePath, path);
+    noteStyleFileSave(path);
     return result;
 }

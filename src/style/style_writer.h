@@ -54,6 +54,10 @@ void writeElementStyle(const char* path, const ElementStyle* record, const char*
 /* The label font and alignment, from window.label.focus. */
 void writeLabelFont(const char* path);
 
+/* The appearance text a save writes for the record, such as "Raised
+ * Gradient Vertical Bevel1" or "ParentRelative". */
+void appearanceTextOf(const ElementStyle* record, char* text, size_t size);
+
 /* colorToText of the colour under the key. */
 void writeColor(const char* path, const char* key, COLORREF color);
 

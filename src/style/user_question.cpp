@@ -1,9 +1,9 @@
 #include "style/user_question.h"
 
-#include <windows.h>
-
 #include "style/open_dialog.h"
 #include "util/product_texts.h"
+
+static HWND boxOwner; /* the preview window, or NULL */
 
 bool userSaysYes(const char* question)
 {
@@ -14,7 +14,25 @@ bool userSaysYes(const char* question)
     return yes;
 }
 
-void tellUserOfFailure(const char* text)
+bool tellUserOfFailure(const char* text)
 {
+    if (!beginDialog(PLUGIN_CAPTION))
+        return false;
     MessageBoxA(NULL, text, PLUGIN_CAPTION, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+    endDialog();
+    return true;
+}
+
+void setBoxOwner(HWND window)
+{
+    boxOwner = window;
+}
+
+bool tellUser(const char* text, bool warning)
+{
+    if (!beginDialog(PLUGIN_CAPTION))
+        return false;
+    MessageBoxA(boxOwner, text, PLUGIN_CAPTION, MB_OK | (warning ? MB_ICONWARNING : MB_ICONINFORMATION));
+    endDialog();
+    return true;
 }

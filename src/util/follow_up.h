@@ -46,7 +46,8 @@ enum ShellRequest {
     REQUEST_CHOOSE_COLOR_2,
     REQUEST_CHOOSE_COLOR_3,
     REQUEST_CHOOSE_COLOR_4,
-    REQUEST_CHOOSE_FONT          /* the font dialog for the label font */
+    REQUEST_CHOOSE_FONT,         /* the font dialog for the label font */
+    REQUEST_TOGGLE_FOLLOW_STYLE_FILE /* watch the style file for changes, or stop */
 };
 
 struct FollowUp {

@@ -160,8 +160,8 @@ TEST_F(Benchmark, AFewRoundsPrintEveryRowWithItsPartsAndTheTargetsLine)
     const struct {
         const char* prefix;
         size_t count;
-    } sections[] = {{"paint, ", 4}, {"  the plugin's own", 4}, {"load, ", 2}, {"edit, ", 2},
-                    {"peer, ", 1},  {"painter, ", 18},         {"memory, ", 2}};
+    } sections[] = {{"paint, ", 4},  {"  the plugin's own", 4}, {"load, ", 2},    {"edit, ", 2},
+                    {"follow, ", 1}, {"peer, ", 1},              {"painter, ", 18}, {"memory, ", 2}};
     for (const auto& section : sections)
         EXPECT_EQ(section.count, rowsStarting(table, section.prefix).size()) << section.prefix << " rows";
     for (const TableRow& row : table.rows)

@@ -64,6 +64,8 @@ TEST_F(HostCommandLine, BadArgumentsPrintTheUsageAndExitWith2)
         {{"--plugin", "a.dll", "--choose-font", "/11"}, "not /11"},
         {{"--plugin", "a.dll", "--choose-font", "x/9", "--choose-font", "y/9"}, "--choose-font given twice"},
         {{"--plugin", "a.dll", std::string(3000, 'x')}, "unknown argument xxxx"},
+        {{"--plugin", "a.dll", "--check"}, "--check needs a value"},
+        {{"--plugin", "a.dll", "--check", "a.style", "--style", "b.style"}, "--check names the style itself"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         HostRun run = runHost(folder, rows[i].arguments);

@@ -53,7 +53,8 @@ TEST_F(Lifecycle, FirstStartCreatesTheDefaultSettingsAndShowsTheWindow)
     ASSERT_TRUE(readFileBytes(settingsPath(), &settings));
     EXPECT_EQ(std::string("vantiglaze.x: 10\r\nvantiglaze.y: 10\r\nvantiglaze.shaded: true\r\n"
                           "vantiglaze.sticky: false\r\nvantiglaze.alwaysontop: false\r\n"
-                          "vantiglaze.snapwindow: true\r\nvantiglaze.hidewindow: false\r\n"),
+                          "vantiglaze.snapwindow: true\r\nvantiglaze.hidewindow: false\r\n"
+                          "vantiglaze.followstylefile: true\r\n"),
               settings);
 
     HWND window = pluginWindow();

@@ -1,7 +1,8 @@
 /* The built plugin over a long session, counted by the host: every GDI
  * object it creates is deleted (a region it gives its window is the
- * window's to free), every device context it borrows is given back, and
- * every menu it makes through the host is freed by the time it stops.
+ * window's to free), every device context it borrows is given back, every
+ * menu it makes through the host is freed and every timer it sets is
+ * killed, while its window still exists, by the time it stops.
  * GetGuiResources answers 0 under Wine, so the plugin DLL's own imports of
  * gdi32, user32 and the host's menu functions are replaced by counting
  * wrappers.
@@ -48,6 +49,31 @@ MakeMenuFunction realMakeMenu;
 DelMenuFunction realDelMenu;
 int menusMade, menuDeletions;
 
+typedef UINT_PTR(WINAPI* SetTimerFunction)(HWND, UINT_PTR, UINT, TIMERPROC);
+typedef BOOL(WINAPI* KillTimerFunction)(HWND, UINT_PTR);
+SetTimerFunction realSetTimer;
+KillTimerFunction realKillTimer;
+int timersSet, timersKilled, killsOfDestroyedWindows;
+
+UINT_PTR WINAPI countSetTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC procedure)
+{
+    UINT_PTR made = realSetTimer(window, id, milliseconds, procedure);
+    if (made)
+        timersSet++;
+    return made;
+}
+
+/* A window's timers die with it, unkilled: a kill must come before. */
+BOOL WINAPI countKillTimer(HWND window, UINT_PTR id)
+{
+    if (!IsWindow(window))
+        killsOfDestroyedWindows++;
+    BOOL killed = realKillTimer(window, id);
+    if (killed)
+        timersKilled++;
+    return killed;
+}
+
 Menu* __cdecl countMakeMenu(const char* title)
 {
     menusMade++;
@@ -71,6 +97,11 @@ protected:
                                                          (void*)countMakeMenu);
         realDelMenu = (DelMenuFunction)replaceImportOf(plugin.module, "Blackbox.exe", "DelMenu", (void*)countDelMenu);
         ASSERT_TRUE(realMakeMenu && realDelMenu);
+        timersSet = timersKilled = killsOfDestroyedWindows = 0;
+        realSetTimer = (SetTimerFunction)replaceImportOf(plugin.module, "user32.dll", "SetTimer", (void*)countSetTimer);
+        realKillTimer =
+            (KillTimerFunction)replaceImportOf(plugin.module, "user32.dll", "KillTimer", (void*)countKillTimer);
+        ASSERT_TRUE(realSetTimer && realKillTimer);
     }
     void TearDown() override
     {
@@ -78,6 +109,8 @@ protected:
         plugin.endPlugin(plugin.module);
         replaceImportOf(plugin.module, "Blackbox.exe", "MakeMenu", (void*)realMakeMenu);
         replaceImportOf(plugin.module, "Blackbox.exe", "DelMenu", (void*)realDelMenu);
+        replaceImportOf(plugin.module, "user32.dll", "SetTimer", (void*)realSetTimer);
+        replaceImportOf(plugin.module, "user32.dll", "KillTimer", (void*)realKillTimer);
         unloadPlugin(&plugin);
     }
 
@@ -185,10 +218,13 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
     EXPECT_LE(liveMenusWhileRunning, menusMade) << "at most the last menu with its submenus lives";
     EXPECT_GE(menusMade, menus);
     EXPECT_EQ(menus, menuDeletions) << "each menu but the last deleted by the next, the last by the stop";
+    EXPECT_EQ(1, timersSet) << "the follow timer";
+    EXPECT_EQ(timersSet, timersKilled) << "every timer killed by the stop";
+    EXPECT_EQ(0, killsOfDestroyedWindows) << "killed before the window is destroyed";
     printf("resources: %d paints, %d menus, %d of each of 7 toggles and of edits undone and redone; "
-           "created/deleted: %s; regions given to the window %d; window DCs taken/given %d/%d; host menus made/freed %d/%d (%d deletions of roots)\n",
+           "created/deleted: %s; regions given to the window %d; window DCs taken/given %d/%d; host menus made/freed %d/%d (%d deletions of roots); timers set/killed %d/%d\n",
            paints, menus, toggles, figures.c_str(), counts.regionsGivenToWindows, counts.windowDcsTaken,
-           counts.windowDcsGiven, menusMade, menusMade - hostLiveMenuCount(), menuDeletions);
+           counts.windowDcsGiven, menusMade, menusMade - hostLiveMenuCount(), menuDeletions, timersSet, timersKilled);
 }
 
 /* Snapshots of the window with the panel shown, each into a file that is

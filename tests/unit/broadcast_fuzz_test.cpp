@@ -49,12 +49,13 @@ const char* const commandWords[] = {
     COMMAND_SET_FONT_HEIGHT, COMMAND_SET_FONT_WEIGHT, COMMAND_TOGGLE_TEXT_SHADOW, COMMAND_SET_ALIGNMENT,
     COMMAND_CLONE, COMMAND_SET_GLYPH_SIZE, COMMAND_TOGGLE_WINDOW, COMMAND_TOGGLE_SHADED, COMMAND_TOGGLE_STICKY,
     COMMAND_TOGGLE_ALWAYS_ON_TOP, COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE, COMMAND_UNDO, COMMAND_REDO,
+    COMMAND_TOGGLE_FOLLOW_STYLE_FILE,
 };
-/* The commands that ask (a question box, the file dialog, the About box,
- * the colour and font dialogs): a box takes as long as a hundred other
- * texts, so they come more rarely. */
+/* The commands that ask or tell (a question box, the file dialog, the About
+ * box, the colour and font dialogs, the check's report): a box takes as long
+ * as a hundred other texts, so they come more rarely. */
 const char* const askingWords[] = {
-    COMMAND_SAVE, COMMAND_SAVE_AS, COMMAND_REVERT, COMMAND_RECONFIGURE, COMMAND_ABOUT,
+    COMMAND_SAVE, COMMAND_SAVE_AS, COMMAND_REVERT, COMMAND_RECONFIGURE, COMMAND_ABOUT, COMMAND_CHECK_STYLE,
     COMMAND_CHOOSE_COLOR_1, COMMAND_CHOOSE_COLOR_2, COMMAND_CHOOSE_COLOR_3, COMMAND_CHOOSE_COLOR_4, COMMAND_CHOOSE_FONT,
 };
 

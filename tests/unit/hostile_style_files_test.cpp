@@ -3,7 +3,8 @@
  * ten thousand characters, no file, a folder, paths at the length limit.
  * Each loads through the plugin's own reader (defaults where the file says
  * nothing usable), leaves the records within their invariants, and paints
- * without leaving a GDI object behind. */
+ * without leaving a GDI object behind; its check counts every finding and
+ * keeps the first of them, in line order, within their buffers. */
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string.h>
@@ -14,6 +15,7 @@
 #include "host/host_config_fixture.h"
 #include "seeded_random.h"
 #include "gdi_accounting.h"
+#include "style/style_check.h"
 #include "unit/record_invariants.h"
 #include "unit/render_fixture.h"
 
@@ -97,6 +99,28 @@ protected:
             return ::testing::AssertionFailure() << counts.live << " GDI objects left alive";
         return ::testing::AssertionSuccess();
     }
+
+    /* The check of the file; how many findings it had. */
+    static int checkHolds(const std::string& path, const char* name)
+    {
+        static StyleCheck check; /* large: kept off the stack */
+        checkStyleFile(path.c_str(), &check);
+        EXPECT_TRUE(check.readable) << name;
+        EXPECT_LE(check.shownCount, (int)CHECK_SHOWN_FINDINGS) << name;
+        EXPECT_EQ(check.findingCount < CHECK_SHOWN_FINDINGS ? check.findingCount : CHECK_SHOWN_FINDINGS,
+                  check.shownCount)
+            << name;
+        for (int i = 0; i < check.shownCount; i++) {
+            EXPECT_LT(strnlen(check.shown[i].text, FINDING_TEXT_SIZE), (size_t)FINDING_TEXT_SIZE) << name;
+            if (i > 0) {
+                EXPECT_LE(check.shown[i - 1].line, check.shown[i].line) << name << ": finding " << i;
+            }
+        }
+        static char report[CHECK_REPORT_SIZE];
+        formatCheckReport(path.c_str(), &check, report, sizeof report);
+        EXPECT_LT(strnlen(report, sizeof report), sizeof report) << name;
+        return check.findingCount;
+    }
 };
 
 } // namespace
@@ -145,6 +169,10 @@ TEST_F(HostileStyleFiles, EachLoadsWithinTheInvariantsAndPaints)
         EXPECT_TRUE(loadAndPaint(path)) << c.name;
         if (c.styleName) {
             EXPECT_STREQ(c.styleName, styleGlobals.styleName) << c.name;
+        }
+        int findings = checkHolds(path, c.name);
+        if (c.bytes == manyLines) {
+            EXPECT_EQ(100000, findings) << "every unknown key counted";
         }
     }
     printf("hostile style files: %d loaded and painted (binary from seed %u)\n", (int)cases.size(), seed);

@@ -323,18 +323,20 @@ const Tree focusedButtonTree = join({
     cloneTree,
 });
 
-Tree mainMenuTree(int glyphs)
+Tree mainMenuTree(int glyphs, bool following = true)
 {
     return {"Vantiglaze",
             "  Save... -> @Vantiglaze Save",
             "  Save as... -> @Vantiglaze SaveAs",
             "  Revert... -> @Vantiglaze Revert",
             "  Reconfigure... -> @Vantiglaze Reconfigure",
+            "  Check style... -> @Vantiglaze CheckStyle",
             "  Snapshot to PNG -> @Vantiglaze Snapshot",
             "  -------",
             "  Baseline >",
             std::string("    9 pixel glyphs (bb4nix/default) -> @Vantiglaze SetGlyphSize 9") + (glyphs == 9 ? " [x]" : ""),
             std::string("    7 pixel glyphs (bbLeanSkin) -> @Vantiglaze SetGlyphSize 7") + (glyphs == 7 ? " [x]" : ""),
+            std::string("  Follow style file -> @Vantiglaze ToggleFollowStyleFile") + (following ? " [x]" : ""),
             "  -------",
             "  About Vantiglaze... -> @Vantiglaze About"};
 }
@@ -489,6 +491,16 @@ TEST_F(Menus, TheMainMenuMarksTheGlyphSize)
         glyphSize = size;
         rightClick(infoPanel());
         EXPECT_TRUE(sameTree(mainMenuTree(size), shownTree())) << "glyph size " << size;
+    }
+}
+
+/* "Follow style file" is marked while the shell follows the file. */
+TEST_F(Menus, TheMainMenuMarksFollowingTheStyleFile)
+{
+    for (bool following : {false, true}) {
+        pluginSettings.followStyleFile = following;
+        rightClick(infoPanel());
+        EXPECT_TRUE(sameTree(mainMenuTree(9, following), shownTree())) << "following " << following;
     }
 }
 

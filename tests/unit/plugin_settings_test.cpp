@@ -21,7 +21,8 @@ const char DEFAULT_SETTINGS[] =
     "vantiglaze.sticky: false\r\n"
     "vantiglaze.alwaysontop: false\r\n"
     "vantiglaze.snapwindow: true\r\n"
-    "vantiglaze.hidewindow: false\r\n";
+    "vantiglaze.hidewindow: false\r\n"
+    "vantiglaze.followstylefile: true\r\n";
 
 class PluginSettingsTest : public ConfigFileTest {
 protected:
@@ -81,6 +82,7 @@ protected:
         pluginSettings.alwaysOnTop = true;
         pluginSettings.snapWindow = false;
         pluginSettings.hideWindow = true;
+        pluginSettings.followStyleFile = false;
     }
 
     static void expectDefaults(void)
@@ -92,6 +94,7 @@ protected:
         EXPECT_FALSE(pluginSettings.alwaysOnTop);
         EXPECT_TRUE(pluginSettings.snapWindow);
         EXPECT_FALSE(pluginSettings.hideWindow);
+        EXPECT_TRUE(pluginSettings.followStyleFile);
     }
 
     /* Names in a folder, "." and ".." aside, sorted and joined by blanks. */
@@ -122,14 +125,14 @@ protected:
     }
 };
 
-TEST_F(PluginSettingsTest, NoFileCreatesTheSevenDefaultLinesBesideTheLibrary)
+TEST_F(PluginSettingsTest, NoFileCreatesTheDefaultLinesBesideTheLibrary)
 {
     placeModule(makeSubfolder("plugin"));
     readPluginSettings();
     std::string expectedPath = pluginFolder + "vantiglaze.rc";
     EXPECT_STREQ(expectedPath.c_str(), pluginSettings.settingsPath);
     std::string bytes = fileBytes(expectedPath);
-    EXPECT_EQ(177u, bytes.size());
+    EXPECT_EQ(211u, bytes.size());
     EXPECT_EQ(std::string(DEFAULT_SETTINGS), bytes);
     expectDefaults();
     EXPECT_EQ("", listing(hostFolder)) << "nothing created in the host's folder";
@@ -144,7 +147,8 @@ TEST_F(PluginSettingsTest, ExistingFileIsReadAndNeverOverwritten)
                                 "vantiglaze.sticky: true\n"
                                 "vantiglaze.alwaysontop: true\n"
                                 "vantiglaze.snapwindow: false\n"
-                                "vantiglaze.hidewindow: true\n";
+                                "vantiglaze.hidewindow: true\n"
+                                "vantiglaze.followstylefile: false\n";
     std::string path = writeFile("plugin\\vantiglaze.rc", content);
     readPluginSettings();
     EXPECT_STREQ(path.c_str(), pluginSettings.settingsPath);
@@ -156,6 +160,7 @@ TEST_F(PluginSettingsTest, ExistingFileIsReadAndNeverOverwritten)
     EXPECT_TRUE(pluginSettings.alwaysOnTop);
     EXPECT_FALSE(pluginSettings.snapWindow);
     EXPECT_TRUE(pluginSettings.hideWindow);
+    EXPECT_FALSE(pluginSettings.followStyleFile);
 }
 
 TEST_F(PluginSettingsTest, FileLackingKeysIsNotCompleted)
@@ -170,6 +175,7 @@ TEST_F(PluginSettingsTest, FileLackingKeysIsNotCompleted)
     EXPECT_TRUE(pluginSettings.shaded);
     EXPECT_TRUE(pluginSettings.snapWindow);
     EXPECT_FALSE(pluginSettings.hideWindow);
+    EXPECT_TRUE(pluginSettings.followStyleFile) << "a file without the key follows the style file";
 }
 
 TEST_F(PluginSettingsTest, FileFoundElsewhereIsUsedAtThatPath)
@@ -254,6 +260,7 @@ TEST_F(PluginSettingsTest, EachSettingIsWrittenUnderItsKeyWithItsCurrentValue)
     pluginSettings.alwaysOnTop = false;
     pluginSettings.snapWindow = true;
     pluginSettings.hideWindow = true;
+    pluginSettings.followStyleFile = false;
     for (int id = 0; id < SETTING_COUNT; id++)
         writeSetting((SettingId)id);
     EXPECT_EQ("other: kept\r\n"
@@ -263,7 +270,8 @@ TEST_F(PluginSettingsTest, EachSettingIsWrittenUnderItsKeyWithItsCurrentValue)
               "vantiglaze.sticky: true\r\n"
               "vantiglaze.alwaysontop: false\r\n"
               "vantiglaze.snapwindow: true\r\n"
-              "vantiglaze.hidewindow: true\r\n",
+              "vantiglaze.hidewindow: true\r\n"
+              "vantiglaze.followstylefile: false\r\n",
               fileBytes(path));
 
     pluginSettings.settingsPath[0] = '\0';

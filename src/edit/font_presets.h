@@ -4,6 +4,7 @@
 #define VANTIGLAZE_FONT_PRESETS_H
 
 #include "style/element_style.h"
+#include "util/follow_up.h"
 
 enum { FONT_PRESET_COUNT = 13, PRESET_FONT_HEIGHT = 12 };
 
@@ -16,5 +17,10 @@ const char* nextFontPreset(const char* font);
 
 /* The face as a preset is taken, by the menu or the key: at the preset height. */
 void applyFontPreset(ElementStyle* element, const char* face);
+
+/* After the label font changed: when the platform has no font of that face
+ * (the presets are pixel fonts most machines lack), the status text says
+ * so and names the face the labels are shown in instead. */
+void sayIfFontMissing(FollowUp* result);
 
 #endif

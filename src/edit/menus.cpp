@@ -9,6 +9,7 @@
 #include "edit/editor_state.h"
 #include "edit/font_presets.h"
 #include "edit/hit_test.h"
+#include "edit/shown_parts.h"
 #include "style/style_globals.h"
 #include "style/style_words.h"
 #include "style/style_writer.h"
@@ -117,12 +118,12 @@ static Menu* buildMainMenu(void)
 enum Foreground { NO_FOREGROUND, TEXT_FOREGROUND, GLYPH_FOREGROUND };
 
 struct ElementMenuRow {
-    ElementId element;    /* the row's own place in the table: checked below */
-    int foreground;       /* Foreground: the colour shown as "Text:" or "Glyph:" */
-    bool title;           /* no ParentRelative; "HandleHeight:" last, after a separator */
-    bool font;            /* the Font submenu: the face both labels use */
-    bool margin;          /* "MarginWidth:": one of the margins the layout uses */
-    bool handleHeight;    /* "HandleHeight:" before the Clone submenu */
+    ElementId element;     /* the row's own place in the table: checked below */
+    Foreground foreground; /* the colour shown as "Text:" or "Glyph:" */
+    bool title;            /* no ParentRelative; "HandleHeight:" last, after a separator */
+    bool font;             /* the Font submenu: the face both labels use */
+    bool margin;           /* "MarginWidth:": one of the margins the layout uses */
+    bool handleHeight;     /* "HandleHeight:" before the Clone submenu */
 };
 
 static constexpr ElementMenuRow elementMenuRows[ELEMENT_COUNT] = {
@@ -242,9 +243,10 @@ static Menu* fontMenu(const ElementStyle* element)
     return menu;
 }
 
-/* May stay empty: a parent-relative element without a foreground or a
- * border has no colour to show. The glyph colour is textColor, which a
- * button's picColor always equals. */
+/* May stay empty: a parent-relative element without a foreground has no
+ * colour to show, not even its border's, which is drawn around a background
+ * only. The glyph colour is textColor, which a button's picColor always
+ * equals. */
 static Menu* colorMenu(const ElementStyle* element, const ElementMenuRow* row)
 {
     Menu* menu = MakeMenu("Color");
@@ -260,7 +262,7 @@ static Menu* colorMenu(const ElementStyle* element, const ElementMenuRow* row)
         addColorItem(menu, "Text:", COMMAND_SET_COLOR_3, element->textColor);
     else if (row->foreground == GLYPH_FOREGROUND)
         addColorItem(menu, "Glyph:", COMMAND_SET_COLOR_3, element->textColor);
-    if (element->border)
+    if (shows(element, SHOWN_BORDER_LOOK))
         addColorItem(menu, "Border:", COMMAND_SET_COLOR_4, element->borderColor);
     return menu;
 }

@@ -11,8 +11,10 @@
 #include "util/follow_up.h"
 
 /* WM_NCHITTEST with the cursor in window coordinates: HTCAPTION to let the
- * system drag the window by a label, HTCLIENT everywhere else. */
-LRESULT onCaptionHit(POINT cursor);
+ * system drag the window by a label, HTCLIENT everywhere else. What must
+ * follow it (a status text when the label is a new selection) goes to
+ * *selection, since the answer to the message is the hit code. */
+LRESULT onCaptionHit(POINT cursor, FollowUp* selection);
 
 FollowUp onLeftPress(POINT point);
 FollowUp onLeftRelease(POINT point);

@@ -18,7 +18,7 @@ static void requestHostReconfigure(void)
 typedef void (*RequestHandler)(void);
 
 struct RequestRow {
-    int request; /* ShellRequest */
+    ShellRequest request;
     RequestHandler handler;
 };
 
@@ -34,7 +34,7 @@ static const RequestRow requestRows[] = {
     {REQUEST_HOST_RECONFIGURE,           requestHostReconfigure},
 };
 
-static void runRequest(int request)
+static void runRequest(ShellRequest request)
 {
     for (size_t i = 0; i < dimof(requestRows); i++)
         if (requestRows[i].request == request)

@@ -86,7 +86,10 @@ static LRESULT captionHit(HWND window, WPARAM wParam, LPARAM lParam)
 {
     POINT cursor;
     GetCursorPos(&cursor);
-    return onCaptionHit(toWindowPoint(cursor));
+    FollowUp selection;
+    LRESULT hit = onCaptionHit(toWindowPoint(cursor), &selection);
+    carryOut(selection);
+    return hit;
 }
 
 static LRESULT mouseLeave(HWND window, WPARAM wParam, LPARAM lParam)
@@ -148,8 +151,8 @@ typedef FollowUp (*PointHandler)(POINT point);
 struct MouseRoute {
     UINT message;
     PointHandler handler;
-    bool nonClient;   /* the point is in screen coordinates */
-    int leave;        /* LeaveTracking */
+    bool nonClient;      /* the point is in screen coordinates */
+    LeaveTracking leave;
 };
 
 static const MouseRoute mouseRoutes[] = {
@@ -168,7 +171,7 @@ static const MouseRoute mouseRoutes[] = {
     {WM_NCMBUTTONDOWN,   onMiddlePress,      true,     LEAVE_UNCHANGED},
 };
 
-static void watchLeave(HWND window, int leave)
+static void watchLeave(HWND window, LeaveTracking leave)
 {
     if (leave == LEAVE_UNCHANGED)
         return;

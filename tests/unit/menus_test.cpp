@@ -224,14 +224,14 @@ const Tree unfocusedLabelTree = join({
     cloneTree,
 });
 
-/* Parent-relative with a border: the glyph and the border colours, and no
- * margin (only the focused button's is used). */
+/* Parent-relative with a border: the glyph colour, but not the border's,
+ * which is drawn only around a background; and no margin (only the focused
+ * button's is used). */
 const Tree pressedButtonTree = join({
     {"window.button.pressed"},
     parentRelativeAppearance,
     {"  Color >",
-     "    Glyph: \"#e07a3c\" -> @Vantiglaze SetColor3",
-     "    Border: \"#010203\" -> @Vantiglaze SetColor4"},
+     "    Glyph: \"#e07a3c\" -> @Vantiglaze SetColor3"},
     cloneTree,
 });
 

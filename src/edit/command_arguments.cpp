@@ -74,11 +74,9 @@ bool readIntegerArgument(const char* text, int* number)
 
 /* ---- colours ---- */
 
-/* The value of exactly count hex digits, which are the whole of text. */
-static bool readHexDigits(const char* text, size_t length, size_t count, uint32_t* value)
+/* The value of exactly count hex digits at text. */
+static bool readHexDigits(const char* text, size_t count, uint32_t* value)
 {
-    if (length != count)
-        return false;
     uint32_t result = 0;
     for (size_t i = 0; i < count; i++) {
         int digit = digitValue(text[i]);
@@ -101,33 +99,60 @@ static COLORREF colorOfRgb(uint32_t rgb)
     return RGB(((rgb >> 8) & 0xf) * 0x11, ((rgb >> 4) & 0xf) * 0x11, (rgb & 0xf) * 0x11);
 }
 
-bool readHexColor(const char* text, COLORREF* color)
+/* A form is a prefix, in either case, and exactly so many digits. */
+struct HexForm {
+    const char* prefix;
+    size_t digits;
+    COLORREF (*colorOf)(uint32_t value);
+};
+
+static const HexForm hexForms[] = {
+    {"#",  6, colorOfRrggbb},
+    {"#",  3, colorOfRgb},
+    {"0x", 6, colorOfRrggbb},
+    {"",   6, colorOfRrggbb},
+};
+
+static char lowerAscii(char c)
 {
-    if (text == NULL)
-        return false;
+    return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
+}
+
+static bool startsWithIgnoringCase(const char* text, const char* prefix)
+{
+    for (; *prefix; text++, prefix++)
+        if (lowerAscii(*text) != lowerAscii(*prefix))
+            return false;
+    return true;
+}
+
+/* The text without the blanks around it. */
+static void copyTrimmed(char* value, size_t size, const char* text)
+{
     while (isBlank(*text))
         text++;
+    copyText(value, size, text);
+    trimTrailingBlanks(value);
+}
+
+bool readHexColor(const char* argument, COLORREF* color)
+{
+    if (argument == NULL)
+        return false;
+    char text[TEXT_SIZE];
+    copyTrimmed(text, sizeof text, argument);
     size_t length = strlen(text);
-    while (length > 0 && isBlank(text[length - 1]))
-        length--;
-    uint32_t value;
-    if (text[0] == '#') {
-        if (readHexDigits(text + 1, length - 1, 6, &value)) {
-            *color = colorOfRrggbb(value);
+    for (size_t i = 0; i < dimof(hexForms); i++) {
+        const HexForm* form = &hexForms[i];
+        size_t prefix = strlen(form->prefix);
+        uint32_t value;
+        if (length == prefix + form->digits && startsWithIgnoringCase(text, form->prefix) &&
+            readHexDigits(text + prefix, form->digits, &value)) {
+            *color = form->colorOf(value);
             return true;
         }
-        if (readHexDigits(text + 1, length - 1, 3, &value)) {
-            *color = colorOfRgb(value);
-            return true;
-        }
-        return false;
     }
-    if (length > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        text += 2, length -= 2;
-    if (!readHexDigits(text, length, 6, &value))
-        return false;
-    *color = colorOfRrggbb(value);
-    return true;
+    return false;
 }
 
 static bool holdsControlCharacter(const char* text)
@@ -179,11 +204,8 @@ ColorReading readColorArgument(const char* text, COLORREF* color)
         return COLOR_READ;
     if (text == NULL)
         return NOT_A_COLOR;
-    while (isBlank(*text))
-        text++;
     char value[TEXT_SIZE];
-    copyText(value, sizeof value, text);
-    trimTrailingBlanks(value);
+    copyTrimmed(value, sizeof value, text);
     if (value[0] == '\0' || holdsControlCharacter(value))
         return NOT_A_COLOR;
     return askHost(value, color);

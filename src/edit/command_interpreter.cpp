@@ -88,20 +88,9 @@ static FollowUp setAppearance(ElementStyle* element, const EditInput* input)
     return followUp(AFTER_SHADOWS_REPAINT);
 }
 
-/* Element commands whose one change is a number of the element, where it shows. */
-static FollowUp setNumber(ElementStyle* element, ShownPart part, int ElementStyle::*field, int number,
-                          Redraw redraw)
-{
-    FollowUp refusal;
-    if (cannotShow(element, part, &refusal))
-        return refusal;
-    element->*field = number;
-    return followUp(redraw);
-}
-
 static FollowUp setBorderWidth(ElementStyle* element, const EditInput* input)
 {
-    return setNumber(element, SHOWN_BORDER_LOOK, &ElementStyle::borderWidth, input->number, AFTER_RELAYOUT);
+    return setShownNumber(element, SHOWN_BORDER_LOOK, &ElementStyle::borderWidth, input->number, AFTER_RELAYOUT);
 }
 
 /* The character after "SetColor" in a word that begins with it. */
@@ -120,7 +109,7 @@ static FollowUp setColor(ElementStyle* element, const EditInput* input)
 
 static FollowUp setMarginWidth(ElementStyle* element, const EditInput* input)
 {
-    return setNumber(element, SHOWN_MARGIN, &ElementStyle::marginWidth, input->number, AFTER_RELAYOUT);
+    return setShownNumber(element, SHOWN_MARGIN, &ElementStyle::marginWidth, input->number, AFTER_RELAYOUT);
 }
 
 /* Style-wide, though an element command: the menus offer it on the handles,
@@ -131,21 +120,13 @@ static FollowUp setHandleHeight(ElementStyle* element, const EditInput* input)
     return followUp(AFTER_RELAYOUT);
 }
 
-/* A face is told apart from the face the platform shows for it. */
-static FollowUp fontFollowUp(Redraw redraw)
-{
-    FollowUp result = followUp(redraw);
-    sayIfFontMissing(&result);
-    return result;
-}
-
 static FollowUp setFont(ElementStyle* element, const EditInput* input)
 {
     FollowUp refusal;
     if (cannotShow(element, SHOWN_FONT, &refusal))
         return refusal;
     copyText(element->font, sizeof element->font, input->argument);
-    return fontFollowUp(AFTER_REPAINT);
+    return afterFaceChange(AFTER_REPAINT);
 }
 
 static FollowUp setPresetFont(ElementStyle* element, const EditInput* input)
@@ -154,33 +135,29 @@ static FollowUp setPresetFont(ElementStyle* element, const EditInput* input)
     if (cannotShow(element, SHOWN_FONT, &refusal))
         return refusal;
     applyFontPreset(element, input->argument);
-    return fontFollowUp(AFTER_RELAYOUT);
+    return afterFaceChange(AFTER_RELAYOUT);
 }
 
 static FollowUp setFontHeight(ElementStyle* element, const EditInput* input)
 {
-    return setNumber(element, SHOWN_FONT_HEIGHT, &ElementStyle::fontHeight, input->number, AFTER_RELAYOUT);
+    return setShownNumber(element, SHOWN_FONT_HEIGHT, &ElementStyle::fontHeight, input->number, AFTER_RELAYOUT);
 }
 
 static FollowUp setFontWeight(ElementStyle* element, const EditInput* input)
 {
     int weight = valueOfWord(fontWeightWords, dimof(fontWeightWords), input->argument, FONT_WEIGHT_NORMAL);
-    return setNumber(element, SHOWN_FONT_WEIGHT, &ElementStyle::fontWeight, weight, AFTER_REPAINT);
+    return setShownNumber(element, SHOWN_FONT_WEIGHT, &ElementStyle::fontWeight, weight, AFTER_REPAINT);
 }
 
 static FollowUp toggleTextShadow(ElementStyle* element, const EditInput* input)
 {
-    FollowUp refusal;
-    if (cannotShow(element, SHOWN_TEXT_SHADOW, &refusal))
-        return refusal;
-    element->textShadow = !element->textShadow;
-    return followUp(AFTER_SHADOWS_REPAINT);
+    return toggleShownFlag(element, SHOWN_TEXT_SHADOW, &ElementStyle::textShadow, AFTER_SHADOWS_REPAINT);
 }
 
 static FollowUp setAlignment(ElementStyle* element, const EditInput* input)
 {
     int justify = valueOfWord(justifyWords, dimof(justifyWords), input->argument, JUSTIFY_CENTER);
-    return setNumber(element, SHOWN_ALIGNMENT, &ElementStyle::justify, justify, AFTER_REPAINT);
+    return setShownNumber(element, SHOWN_ALIGNMENT, &ElementStyle::justify, justify, AFTER_REPAINT);
 }
 
 /* A name of no section and no element, or the element itself, would copy

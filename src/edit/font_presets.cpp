@@ -24,11 +24,12 @@ void applyFontPreset(ElementStyle* element, const char* face)
     element->fontHeight = PRESET_FONT_HEIGHT;
 }
 
-void sayIfFontMissing(FollowUp* result)
+FollowUp afterFaceChange(Redraw redraw)
 {
+    FollowUp result = followUp(redraw);
     char shown[FONT_NAME_SIZE];
-    if (labelFontIsInstalled(shown, sizeof shown))
-        return;
-    setStatusText(result, "Font \"%s\" is not installed: the label shows \"%s\"", elementStyle(WindowLabelFocus)->font,
-                  shown);
+    if (!labelFontIsInstalled(shown, sizeof shown))
+        setStatusText(&result, "Font \"%s\" is not installed: the label shows \"%s\"",
+                      elementStyle(WindowLabelFocus)->font, shown);
+    return result;
 }

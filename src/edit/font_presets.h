@@ -18,9 +18,10 @@ const char* nextFontPreset(const char* font);
 /* The face as a preset is taken, by the menu or the key: at the preset height. */
 void applyFontPreset(ElementStyle* element, const char* face);
 
-/* After the label font changed: when the platform has no font of that face
- * (the presets are pixel fonts most machines lack), the status text says
- * so and names the face the labels are shown in instead. */
-void sayIfFontMissing(FollowUp* result);
+/* What follows a change of the label face: the redraw, and when the
+ * platform has no font of that face (the presets are pixel fonts most
+ * machines lack), the status text that says so and names the face the
+ * labels are shown in instead. */
+FollowUp afterFaceChange(Redraw redraw);
 
 #endif

@@ -69,13 +69,11 @@ static FollowUp pickScreenColor(ElementStyle* element, const EditInput* input)
 
 static FollowUp nextFont(ElementStyle* element, const EditInput* input)
 {
-    FollowUp result;
-    if (cannotShow(element, SHOWN_PRESET_FONT, &result))
-        return result;
+    FollowUp refusal;
+    if (cannotShow(element, SHOWN_PRESET_FONT, &refusal))
+        return refusal;
     stepFontPreset(element);
-    result = followUp(AFTER_RELAYOUT);
-    sayIfFontMissing(&result);
-    return result;
+    return afterFaceChange(AFTER_RELAYOUT);
 }
 
 static FollowUp swapColors(ElementStyle* element, const EditInput* input)

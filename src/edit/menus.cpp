@@ -14,6 +14,7 @@
 #include "style/style_words.h"
 #include "style/style_writer.h"
 #include "util/product_texts.h"
+#include "util/table_order.h"
 
 Menu* keptMenu;
 
@@ -143,14 +144,8 @@ static constexpr ElementMenuRow elementMenuRows[ELEMENT_COUNT] = {
 
 /* The table is read by element, so a row out of order, or one missing,
  * would build another element's menu: the build stops instead. */
-static constexpr bool elementMenuRowsInOrder(void)
-{
-    for (int i = 0; i < ELEMENT_COUNT; i++)
-        if (elementMenuRows[i].element != i)
-            return false;
-    return true;
-}
-static_assert(elementMenuRowsInOrder(), "every row of elementMenuRows stands at the place of its element");
+static_assert(rowsInKeyOrder(elementMenuRows, &ElementMenuRow::element),
+              "every row of elementMenuRows stands at the place of its element");
 
 enum {
     BORDER_WIDTH_MAX = 30,

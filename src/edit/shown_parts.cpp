@@ -2,6 +2,8 @@
  * what each carries that the others draw from it. */
 #include "edit/shown_parts.h"
 
+#include "util/table_order.h"
+
 enum { NO_MARGIN = ELEMENT_COUNT };
 
 /* What an element shows of its own, by element. */
@@ -26,14 +28,8 @@ static constexpr ElementParts elementParts[ELEMENT_COUNT] = {
     {WindowButtonUnfocus, true,      WindowButtonFocus},
 };
 
-static constexpr bool elementPartsInOrder(void)
-{
-    for (int i = 0; i < ELEMENT_COUNT; i++)
-        if (elementParts[i].element != i)
-            return false;
-    return true;
-}
-static_assert(elementPartsInOrder(), "every row of elementParts stands at the place of its element");
+static_assert(rowsInKeyOrder(elementParts, &ElementParts::element),
+              "every row of elementParts stands at the place of its element");
 
 const char* elementName(const ElementStyle* element)
 {
@@ -52,34 +48,33 @@ static bool withoutBackground(const ElementStyle* element, const char* setting, 
     return true;
 }
 
+/* A part drawn on the background, which shows there when shown is true;
+ * reason says why not, with the element's name for its one %s. */
+static bool hiddenOnBackground(const ElementStyle* element, bool shown, const char* reason, FollowUp* refusal)
+{
+    if (withoutBackground(element, NULL, refusal))
+        return true;
+    if (shown)
+        return false;
+    *refusal = statusOnly(reason, elementName(element));
+    return true;
+}
+
 static bool withoutGradient(const ElementStyle* element, const char* setting, FollowUp* refusal)
 {
-    if (withoutBackground(element, setting, refusal))
-        return true;
-    if (element->texture != TEXTURE_SOLID)
-        return false;
-    *refusal = statusOnly("%s is solid: give it a gradient first", elementName(element));
-    return true;
+    return hiddenOnBackground(element, element->texture != TEXTURE_SOLID, "%s is solid: give it a gradient first",
+                              refusal);
 }
 
 static bool withoutBevel(const ElementStyle* element, const char* setting, FollowUp* refusal)
 {
-    if (withoutBackground(element, setting, refusal))
-        return true;
-    if (element->bevelStyle != BEVEL_FLAT)
-        return false;
-    *refusal = statusOnly("%s is flat: raise or sink it first", elementName(element));
-    return true;
+    return hiddenOnBackground(element, element->bevelStyle != BEVEL_FLAT, "%s is flat: raise or sink it first",
+                              refusal);
 }
 
 static bool withoutBorder(const ElementStyle* element, const char* setting, FollowUp* refusal)
 {
-    if (withoutBackground(element, setting, refusal))
-        return true;
-    if (element->border)
-        return false;
-    *refusal = statusOnly("The border of %s is off: turn it on first", elementName(element));
-    return true;
+    return hiddenOnBackground(element, element->border, "The border of %s is off: turn it on first", refusal);
 }
 
 static bool withoutForeground(const ElementStyle* element, const char* setting, FollowUp* refusal)
@@ -149,14 +144,7 @@ static constexpr PartRow partRows[SHOWN_PART_COUNT] = {
     {SHOWN_PRESET_FONT,    notALabel,         NULL},
 };
 
-static constexpr bool partRowsInOrder(void)
-{
-    for (int i = 0; i < SHOWN_PART_COUNT; i++)
-        if (partRows[i].part != i)
-            return false;
-    return true;
-}
-static_assert(partRowsInOrder(), "every row of partRows stands at the place of its part");
+static_assert(rowsInKeyOrder(partRows, &PartRow::part), "every row of partRows stands at the place of its part");
 
 bool cannotShow(const ElementStyle* element, ShownPart part, FollowUp* refusal)
 {

@@ -2,7 +2,6 @@
 
 #include "edit/edit_history.h"
 #include "edit/editor_state.h"
-#include "edit/shown_parts.h"
 #include "edit/style_cycles.h"
 
 FollowUp selectFirst(const char* what)
@@ -10,23 +9,33 @@ FollowUp selectFirst(const char* what)
     return statusOnly("Select an element first: %s", what);
 }
 
-FollowUp toggleInterlaced(ElementStyle* element, const EditInput* input)
+FollowUp toggleShownFlag(ElementStyle* element, ShownPart part, bool ElementStyle::*flag, Redraw redraw)
 {
     FollowUp refusal;
-    if (cannotShow(element, SHOWN_BACKGROUND, &refusal))
+    if (cannotShow(element, part, &refusal))
         return refusal;
-    element->interlaced = !element->interlaced;
-    return followUp(AFTER_REPAINT);
+    element->*flag = !(element->*flag);
+    return followUp(redraw);
+}
+
+FollowUp setShownNumber(ElementStyle* element, ShownPart part, int ElementStyle::*field, int number, Redraw redraw)
+{
+    FollowUp refusal;
+    if (cannotShow(element, part, &refusal))
+        return refusal;
+    element->*field = number;
+    return followUp(redraw);
+}
+
+FollowUp toggleInterlaced(ElementStyle* element, const EditInput* input)
+{
+    return toggleShownFlag(element, SHOWN_BACKGROUND, &ElementStyle::interlaced, AFTER_REPAINT);
 }
 
 /* A border takes up room, so the layout follows. */
 FollowUp toggleBorder(ElementStyle* element, const EditInput* input)
 {
-    FollowUp refusal;
-    if (cannotShow(element, SHOWN_BORDER, &refusal))
-        return refusal;
-    element->border = !element->border;
-    return followUp(AFTER_RELAYOUT);
+    return toggleShownFlag(element, SHOWN_BORDER, &ElementStyle::border, AFTER_RELAYOUT);
 }
 
 FollowUp undo(ElementStyle* element, const EditInput* input)

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include "edit/shown_parts.h"
 #include "style/element_style.h"
 #include "util/follow_up.h"
 
@@ -36,6 +37,11 @@ enum Needs {
 /* The answer to a verb that needs a selection while there is none; what
  * names the key or the command word. */
 FollowUp selectFirst(const char* what);
+
+/* What most verbs are: one flag of the element flipped, or one number of
+ * it set, where the part shows; otherwise nothing but the refusal. */
+FollowUp toggleShownFlag(ElementStyle* element, ShownPart part, bool ElementStyle::*flag, Redraw redraw);
+FollowUp setShownNumber(ElementStyle* element, ShownPart part, int ElementStyle::*field, int number, Redraw redraw);
 
 /* The verbs of keys and commands both. */
 FollowUp toggleInterlaced(ElementStyle* element, const EditInput* input); /* "i", ToggleInterlaced */

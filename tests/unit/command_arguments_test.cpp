@@ -76,49 +76,7 @@ TEST(CommandArguments, IntegersAreDecimalAndReadAsFarAsTheirDigitsGo)
     EXPECT_EQ(-77, number);
 }
 
-/* The forms the plugin reads itself, and texts that are none of them. */
-TEST(CommandArguments, TheHexFormsAreReadWithoutTheHost)
-{
-    struct { const char* text; bool read; COLORREF expected; } cases[] = {
-        {"#ff8000", true, RGB(255, 128, 0)},
-        {"ff8000", true, RGB(255, 128, 0)},
-        {"0xff8000", true, RGB(255, 128, 0)},
-        {"0XFF8000", true, RGB(255, 128, 0)},
-        {"#FF8000", true, RGB(255, 128, 0)},
-        {"  #ff8000", true, RGB(255, 128, 0)},
-        {"#ff8000  ", true, RGB(255, 128, 0)},
-        {"#c08040", true, RGB(192, 128, 64)},
-        {"#fff", true, RGB(255, 255, 255)},   /* each digit doubled */
-        {"#F80", true, RGB(255, 136, 0)},
-        {"#000", true, RGB(0, 0, 0)},
-        {"#000000", true, RGB(0, 0, 0)},
-        {"#12345", false, 0},                 /* five digits are no colour */
-        {"#1234567", false, 0},
-        {"#ff80zz", false, 0},
-        {"# ff8000", false, 0},
-        {"#0xff8000", false, 0},
-        {"#-ff8000", false, 0},
-        {"colour #102030", false, 0},
-        {"fff", false, 0},                    /* three digits take the hash */
-        {"0xfff", false, 0},
-        {"0x", false, 0},
-        {"-1", false, 0},
-        {"ffffffffff", false, 0},
-        {"#", false, 0},
-        {"", false, 0},
-        {"red", false, 0},
-    };
-    for (size_t i = 0; i < dimof(cases); i++) {
-        COLORREF color = POISON;
-        EXPECT_EQ(cases[i].read, readHexColor(cases[i].text, &color)) << "case " << i << ": \"" << cases[i].text << "\"";
-        EXPECT_EQ(colorText(cases[i].read ? cases[i].expected : POISON), colorText(color))
-            << "case " << i << ": \"" << cases[i].text << "\"";
-    }
-    COLORREF color = POISON;
-    EXPECT_FALSE(readHexColor(NULL, &color));
-}
-
-class HostColors : public ::testing::Test {
+class ColorArguments : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -127,44 +85,72 @@ protected:
     }
 };
 
-/* What no hex form reads goes to the host, which reads names and rgb:
- * forms as a style file's values; what it cannot read is no colour, told
- * from black by its two defaults. The hex forms never reach it. */
-TEST_F(HostColors, OtherTextsAreReadAsTheHostReadsAStyleFilesColour)
+/* The hex forms the plugin reads itself (readHexColor); what none of them
+ * reads goes to the host, which reads names and rgb: forms as a style
+ * file's values, and what it cannot read is no colour, told from black by
+ * its two defaults (readColorArgument). */
+TEST_F(ColorArguments, HexFormsAreReadHereAndOtherTextsAsTheHostReadsAStyleFilesColour)
 {
-    struct { const char* text; ColorReading reading; COLORREF expected; } cases[] = {
-        {"red", COLOR_READ, RGB(255, 0, 0)},
-        {"Dark Slate Gray", COLOR_READ, RGB(47, 79, 79)},
-        {"rgb:ff/80/00", COLOR_READ, RGB(255, 128, 0)},
-        {"rgb:f/8/0", COLOR_READ, RGB(255, 136, 0)},
-        {"black", COLOR_READ, RGB(0, 0, 0)},
-        {"white", COLOR_READ, RGB(255, 255, 255)},
-        {"  navy  ", COLOR_READ, RGB(0, 0, 128)},
-        {"#fff", COLOR_READ, RGB(255, 255, 255)},
-        {"reddish", NOT_A_COLOR, 0},
-        {"#12345", NOT_A_COLOR, 0},
-        {"#ff80zz", NOT_A_COLOR, 0},
-        {"orange #ff8000", NOT_A_COLOR, 0},
-        {"rgb:ff/80", NOT_A_COLOR, 0},
-        {"-1", NOT_A_COLOR, 0},
-        {"", NOT_A_COLOR, 0},
-        {"   ", NOT_A_COLOR, 0},
+    const bool HEX = true, HOST = false;
+    struct { const char* text; bool hex; ColorReading reading; COLORREF expected; } cases[] = {
+        {"#ff8000",        HEX,  COLOR_READ,  RGB(255, 128, 0)},
+        {"ff8000",         HEX,  COLOR_READ,  RGB(255, 128, 0)},
+        {"0xff8000",       HEX,  COLOR_READ,  RGB(255, 128, 0)},
+        {"0XFF8000",       HEX,  COLOR_READ,  RGB(255, 128, 0)},
+        {"#FF8000",        HEX,  COLOR_READ,  RGB(255, 128, 0)},
+        {"  #ff8000",      HEX,  COLOR_READ,  RGB(255, 128, 0)},
+        {"#ff8000  ",      HEX,  COLOR_READ,  RGB(255, 128, 0)},
+        {"#c08040",        HEX,  COLOR_READ,  RGB(192, 128, 64)},
+        {"#fff",           HEX,  COLOR_READ,  RGB(255, 255, 255)}, /* each digit doubled */
+        {"#F80",           HEX,  COLOR_READ,  RGB(255, 136, 0)},
+        {"#000",           HEX,  COLOR_READ,  RGB(0, 0, 0)},
+        {"#000000",        HEX,  COLOR_READ,  RGB(0, 0, 0)},
+        {"red",            HOST, COLOR_READ,  RGB(255, 0, 0)},
+        {"Dark Slate Gray", HOST, COLOR_READ, RGB(47, 79, 79)},
+        {"rgb:ff/80/00",   HOST, COLOR_READ,  RGB(255, 128, 0)},
+        {"rgb:f/8/0",      HOST, COLOR_READ,  RGB(255, 136, 0)},
+        {"black",          HOST, COLOR_READ,  RGB(0, 0, 0)},
+        {"white",          HOST, COLOR_READ,  RGB(255, 255, 255)},
+        {"  navy  ",       HOST, COLOR_READ,  RGB(0, 0, 128)},
+        {"#12345",         HOST, NOT_A_COLOR, 0},                   /* five digits are no colour */
+        {"#1234567",       HOST, NOT_A_COLOR, 0},
+        {"#ff80zz",        HOST, NOT_A_COLOR, 0},
+        {"# ff8000",       HOST, NOT_A_COLOR, 0},
+        {"#0xff8000",      HOST, NOT_A_COLOR, 0},
+        {"#-ff8000",       HOST, NOT_A_COLOR, 0},
+        {"orange #ff8000", HOST, NOT_A_COLOR, 0},
+        {"fff",            HOST, NOT_A_COLOR, 0},                   /* three digits take the hash */
+        {"0xfff",          HOST, NOT_A_COLOR, 0},
+        {"0x",             HOST, NOT_A_COLOR, 0},
+        {"-1",             HOST, NOT_A_COLOR, 0},
+        {"ffffffffff",     HOST, NOT_A_COLOR, 0},
+        {"rgb:ff/80",      HOST, NOT_A_COLOR, 0},
+        {"reddish",        HOST, NOT_A_COLOR, 0},
+        {"#",              HOST, NOT_A_COLOR, 0},
+        {"",               HOST, NOT_A_COLOR, 0},
+        {"   ",            HOST, NOT_A_COLOR, 0},
         /* a line break would make a line of its own in the file */
-        {"reddish\nvantiglaze.colorArgument: red", NOT_A_COLOR, 0},
-        {"red\tred", NOT_A_COLOR, 0},
+        {"reddish\nvantiglaze.colorArgument: red", HOST, NOT_A_COLOR, 0},
+        {"red\tred",       HOST, NOT_A_COLOR, 0},
     };
     for (size_t i = 0; i < dimof(cases); i++) {
+        std::string name = "case " + std::to_string(i) + ": \"" + cases[i].text + "\"";
+        bool read = cases[i].reading == COLOR_READ;
         COLORREF color = POISON;
-        EXPECT_EQ(cases[i].reading, readColorArgument(cases[i].text, &color)) << "case " << i << ": \"" << cases[i].text << "\"";
-        EXPECT_EQ(colorText(cases[i].reading == COLOR_READ ? cases[i].expected : POISON), colorText(color))
-            << "case " << i << ": \"" << cases[i].text << "\"";
+        EXPECT_EQ(cases[i].hex, readHexColor(cases[i].text, &color)) << name;
+        EXPECT_EQ(colorText(cases[i].hex ? cases[i].expected : POISON), colorText(color)) << name;
+        color = POISON;
+        EXPECT_EQ(cases[i].reading, readColorArgument(cases[i].text, &color)) << name;
+        EXPECT_EQ(colorText(read ? cases[i].expected : POISON), colorText(color)) << name;
     }
     COLORREF color = POISON;
+    EXPECT_FALSE(readHexColor(NULL, &color));
     EXPECT_EQ(NOT_A_COLOR, readColorArgument(NULL, &color));
+    EXPECT_EQ(colorText(POISON), colorText(color));
     EXPECT_FALSE(probeFileLeft()) << "the probe file is deleted after each reading";
 }
 
-TEST_F(HostColors, TheHexFormsCostTheHostNothing)
+TEST_F(ColorArguments, TheHexFormsCostTheHostNothing)
 {
     COLORREF color;
     for (const char* text : {"#ff8000", "ff8000", "0xff8000", "#fff"})

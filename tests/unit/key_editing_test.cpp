@@ -1,6 +1,7 @@
 /* Single keys on the real preview window: WM_CHAR messages edit the
- * selected record, and each key is followed by what its row says: nothing,
- * a repaint, new shadows and a repaint, or a relayout. What followed is
+ * selected record, and each key is followed by what its verb answers:
+ * nothing, a repaint, new shadows and a repaint, or a relayout; or, where
+ * it cannot be done, a status text that says why. What followed is
  * read from the window itself: a relayout picks up a layout input changed
  * behind its back, a repaint leaves the window invalid, new shadows replace
  * a poisoned shadow colour. */

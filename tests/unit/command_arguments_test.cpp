@@ -166,6 +166,27 @@ TEST_F(ColorArguments, TheHexFormsCostTheHostNothing)
                                                                          << writes[0];
 }
 
+/* Without a folder for its probe file the plugin cannot ask the host: that
+ * is said as such, not as a text that is no colour; the hex forms need no
+ * file. */
+TEST_F(ColorArguments, WithoutATemporaryFolderANameIsUnreadableNotWrong)
+{
+    char tmp[MAX_PATH] = "", temp[MAX_PATH] = "";
+    GetEnvironmentVariableA("TMP", tmp, sizeof tmp);
+    GetEnvironmentVariableA("TEMP", temp, sizeof temp);
+    const char* nowhere = "Z:\\no such folder here\\";
+    SetEnvironmentVariableA("TMP", nowhere);
+    SetEnvironmentVariableA("TEMP", nowhere);
+    COLORREF color = POISON;
+    ColorReading name = readColorArgument("red", &color);
+    ColorReading hex = readColorArgument("#ff0000", &color);
+    SetEnvironmentVariableA("TMP", tmp[0] ? tmp : NULL);
+    SetEnvironmentVariableA("TEMP", temp[0] ? temp : NULL);
+    EXPECT_EQ(COLOR_UNREADABLE, name);
+    EXPECT_EQ(COLOR_READ, hex);
+    EXPECT_EQ(colorText(RGB(255, 0, 0)), colorText(color));
+}
+
 TEST(CommandArguments, TrailingBlanksAreTakenOff)
 {
     struct { const char* text; const char* expected; } cases[] = {

@@ -56,8 +56,9 @@ static int wordValue(const ValueWord* table, size_t count, const char* word)
 /* First the bevel words (Bevel1 among them); then Bevel2 and ParentRelative
  * end it, and every other word makes the element draw a background of its
  * own, with the texture it names, if it names one. A bevel position shows
- * only on a raised or sunken background: Bevel2 keeps a parent-relative
- * element so, and Bevel1 gives one its background back. */
+ * only on a raised or sunken background: Bevel2, which leaves a
+ * parent-relative element without one, is refused there, while Bevel1
+ * gives it its background back. */
 static FollowUp setAppearance(ElementStyle* element, const EditInput* input)
 {
     const char* word = input->argument;

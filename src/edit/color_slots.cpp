@@ -1,42 +1,63 @@
+/* The slots as one table: the field a slot reads and writes, the field
+ * written with it, and what of the element it shows as. */
 #include "edit/color_slots.h"
 
 #include "edit/editor_state.h"
+#include "edit/shown_parts.h"
 #include "style/style_globals.h"
+
+struct SlotRow {
+    ColorSlot slot;
+    COLORREF ElementStyle::*field; /* read, and written */
+    COLORREF ElementStyle::*twin;  /* written with the same value, or NULL */
+    ShownPart part;
+};
+
+static const SlotRow slotRows[] = {
+    {COLOR_SLOT_1, &ElementStyle::color,       NULL,                 SHOWN_BACKGROUND},
+    {COLOR_SLOT_2, &ElementStyle::colorTo,     NULL,                 SHOWN_GRADIENT_END},
+    {COLOR_SLOT_3, &ElementStyle::textColor,   &ElementStyle::picColor, SHOWN_FOREGROUND},
+    {COLOR_SLOT_4, &ElementStyle::borderColor, NULL,                 SHOWN_BORDER_LOOK},
+};
+
+/* Slot 0, never chosen, is slot 1. */
+static const SlotRow* rowOfSlot(int colorSlot)
+{
+    for (size_t i = 0; i < dimof(slotRows); i++)
+        if (slotRows[i].slot == colorSlot)
+            return &slotRows[i];
+    return &slotRows[0];
+}
 
 COLORREF slotColor(const ElementStyle* element, int colorSlot)
 {
-    switch (colorSlot) {
-    case COLOR_SLOT_2: return element->colorTo;
-    case COLOR_SLOT_3: return element->textColor;
-    case COLOR_SLOT_4: return element->borderColor;
-    default:           return element->color;
-    }
+    return element->*rowOfSlot(colorSlot)->field;
 }
 
+/* Only reached where the border shows, so on an element with a background. */
 static void applyBorderWidthRule(ElementStyle* element)
 {
-    if (element->parentRelative || element->borderWidth != 0)
+    if (element->borderWidth != 0)
         return;
     int defaultWidth = styleGlobals.defaultBorderWidth;
     element->borderWidth = defaultWidth > 0 ? defaultWidth : 1;
 }
 
-void writeSlotColor(ElementStyle* element, int colorSlot, COLORREF color)
+bool slotCannotShow(const ElementStyle* element, int colorSlot, FollowUp* refusal)
 {
-    switch (colorSlot) {
-    case COLOR_SLOT_2:
-        element->colorTo = color;
-        break;
-    case COLOR_SLOT_3:
-        element->textColor = color;
-        element->picColor = color;
-        break;
-    case COLOR_SLOT_4:
-        element->borderColor = color;
+    return cannotShow(element, rowOfSlot(colorSlot)->part, refusal);
+}
+
+FollowUp setSlotColor(ElementStyle* element, int colorSlot, COLORREF color)
+{
+    FollowUp refusal;
+    if (slotCannotShow(element, colorSlot, &refusal))
+        return refusal;
+    const SlotRow* row = rowOfSlot(colorSlot);
+    element->*row->field = color;
+    if (row->twin)
+        element->*row->twin = color;
+    if (row->slot == COLOR_SLOT_4)
         applyBorderWidthRule(element);
-        break;
-    default:
-        element->color = color;
-        break;
-    }
+    return followUp(AFTER_SHADOWS_REPAINT);
 }

@@ -12,14 +12,24 @@
 #include <windows.h>
 
 #include "style/element_style.h"
+#include "util/follow_up.h"
 
 COLORREF slotColor(const ElementStyle* element, int colorSlot);
 
-/* Slot 4 is followed by the border-width rule: a border colour without a
- * width of its own would not show, so an element that has a background and
- * a borderWidth of 0 gets the style's default width, or 1 when that is 0 or
- * less. Any other width is left alone. The rule asks for a repaint only,
- * not a relayout. */
-void writeSlotColor(ElementStyle* element, int colorSlot, COLORREF color);
+/* True when the slot's colour would not show on the element (a border
+ * colour where no border is drawn, a second colour of a solid element, a
+ * text colour of an element without text or glyphs ...), with the refusal
+ * that says why (shown_parts.h). */
+bool slotCannotShow(const ElementStyle* element, int colorSlot, FollowUp* refusal);
+
+/* What SetColorN, the colour keys and the colour pick do: the slot's
+ * colour written where it shows, followed by new shadows and a repaint;
+ * elsewhere nothing but the refusal.
+ *
+ * Slot 4 is followed by the border-width rule: a border colour without a
+ * width of its own would not show, so an element whose borderWidth is 0
+ * gets the style's default width, or 1 when that is 0 or less. Any other
+ * width is left alone. The rule asks for a repaint only, not a relayout. */
+FollowUp setSlotColor(ElementStyle* element, int colorSlot, COLORREF color);
 
 #endif

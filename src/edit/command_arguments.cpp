@@ -3,6 +3,9 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "host/host_api.h"
+#include "util/bounded_text.h"
+
 /* Past the largest magnitude a 32-bit signed number can take (2^31 for a
  * negative one): reading stops growing there, so nothing overflows. */
 static const uint64_t MAGNITUDE_CAP = (uint64_t)1 << 32;
@@ -23,6 +26,11 @@ static int digitValue(char c)
     return -1;
 }
 
+static bool isDecimalDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 /* Blanks, then a sign; true for a minus. */
 static bool readSign(const char** text)
 {
@@ -36,12 +44,12 @@ static bool readSign(const char** text)
     return negative;
 }
 
-static uint64_t readMagnitude(const char* text, int base)
+static uint64_t readDecimalMagnitude(const char* text)
 {
     uint64_t magnitude = 0;
-    for (int digit; (digit = digitValue(*text)) >= 0 && digit < base; text++)
+    for (; isDecimalDigit(*text); text++)
         if (magnitude < MAGNITUDE_CAP)
-            magnitude = magnitude * (uint64_t)base + (uint64_t)digit;
+            magnitude = magnitude * 10 + (uint64_t)(*text - '0');
     return magnitude;
 }
 
@@ -53,27 +61,154 @@ static int64_t clampedValue(bool negative, uint64_t magnitude)
     return magnitude > (uint64_t)INT32_MAX ? INT32_MAX : (int64_t)magnitude;
 }
 
-int readIntegerArgument(const char* text)
+bool readIntegerArgument(const char* text, int* number)
 {
     if (text == NULL)
-        return 0;
+        return false;
     bool negative = readSign(&text);
-    return (int)clampedValue(negative, readMagnitude(text, 10));
+    if (!isDecimalDigit(*text))
+        return false;
+    *number = (int)clampedValue(negative, readDecimalMagnitude(text));
+    return true;
 }
 
-COLORREF readColorArgument(const char* text)
+/* ---- colours ---- */
+
+/* The value of exactly count hex digits at text. */
+static bool readHexDigits(const char* text, size_t count, uint32_t* value)
 {
-    if (text == NULL)
-        return RGB(0, 0, 0);
-    const char* hash = strchr(text, '#');
-    if (hash)
-        text = hash + 1;
-    bool negative = readSign(&text);
-    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        text += 2;
-    /* Two's complement of the clamped value, as an unsigned 32-bit number. */
-    uint32_t rrggbb = (uint32_t)(uint64_t)clampedValue(negative, readMagnitude(text, 16));
+    uint32_t result = 0;
+    for (size_t i = 0; i < count; i++) {
+        int digit = digitValue(text[i]);
+        if (digit < 0)
+            return false;
+        result = result * 16 + (uint32_t)digit;
+    }
+    *value = result;
+    return true;
+}
+
+static COLORREF colorOfRrggbb(uint32_t rrggbb)
+{
     return RGB((rrggbb >> 16) & 0xff, (rrggbb >> 8) & 0xff, rrggbb & 0xff);
+}
+
+/* Each of the three digits stands for itself twice: f is ff. */
+static COLORREF colorOfRgb(uint32_t rgb)
+{
+    return RGB(((rgb >> 8) & 0xf) * 0x11, ((rgb >> 4) & 0xf) * 0x11, (rgb & 0xf) * 0x11);
+}
+
+/* A form is a prefix, in either case, and exactly so many digits. */
+struct HexForm {
+    const char* prefix;
+    size_t digits;
+    COLORREF (*colorOf)(uint32_t value);
+};
+
+static const HexForm hexForms[] = {
+    {"#",  6, colorOfRrggbb},
+    {"#",  3, colorOfRgb},
+    {"0x", 6, colorOfRrggbb},
+    {"",   6, colorOfRrggbb},
+};
+
+static char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
+}
+
+static bool startsWithIgnoringCase(const char* text, const char* prefix)
+{
+    for (; *prefix; text++, prefix++)
+        if (lowerAscii(*text) != lowerAscii(*prefix))
+            return false;
+    return true;
+}
+
+/* The text without the blanks around it. */
+static void copyTrimmed(char* value, size_t size, const char* text)
+{
+    while (isBlank(*text))
+        text++;
+    copyText(value, size, text);
+    trimTrailingBlanks(value);
+}
+
+bool readHexColor(const char* argument, COLORREF* color)
+{
+    if (argument == NULL)
+        return false;
+    char text[TEXT_SIZE];
+    copyTrimmed(text, sizeof text, argument);
+    size_t length = strlen(text);
+    for (size_t i = 0; i < dimof(hexForms); i++) {
+        const HexForm* form = &hexForms[i];
+        size_t prefix = strlen(form->prefix);
+        uint32_t value;
+        if (length == prefix + form->digits && startsWithIgnoringCase(text, form->prefix) &&
+            readHexDigits(text + prefix, form->digits, &value)) {
+            *color = form->colorOf(value);
+            return true;
+        }
+    }
+    return false;
+}
+
+static bool holdsControlCharacter(const char* text)
+{
+    for (; *text; text++)
+        if ((unsigned char)*text < ' ' || *text == 0x7f)
+            return true;
+    return false;
+}
+
+/* The key the text stands under in the probe file. */
+static const char probeKey[] = "vantiglaze.colorArgument:";
+
+/* One file a process, so that a host that keeps the files it read keeps
+ * one more, not one a colour. */
+static bool probePath(char* path, size_t size)
+{
+    char folder[PATH_SIZE];
+    DWORD length = GetTempPathA(sizeof folder, folder);
+    if (length == 0 || length >= sizeof folder)
+        return false;
+    return formatText(path, size, "%svantiglaze-%lu.colour", folder, (unsigned long)GetCurrentProcessId());
+}
+
+/* Written through the host, so that a host which keeps what it read knows
+ * the new value: a later read yields it, as the host promises. */
+static ColorReading askHost(const char* text, COLORREF* color)
+{
+    char path[PATH_SIZE];
+    if (!probePath(path, sizeof path))
+        return COLOR_UNREADABLE;
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return COLOR_UNREADABLE;
+    CloseHandle(file);
+    WriteString(path, probeKey, text);
+    COLORREF onBlack = ReadColor(path, probeKey, "#000000");
+    COLORREF onWhite = ReadColor(path, probeKey, "#ffffff");
+    DeleteFileA(path);
+    if (onBlack != onWhite)
+        return NOT_A_COLOR;
+    *color = onBlack & 0x00ffffff;
+    return COLOR_READ;
+}
+
+ColorReading readColorArgument(const char* text, COLORREF* color)
+{
+    if (readHexColor(text, color))
+        return COLOR_READ;
+    if (text == NULL)
+        return NOT_A_COLOR;
+    char value[TEXT_SIZE];
+    copyTrimmed(value, sizeof value, text);
+    if (value[0] == '\0' || holdsControlCharacter(value))
+        return NOT_A_COLOR;
+    return askHost(value, color);
 }
 
 void trimTrailingBlanks(char* text)

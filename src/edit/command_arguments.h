@@ -1,25 +1,38 @@
-/* How the broadcast commands read their arguments: plain functions of a
- * text, so that every rule can be tested without a window.
+/* How the broadcast commands read their arguments: a value is read as a
+ * style file would give it, or not at all. A text that is no number or no
+ * colour changes nothing; the command says so instead.
  *
- * Numbers never fail: a text without digits reads as 0, and a text reads as
- * far as its digits go. A number beyond the 32-bit signed range is clamped
- * to the nearest limit; no step of the reading can overflow. */
+ * Numbers read as far as their digits go ("12px" is 12) and are clamped to
+ * the 32-bit signed range; no step of the reading can overflow. */
 #ifndef VANTIGLAZE_COMMAND_ARGUMENTS_H
 #define VANTIGLAZE_COMMAND_ARGUMENTS_H
 
 #include <windows.h>
 
 /* A decimal integer: leading blanks skipped, an optional sign, the digits
- * up to the first other character. */
-int readIntegerArgument(const char* text);
+ * up to the first other character. False, and *number untouched, when no
+ * digit follows the blanks and the sign. */
+bool readIntegerArgument(const char* text, int* number);
 
-/* A colour: the text after the first "#" if there is one, otherwise all of
- * it, read as a hexadecimal number (leading blanks, an optional sign, an
- * optional "0x", hex digits in either case); a minus negates it in two's
- * complement. Bits 16 to 23 are red, 8 to 15 green, 0 to 7 blue, higher bits
- * are dropped: "#ff8000", "ff8000" and "0xff8000" are all red 255, green
- * 128, blue 0. */
-COLORREF readColorArgument(const char* text);
+/* The colour texts read here, without the host, in either case and after
+ * leading blanks: "#rrggbb", "rrggbb", "0xrrggbb", and "#rgb" with each
+ * digit doubled, as X and CSS read it ("#fff" is white). False, and *color
+ * untouched, for any other text. */
+bool readHexColor(const char* text, COLORREF* color);
+
+enum ColorReading {
+    COLOR_READ,        /* *color holds it */
+    NOT_A_COLOR,       /* no colour by any form, or no text */
+    COLOR_UNREADABLE   /* a text for the host, which could not be asked: no temporary file */
+};
+
+/* The hex forms above; any other text as the host reads a style file's
+ * colour (names, "rgb:" forms). The host is asked through a temporary file
+ * of the plugin's own, deleted again at once: the text stands in it as a
+ * value, read with a black and with a white default, and a value the host
+ * cannot read gives each default in turn. A text with a line break or
+ * another control character is no colour and never reaches the file. */
+ColorReading readColorArgument(const char* text, COLORREF* color);
 
 /* Takes the blanks off the end of text, in place: an argument typed into a
  * hotkey, a script or the menu's input box may carry them, and neither a

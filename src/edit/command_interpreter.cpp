@@ -1,9 +1,12 @@
 /* The broadcast commands as one table: each row a command word, whether it
- * edits the selected element or needs no selection, how its word is
- * matched, how its argument is read, the body that carries it out, and
- * what always follows it. The body may add to that (a status text, a file
- * operation's own relayout); a row without a body is only its follow-up, as
- * the shell's toggles are. One walk over the table finds a command. */
+ * needs a selected element, how its word is matched, how its argument is
+ * read, its verb (verbs.h), which answers what follows it, and the shell
+ * request of a row that is nothing else (the shell's toggles). One walk
+ * over the table finds a command.
+ *
+ * Nothing a command cannot do is done silently: an unknown word, an element
+ * command without a selection, an argument that is no value and a change
+ * that would not show each answer a status text and change nothing. */
 #include "edit/command_interpreter.h"
 
 #include <string.h>
@@ -12,21 +15,16 @@
 #include "edit/color_slots.h"
 #include "edit/command_arguments.h"
 #include "edit/command_words.h"
-#include "edit/edit_history.h"
 #include "edit/editor_state.h"
 #include "edit/font_presets.h"
+#include "edit/shown_parts.h"
+#include "edit/verbs.h"
 #include "host/host_api.h"
-#include "style/style_check.h"
 #include "style/style_files.h"
+#include "style/style_check.h"
 #include "style/style_globals.h"
 #include "style/style_words.h"
 #include "style/style_writer.h"
-#include "util/product_texts.h"
-
-enum CommandKind {
-    ELEMENT_COMMAND, /* edits the selected element: ignored while none is */
-    GLOBAL_COMMAND   /* needs no selection */
-};
 
 enum WordMatch {
     WHOLE_WORD,  /* the command word, without regard to case */
@@ -35,37 +33,20 @@ enum WordMatch {
 
 enum ArgumentKind {
     NO_ARGUMENT,
-    INTEGER_ARGUMENT, /* readIntegerArgument */
-    COLOR_ARGUMENT,   /* readColorArgument */
+    INTEGER_ARGUMENT, /* readIntegerArgument, into number */
+    COLOR_ARGUMENT,   /* readColorArgument, into color */
     WORD_ARGUMENT,    /* compared without regard to case */
     TEXT_ARGUMENT     /* taken as it stands */
 };
 
-/* A command as it was read. */
-struct Command {
-    const char* word;     /* the command word as sent */
-    const char* argument; /* the rest of the text, without trailing blanks */
-    int number;           /* INTEGER_ARGUMENT */
-    COLORREF color;       /* COLOR_ARGUMENT */
-};
-
-/* element is the selected record (NULL for a global command run without one). */
-typedef FollowUp (*CommandBody)(ElementStyle* element, const Command* command);
-
 struct CommandRow {
     const char* word;
-    int kind;      /* CommandKind */
-    int match;     /* WordMatch */
-    int argument;  /* ArgumentKind */
-    CommandBody body;
-    int redraw;    /* Redraw flags that always follow */
-    int request;   /* ShellRequest that always follows */
+    Needs needs;
+    WordMatch match;
+    ArgumentKind argument;
+    Verb verb;            /* NULL: the request is all there is */
+    ShellRequest request; /* asked of the shell after the verb */
 };
-
-static FollowUp nothingMore(void)
-{
-    return followUp(AFTER_NOTHING);
-}
 
 /* ---- element commands ---- */
 
@@ -76,198 +57,202 @@ static int wordValue(const ValueWord* table, size_t count, const char* word)
 
 /* First the bevel words (Bevel1 among them); then Bevel2 and ParentRelative
  * end it, and every other word makes the element draw a background of its
- * own, with the texture it names, if it names one. */
-static FollowUp setAppearance(ElementStyle* element, const Command* command)
+ * own, with the texture it names, if it names one. A bevel position shows
+ * only on a raised or sunken background: Bevel2, which leaves a
+ * parent-relative element without one, is refused there, while Bevel1
+ * gives it its background back. */
+static FollowUp setAppearance(ElementStyle* element, const EditInput* input)
 {
-    const char* word = command->argument;
+    const char* word = input->argument;
     int bevelStyle = wordValue(bevelStyleWords, dimof(bevelStyleWords), word);
+    int bevelPosition = wordValue(bevelPositionWords, dimof(bevelPositionWords), word);
+    int texture = wordValue(textureWords, dimof(textureWords), word);
+    bool parentRelative = equalsIgnoringCase(word, WORD_PARENT_RELATIVE);
+    if (bevelStyle < 0 && bevelPosition < 0 && texture < 0 && !parentRelative)
+        return statusOnly("Not an appearance: %s", word);
+    FollowUp refusal;
+    bool keepsParentRelative = bevelPosition == BEVEL_POSITION_2;
+    if (bevelPosition >= 0 && (keepsParentRelative || !element->parentRelative) &&
+        cannotShow(element, SHOWN_BEVEL_POSITION, &refusal))
+        return refusal;
+
     if (bevelStyle >= 0)
         element->bevelStyle = bevelStyle;
-    int bevelPosition = wordValue(bevelPositionWords, dimof(bevelPositionWords), word);
-    if (bevelPosition == BEVEL_POSITION_1)
-        element->bevelPosition = BEVEL_POSITION_1;
-    if (bevelPosition == BEVEL_POSITION_2) {
-        element->bevelPosition = BEVEL_POSITION_2;
-    } else if (equalsIgnoringCase(word, WORD_PARENT_RELATIVE)) {
+    if (bevelPosition >= 0)
+        element->bevelPosition = bevelPosition;
+    if (parentRelative) {
         element->parentRelative = true;
         element->texture = TEXTURE_PARENT_RELATIVE;
-    } else {
+    } else if (!keepsParentRelative) {
         element->parentRelative = false;
-        element->texture = valueOfWord(textureWords, dimof(textureWords), word, element->texture);
+        if (texture >= 0)
+            element->texture = texture;
     }
-    return nothingMore();
+    return followUp(AFTER_SHADOWS_REPAINT);
 }
 
-static FollowUp toggleInterlaced(ElementStyle* element, const Command* command)
+static FollowUp setBorderWidth(ElementStyle* element, const EditInput* input)
 {
-    element->interlaced = !element->interlaced;
-    return nothingMore();
-}
-
-static FollowUp toggleBorder(ElementStyle* element, const Command* command)
-{
-    element->border = !element->border;
-    return nothingMore();
-}
-
-static FollowUp setBorderWidth(ElementStyle* element, const Command* command)
-{
-    element->borderWidth = command->number;
-    return nothingMore();
+    return setShownNumber(element, SHOWN_BORDER_LOOK, &ElementStyle::borderWidth, input->number, AFTER_RELAYOUT);
 }
 
 /* The character after "SetColor" in a word that begins with it. */
 enum { COLOR_SLOT_CHARACTER = sizeof COMMAND_SET_COLOR - 1 };
 
 /* The slot is the ninth character of the word, wherever "SetColor" stands
- * in it; any other character than 1 to 4 writes no colour (the shadows and
- * the repaint follow all the same). */
-static FollowUp setColor(ElementStyle* element, const Command* command)
+ * in it; a word whose ninth character is not 1 to 4 is no colour command. */
+static FollowUp setColor(ElementStyle* element, const EditInput* input)
 {
-    const char* word = command->word;
+    const char* word = input->word;
     char slot = strlen(word) > COLOR_SLOT_CHARACTER ? word[COLOR_SLOT_CHARACTER] : '\0';
-    if (slot >= '1' && slot <= '4')
-        writeSlotColor(element, COLOR_SLOT_1 + (slot - '1'), command->color);
-    return nothingMore();
+    if (slot < '1' || slot > '4')
+        return statusOnly("Unknown command: %s", word);
+    return setSlotColor(element, COLOR_SLOT_1 + (slot - '1'), input->color);
 }
 
-static FollowUp setMarginWidth(ElementStyle* element, const Command* command)
+static FollowUp setMarginWidth(ElementStyle* element, const EditInput* input)
 {
-    element->marginWidth = command->number;
-    return nothingMore();
+    return setShownNumber(element, SHOWN_MARGIN, &ElementStyle::marginWidth, input->number, AFTER_RELAYOUT);
 }
 
 /* Style-wide, though an element command: the menus offer it on the handles,
- * grips and titles. */
-static FollowUp setHandleHeight(ElementStyle* element, const Command* command)
+ * grips and titles, and the handles show it whatever is selected. */
+static FollowUp setHandleHeight(ElementStyle* element, const EditInput* input)
 {
-    styleGlobals.handleHeight = command->number;
-    return nothingMore();
+    styleGlobals.handleHeight = input->number;
+    return followUp(AFTER_RELAYOUT);
 }
 
-static FollowUp setFont(ElementStyle* element, const Command* command)
+static FollowUp setFont(ElementStyle* element, const EditInput* input)
 {
-    copyText(element->font, sizeof element->font, command->argument);
-    return nothingMore();
+    FollowUp refusal;
+    if (cannotShow(element, SHOWN_FONT, &refusal))
+        return refusal;
+    copyText(element->font, sizeof element->font, input->argument);
+    return afterFaceChange(AFTER_REPAINT);
 }
 
-static FollowUp setPresetFont(ElementStyle* element, const Command* command)
+static FollowUp setPresetFont(ElementStyle* element, const EditInput* input)
 {
-    applyFontPreset(element, command->argument);
-    return nothingMore();
+    FollowUp refusal;
+    if (cannotShow(element, SHOWN_FONT, &refusal))
+        return refusal;
+    applyFontPreset(element, input->argument);
+    return afterFaceChange(AFTER_RELAYOUT);
 }
 
-static FollowUp setFontHeight(ElementStyle* element, const Command* command)
+static FollowUp setFontHeight(ElementStyle* element, const EditInput* input)
 {
-    element->fontHeight = command->number;
-    return nothingMore();
+    return setShownNumber(element, SHOWN_FONT_HEIGHT, &ElementStyle::fontHeight, input->number, AFTER_RELAYOUT);
 }
 
-static FollowUp setFontWeight(ElementStyle* element, const Command* command)
+static FollowUp setFontWeight(ElementStyle* element, const EditInput* input)
 {
-    element->fontWeight = valueOfWord(fontWeightWords, dimof(fontWeightWords), command->argument, FONT_WEIGHT_NORMAL);
-    return nothingMore();
+    int weight = valueOfWord(fontWeightWords, dimof(fontWeightWords), input->argument, FONT_WEIGHT_NORMAL);
+    return setShownNumber(element, SHOWN_FONT_WEIGHT, &ElementStyle::fontWeight, weight, AFTER_REPAINT);
 }
 
-static FollowUp toggleTextShadow(ElementStyle* element, const Command* command)
+static FollowUp toggleTextShadow(ElementStyle* element, const EditInput* input)
 {
-    element->textShadow = !element->textShadow;
-    return nothingMore();
+    return toggleShownFlag(element, SHOWN_TEXT_SHADOW, &ElementStyle::textShadow, AFTER_SHADOWS_REPAINT);
 }
 
-static FollowUp setAlignment(ElementStyle* element, const Command* command)
+static FollowUp setAlignment(ElementStyle* element, const EditInput* input)
 {
-    element->justify = valueOfWord(justifyWords, dimof(justifyWords), command->argument, JUSTIFY_CENTER);
-    return nothingMore();
+    int justify = valueOfWord(justifyWords, dimof(justifyWords), input->argument, JUSTIFY_CENTER);
+    return setShownNumber(element, SHOWN_ALIGNMENT, &ElementStyle::justify, justify, AFTER_REPAINT);
 }
 
-static FollowUp clone(ElementStyle* element, const Command* command)
+/* A name of no section and no element, or the element itself, would copy
+ * nothing. */
+static FollowUp clone(ElementStyle* element, const EditInput* input)
 {
-    return cloneStyle(element, command->argument);
+    const char* name = input->argument;
+    ElementId source = elementIdNamed(name);
+    if (source == ELEMENT_COUNT && cloneSectionNamed(name) == NULL)
+        return statusOnly("Not a section or element to clone: %s", name);
+    if (elementStyle(source) == element)
+        return statusOnly("%s is selected: clone another element onto it", elementName(element));
+    return cloneStyle(element, name);
 }
 
 /* The shell opens the dialog (it owns the window the dialog belongs to);
  * only a label has a font to choose. */
-static FollowUp chooseFont(ElementStyle* element, const Command* command)
+static FollowUp chooseFont(ElementStyle* element, const EditInput* input)
 {
     if (isLabel(element))
         return shellRequest(REQUEST_CHOOSE_FONT);
-    FollowUp result = nothingMore();
-    copyText(result.statusText, sizeof result.statusText, STATUS_PREFIX "Select a label first");
-    return result;
+    return statusOnly("Select a label first");
 }
 
 /* ---- global commands ---- */
 
-static FollowUp setGlyphSize(ElementStyle* element, const Command* command)
+static FollowUp setGlyphSize(ElementStyle* element, const EditInput* input)
 {
-    FollowUp result = nothingMore();
-    glyphSize = command->number == GLYPH_SIZE_SMALL ? GLYPH_SIZE_SMALL : GLYPH_SIZE_DEFAULT;
-    copyText(result.statusText, sizeof result.statusText,
-             glyphSize == GLYPH_SIZE_SMALL ? STATUS_PREFIX "Baseline set to 7 pixel glyphs! (bbLeanSkin)"
-                                           : STATUS_PREFIX "Baseline set to 9 pixel glyphs! (bb4nix/default)");
+    FollowUp result = followUp(AFTER_RELAYOUT);
+    glyphSize = input->number == GLYPH_SIZE_SMALL ? GLYPH_SIZE_SMALL : GLYPH_SIZE_DEFAULT;
+    setStatusText(&result, glyphSize == GLYPH_SIZE_SMALL ? "Baseline set to 7 pixel glyphs! (bbLeanSkin)"
+                                                          : "Baseline set to 9 pixel glyphs! (bb4nix/default)");
     return result;
 }
 
-static FollowUp save(ElementStyle* element, const Command* command) { return saveStyle(); }
-static FollowUp saveAs(ElementStyle* element, const Command* command) { return saveStyleAs(); }
-static FollowUp revert(ElementStyle* element, const Command* command) { return revertStyle(); }
-static FollowUp reconfigure(ElementStyle* element, const Command* command) { return reconfigureStyle(); }
-static FollowUp undo(ElementStyle* element, const Command* command) { return undoEdit(); }
-static FollowUp redo(ElementStyle* element, const Command* command) { return redoEdit(); }
-static FollowUp checkStyle(ElementStyle* element, const Command* command) { return checkCurrentStyle(); }
+static FollowUp save(ElementStyle* element, const EditInput* input) { return saveStyle(); }
+static FollowUp saveAs(ElementStyle* element, const EditInput* input) { return saveStyleAs(); }
+static FollowUp revert(ElementStyle* element, const EditInput* input) { return revertStyle(); }
+static FollowUp reconfigure(ElementStyle* element, const EditInput* input) { return reconfigureStyle(); }
+static FollowUp checkStyle(ElementStyle* element, const EditInput* input) { return checkCurrentStyle(); }
 
 /* Only the shell has the window to take the picture of; the path, if any,
  * goes with the request as it was given. */
-static FollowUp snapshot(ElementStyle* element, const Command* command)
+static FollowUp snapshot(ElementStyle* element, const EditInput* input)
 {
-    FollowUp result = nothingMore();
-    copyText(result.requestText, sizeof result.requestText, command->argument);
+    FollowUp result = followUp(AFTER_NOTHING);
+    copyText(result.requestText, sizeof result.requestText, input->argument);
     return result;
 }
 
 /* ---- the table ---- */
 
-#define E ELEMENT_COMMAND
-#define G GLOBAL_COMMAND
+#define E NEEDS_SELECTION
+#define G NEEDS_NOTHING
 
 static const CommandRow commandRows[] = {
-    /* word                               kind match       argument          body              redraw                  request */
-    {COMMAND_SET_APPEARANCE,              E,   WHOLE_WORD, WORD_ARGUMENT,    setAppearance,    AFTER_SHADOWS_REPAINT,  REQUEST_NONE},
-    {COMMAND_TOGGLE_INTERLACED,           E,   WHOLE_WORD, NO_ARGUMENT,      toggleInterlaced, AFTER_REPAINT,          REQUEST_NONE},
-    {COMMAND_TOGGLE_BORDER,               E,   WHOLE_WORD, NO_ARGUMENT,      toggleBorder,     AFTER_RELAYOUT,         REQUEST_NONE},
-    {COMMAND_SET_BORDER_WIDTH,            E,   WHOLE_WORD, INTEGER_ARGUMENT, setBorderWidth,   AFTER_RELAYOUT,         REQUEST_NONE},
-    {COMMAND_SET_COLOR,                   E,   ANY_PART,   COLOR_ARGUMENT,   setColor,         AFTER_SHADOWS_REPAINT,  REQUEST_NONE},
-    {COMMAND_SET_MARGIN_WIDTH,            E,   WHOLE_WORD, INTEGER_ARGUMENT, setMarginWidth,   AFTER_RELAYOUT,         REQUEST_NONE},
-    {COMMAND_SET_HANDLE_HEIGHT,           E,   WHOLE_WORD, INTEGER_ARGUMENT, setHandleHeight,  AFTER_RELAYOUT,         REQUEST_NONE},
-    {COMMAND_SET_FONT,                    E,   WHOLE_WORD, TEXT_ARGUMENT,    setFont,          AFTER_REPAINT,          REQUEST_NONE},
-    {COMMAND_SET_PRESET_FONT,             E,   WHOLE_WORD, TEXT_ARGUMENT,    setPresetFont,    AFTER_RELAYOUT,         REQUEST_NONE},
-    {COMMAND_SET_FONT_HEIGHT,             E,   WHOLE_WORD, INTEGER_ARGUMENT, setFontHeight,    AFTER_RELAYOUT,         REQUEST_NONE},
-    {COMMAND_SET_FONT_WEIGHT,             E,   WHOLE_WORD, WORD_ARGUMENT,    setFontWeight,    AFTER_REPAINT,          REQUEST_NONE},
-    {COMMAND_TOGGLE_TEXT_SHADOW,          E,   WHOLE_WORD, NO_ARGUMENT,      toggleTextShadow, AFTER_SHADOWS_REPAINT,  REQUEST_NONE},
-    {COMMAND_SET_ALIGNMENT,               E,   WHOLE_WORD, WORD_ARGUMENT,    setAlignment,     AFTER_REPAINT,          REQUEST_NONE},
-    {COMMAND_CLONE,                       E,   WHOLE_WORD, WORD_ARGUMENT,    clone,            AFTER_SHADOWS_RELAYOUT, REQUEST_NONE},
-    {COMMAND_CHOOSE_COLOR_1,              E,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_CHOOSE_COLOR_1},
-    {COMMAND_CHOOSE_COLOR_2,              E,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_CHOOSE_COLOR_2},
-    {COMMAND_CHOOSE_COLOR_3,              E,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_CHOOSE_COLOR_3},
-    {COMMAND_CHOOSE_COLOR_4,              E,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_CHOOSE_COLOR_4},
-    {COMMAND_CHOOSE_FONT,                 E,   WHOLE_WORD, NO_ARGUMENT,      chooseFont,       AFTER_NOTHING,          REQUEST_NONE},
-    {COMMAND_SET_GLYPH_SIZE,              G,   WHOLE_WORD, INTEGER_ARGUMENT, setGlyphSize,     AFTER_RELAYOUT,         REQUEST_NONE},
-    {COMMAND_SAVE,                        G,   WHOLE_WORD, NO_ARGUMENT,      save,             AFTER_NOTHING,          REQUEST_NONE},
-    {COMMAND_SAVE_AS,                     G,   WHOLE_WORD, NO_ARGUMENT,      saveAs,           AFTER_NOTHING,          REQUEST_NONE},
-    {COMMAND_REVERT,                      G,   WHOLE_WORD, NO_ARGUMENT,      revert,           AFTER_NOTHING,          REQUEST_NONE},
-    {COMMAND_RECONFIGURE,                 G,   WHOLE_WORD, NO_ARGUMENT,      reconfigure,      AFTER_NOTHING,          REQUEST_NONE},
-    {COMMAND_TOGGLE_WINDOW,               G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_TOGGLE_WINDOW},
-    {COMMAND_TOGGLE_SHADED,               G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_TOGGLE_SHADED},
-    {COMMAND_TOGGLE_STICKY,               G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_TOGGLE_STICKY},
-    {COMMAND_TOGGLE_ALWAYS_ON_TOP,        G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_TOGGLE_ALWAYS_ON_TOP},
-    {COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE,  G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE},
-    {COMMAND_ABOUT,                       G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_SHOW_ABOUT},
-    {COMMAND_UNDO,                        G,   WHOLE_WORD, NO_ARGUMENT,      undo,             AFTER_NOTHING,          REQUEST_NONE},
-    {COMMAND_REDO,                        G,   WHOLE_WORD, NO_ARGUMENT,      redo,             AFTER_NOTHING,          REQUEST_NONE},
-    {COMMAND_SNAPSHOT,                    G,   WHOLE_WORD, TEXT_ARGUMENT,    snapshot,         AFTER_NOTHING,          REQUEST_SNAPSHOT},
-    {COMMAND_TOGGLE_FOLLOW_STYLE_FILE,    G,   WHOLE_WORD, NO_ARGUMENT,      NULL,             AFTER_NOTHING,          REQUEST_TOGGLE_FOLLOW_STYLE_FILE},
-    {COMMAND_CHECK_STYLE,                 G,   WHOLE_WORD, NO_ARGUMENT,      checkStyle,       AFTER_NOTHING,          REQUEST_NONE},
+    /* word                               needs match       argument          verb              request */
+    {COMMAND_SET_APPEARANCE,              E,    WHOLE_WORD, WORD_ARGUMENT,    setAppearance,    REQUEST_NONE},
+    {COMMAND_TOGGLE_INTERLACED,           E,    WHOLE_WORD, NO_ARGUMENT,      toggleInterlaced, REQUEST_NONE},
+    {COMMAND_TOGGLE_BORDER,               E,    WHOLE_WORD, NO_ARGUMENT,      toggleBorder,     REQUEST_NONE},
+    {COMMAND_SET_BORDER_WIDTH,            E,    WHOLE_WORD, INTEGER_ARGUMENT, setBorderWidth,   REQUEST_NONE},
+    {COMMAND_SET_COLOR,                   E,    ANY_PART,   COLOR_ARGUMENT,   setColor,         REQUEST_NONE},
+    {COMMAND_SET_MARGIN_WIDTH,            E,    WHOLE_WORD, INTEGER_ARGUMENT, setMarginWidth,   REQUEST_NONE},
+    {COMMAND_SET_HANDLE_HEIGHT,           E,    WHOLE_WORD, INTEGER_ARGUMENT, setHandleHeight,  REQUEST_NONE},
+    {COMMAND_SET_FONT,                    E,    WHOLE_WORD, TEXT_ARGUMENT,    setFont,          REQUEST_NONE},
+    {COMMAND_SET_PRESET_FONT,             E,    WHOLE_WORD, TEXT_ARGUMENT,    setPresetFont,    REQUEST_NONE},
+    {COMMAND_SET_FONT_HEIGHT,             E,    WHOLE_WORD, INTEGER_ARGUMENT, setFontHeight,    REQUEST_NONE},
+    {COMMAND_SET_FONT_WEIGHT,             E,    WHOLE_WORD, WORD_ARGUMENT,    setFontWeight,    REQUEST_NONE},
+    {COMMAND_TOGGLE_TEXT_SHADOW,          E,    WHOLE_WORD, NO_ARGUMENT,      toggleTextShadow, REQUEST_NONE},
+    {COMMAND_SET_ALIGNMENT,               E,    WHOLE_WORD, WORD_ARGUMENT,    setAlignment,     REQUEST_NONE},
+    {COMMAND_CLONE,                       E,    WHOLE_WORD, WORD_ARGUMENT,    clone,            REQUEST_NONE},
+    {COMMAND_CHOOSE_COLOR_1,              E,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_1},
+    {COMMAND_CHOOSE_COLOR_2,              E,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_2},
+    {COMMAND_CHOOSE_COLOR_3,              E,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_3},
+    {COMMAND_CHOOSE_COLOR_4,              E,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_4},
+    {COMMAND_CHOOSE_FONT,                 E,    WHOLE_WORD, NO_ARGUMENT,      chooseFont,       REQUEST_NONE},
+    {COMMAND_SET_GLYPH_SIZE,              G,    WHOLE_WORD, INTEGER_ARGUMENT, setGlyphSize,     REQUEST_NONE},
+    {COMMAND_SAVE,                        G,    WHOLE_WORD, NO_ARGUMENT,      save,             REQUEST_NONE},
+    {COMMAND_SAVE_AS,                     G,    WHOLE_WORD, NO_ARGUMENT,      saveAs,           REQUEST_NONE},
+    {COMMAND_REVERT,                      G,    WHOLE_WORD, NO_ARGUMENT,      revert,           REQUEST_NONE},
+    {COMMAND_RECONFIGURE,                 G,    WHOLE_WORD, NO_ARGUMENT,      reconfigure,      REQUEST_NONE},
+    {COMMAND_TOGGLE_WINDOW,               G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_WINDOW},
+    {COMMAND_TOGGLE_SHADED,               G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_SHADED},
+    {COMMAND_TOGGLE_STICKY,               G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_STICKY},
+    {COMMAND_TOGGLE_ALWAYS_ON_TOP,        G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_ALWAYS_ON_TOP},
+    {COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE,  G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE},
+    {COMMAND_ABOUT,                       G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_SHOW_ABOUT},
+    {COMMAND_UNDO,                        G,    WHOLE_WORD, NO_ARGUMENT,      undo,             REQUEST_NONE},
+    {COMMAND_REDO,                        G,    WHOLE_WORD, NO_ARGUMENT,      redo,             REQUEST_NONE},
+    {COMMAND_SNAPSHOT,                    G,    WHOLE_WORD, TEXT_ARGUMENT,    snapshot,         REQUEST_SNAPSHOT},
+    {COMMAND_TOGGLE_FOLLOW_STYLE_FILE,    G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_FOLLOW_STYLE_FILE},
+    {COMMAND_CHECK_STYLE,                 G,    WHOLE_WORD, NO_ARGUMENT,      checkStyle,       REQUEST_NONE},
 };
 
 #undef E
@@ -280,24 +265,39 @@ static bool matches(const CommandRow* row, const char* word)
     return equalsIgnoringCase(word, row->word);
 }
 
-/* The first row of that kind, in table order, whose word matches. */
-static const CommandRow* findCommand(int kind, const char* word)
+/* The first row of that need, in table order, whose word matches. */
+static const CommandRow* findCommand(Needs needs, const char* word)
 {
     for (size_t i = 0; i < dimof(commandRows); i++)
-        if (commandRows[i].kind == kind && matches(&commandRows[i], word))
+        if (commandRows[i].needs == needs && matches(&commandRows[i], word))
             return &commandRows[i];
     return NULL;
 }
 
+/* An argument that is no value of its kind answers the refusal. */
+static bool readArgument(ArgumentKind kind, EditInput* input, FollowUp* refusal)
+{
+    if (kind == INTEGER_ARGUMENT && !readIntegerArgument(input->argument, &input->number)) {
+        *refusal = statusOnly("Not a number: %s", input->argument);
+        return false;
+    }
+    if (kind != COLOR_ARGUMENT)
+        return true;
+    ColorReading reading = readColorArgument(input->argument, &input->color);
+    if (reading == NOT_A_COLOR)
+        *refusal = statusOnly("Not a colour: %s", input->argument);
+    else if (reading == COLOR_UNREADABLE)
+        *refusal = statusOnly("Cannot read the colour without a temporary folder: %s", input->argument);
+    return reading == COLOR_READ;
+}
+
 static FollowUp runCommand(const CommandRow* row, ElementStyle* element, const char* word, const char* argument)
 {
-    Command command = {word, argument, 0, RGB(0, 0, 0)};
-    if (row->argument == INTEGER_ARGUMENT)
-        command.number = readIntegerArgument(argument);
-    else if (row->argument == COLOR_ARGUMENT)
-        command.color = readColorArgument(argument);
-    FollowUp result = row->body ? row->body(element, &command) : nothingMore();
-    result.redraw |= row->redraw;
+    EditInput input = {0, word, argument, 0, RGB(0, 0, 0)};
+    FollowUp result;
+    if (!readArgument(row->argument, &input, &result))
+        return result;
+    result = row->verb ? row->verb(element, &input) : followUp(AFTER_NOTHING);
     if (row->request != REQUEST_NONE)
         result.request = row->request;
     return result;
@@ -306,7 +306,7 @@ static FollowUp runCommand(const CommandRow* row, ElementStyle* element, const c
 FollowUp interpretCommand(char* text)
 {
     if (!IsInString(text, COMMAND_PREFIX))
-        return nothingMore();
+        return followUp(AFTER_NOTHING);
     char first[TEXT_SIZE] = "";
     char word[TEXT_SIZE] = "";
     char rest[TEXT_SIZE] = "";
@@ -314,10 +314,12 @@ FollowUp interpretCommand(char* text)
     BBTokenize(text, tokens, dimof(tokens), rest);
     trimTrailingBlanks(rest);
     ElementStyle* selected = editorState.selected;
-    const CommandRow* row = selected ? findCommand(ELEMENT_COMMAND, word) : NULL;
+    const CommandRow* row = selected ? findCommand(NEEDS_SELECTION, word) : NULL;
     if (row == NULL)
-        row = findCommand(GLOBAL_COMMAND, word);
-    if (row == NULL)
-        return nothingMore();
-    return runCommand(row, selected, word, rest);
+        row = findCommand(NEEDS_NOTHING, word);
+    if (row != NULL)
+        return runCommand(row, selected, word, rest);
+    if (findCommand(NEEDS_SELECTION, word) != NULL)
+        return selectFirst(word);
+    return statusOnly("Unknown command: %s", word);
 }

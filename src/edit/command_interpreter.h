@@ -7,7 +7,9 @@
  * words are in command_words.h, the argument rules in command_arguments.h,
  * and the commands themselves are one table in command_interpreter.cpp:
  * element commands are looked for only while an element is selected, then
- * the commands that need none. Unknown words are ignored without a message.
+ * the commands that need none. A word of neither, or an element command
+ * while none is selected, answers a status text that says so; a text
+ * without the prefix is another plugin's and answers nothing.
  *
  * Long texts: the shell copies at most 4095 characters of a broadcast into
  * its 4096-byte buffer, and whatever lies beyond is cut off, not refused;

@@ -26,7 +26,7 @@ enum { VALUE_SETS = EDIT_HISTORY_STEPS + 1 };
 
 struct EditHistory {
     EditedValues sets[VALUE_SETS]; /* ring: before the oldest step, then after each */
-    int redraw[VALUE_SETS];        /* Redraw flags of the change that led to a set */
+    Redraw redraw[VALUE_SETS];     /* of the change that led to a set */
     int oldest;                    /* ring index of the set before the oldest step */
     int stepCount;                 /* steps held, 0 to EDIT_HISTORY_STEPS */
     int applied;                   /* steps in effect; those above them can be redone */
@@ -136,7 +136,7 @@ static void dropOldestStep(void)
     history.applied--;
 }
 
-void recordEdit(int redraw)
+void recordEdit(Redraw redraw)
 {
     if (!historyIsCurrent()) {
         startHistory();
@@ -158,14 +158,14 @@ void recordEdit(int redraw)
 /* Shadows always, since they are not kept; then what the change needed. */
 static FollowUp followUpOfStep(int step)
 {
-    int redraw = history.redraw[ringIndex(step)];
+    Redraw redraw = history.redraw[ringIndex(step)];
     return followUp(REDRAW_SHADOWS | ((redraw & REDRAW_RELAYOUT) ? REDRAW_RELAYOUT : REDRAW_REPAINT));
 }
 
 FollowUp undoEdit(void)
 {
     if (!historyIsCurrent() || history.applied == 0)
-        return followUp(AFTER_NOTHING);
+        return statusOnly("Nothing to undo");
     FollowUp result = followUpOfStep(history.applied);
     history.applied--;
     restoreValues(valuesAfter(history.applied));
@@ -175,7 +175,7 @@ FollowUp undoEdit(void)
 FollowUp redoEdit(void)
 {
     if (!historyIsCurrent() || history.applied == history.stepCount)
-        return followUp(AFTER_NOTHING);
+        return statusOnly("Nothing to redo");
     history.applied++;
     restoreValues(valuesAfter(history.applied));
     return followUpOfStep(history.applied);

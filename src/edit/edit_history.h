@@ -33,14 +33,16 @@ void prepareEditHistory(void);
  * the history holds now, so they become a new step, and the steps that
  * were undone are gone. A load during the change starts a new history
  * instead: its records replace everything. */
-void recordEdit(int redraw);
+void recordEdit(Redraw redraw);
 
-/* Undoes the last step in effect (nothing when there is none) and answers
- * what must follow: a relayout where the change had one (a size may
- * change), else shadows and a repaint. The selection stays as it is. */
+/* Undoes the last step in effect and answers what must follow: a relayout
+ * where the change had one (a size may change), else shadows and a
+ * repaint. The selection stays as it is. Without a step to undo it says
+ * so, and nothing else. */
 FollowUp undoEdit(void);
 
-/* Does the last undone step again, with the same follow-up. */
+/* Does the last undone step again, with the same follow-up; says so when
+ * there is none. */
 FollowUp redoEdit(void);
 
 /* Forgets every step; the next message starts a new history. */

@@ -1,14 +1,16 @@
 /* The editor's single global state: what is selected and what was pressed.
  *
  * Start reading the interactive editing here; then hit_test.h (which area
- * a point is in), mouse_actions.h (the mouse), key_editing.h (single keys,
- * with color_arithmetic.h, color_slots.h, style_cycles.h and
+ * a point is in), mouse_actions.h (the mouse), verbs.h (the verbs the keys
+ * and the commands share, and what they hand them), key_editing.h (single
+ * keys, with color_arithmetic.h, color_slots.h, style_cycles.h and
  * font_presets.h), command_interpreter.h (broadcast commands, with
- * command_words.h and command_arguments.h), chooser_commands.h (what the
- * colour and font dialogs start from and how their answers apply),
- * menus.h (the right-click menus, which carry the same commands),
- * edit_history.h (undo and redo of all of these) and style_follow.h (what
- * a change of the style file on disk leads to).
+ * command_words.h and command_arguments.h), shown_parts.h (what of an
+ * element the preview shows: a change that would not show is refused with
+ * a word), chooser_commands.h (what the colour and font dialogs start from
+ * and how their answers apply), menus.h (the right-click menus, which carry
+ * the same commands), edit_history.h (undo and redo of all of these) and
+ * style_follow.h (what a change of the style file on disk leads to).
  *
  * Dependencies: edit changes the style records (style/), reads the
  * geometry (render/) for the hit test and calls the host's menus and text

@@ -1,5 +1,6 @@
 #include "edit/font_presets.h"
 
+#include "render/preview_paint.h"
 #include "util/bounded_text.h"
 
 const char* const fontPresets[FONT_PRESET_COUNT] = {
@@ -21,4 +22,14 @@ void applyFontPreset(ElementStyle* element, const char* face)
 {
     copyText(element->font, sizeof element->font, face);
     element->fontHeight = PRESET_FONT_HEIGHT;
+}
+
+FollowUp afterFaceChange(Redraw redraw)
+{
+    FollowUp result = followUp(redraw);
+    char shown[FONT_NAME_SIZE];
+    if (!labelFontIsInstalled(shown, sizeof shown))
+        setStatusText(&result, "Font \"%s\" is not installed: the label shows \"%s\"",
+                      elementStyle(WindowLabelFocus)->font, shown);
+    return result;
 }

@@ -5,6 +5,7 @@
 #define VANTIGLAZE_FONT_PRESETS_H
 
 #include "style/element_style.h"
+#include "util/follow_up.h"
 
 enum { FONT_PRESET_COUNT = 13, PRESET_FONT_HEIGHT = 12 };
 
@@ -21,5 +22,11 @@ const char* nextFontPreset(const char* font);
 
 /* The face as a preset is taken, by the menu or the key: at the preset height. */
 void applyFontPreset(ElementStyle* element, const char* face);
+
+/* What follows a change of the label face: the redraw, and when the
+ * platform has no font of that face (the presets are pixel fonts most
+ * machines lack), the status text that says so and names the face the
+ * labels are shown in instead. */
+FollowUp afterFaceChange(Redraw redraw);
 
 #endif

@@ -1,41 +1,47 @@
 /* Single keys edit the selected element: one table of keys, each row the
- * characters that choose it, what it does, and what must follow it. A
- * character of no row is a colour edit (the second table). Keys are told
- * by their character, so case matters where a row lists only one.
+ * characters that choose it, whether it needs a selection, and its verb
+ * (verbs.h), which answers what must follow it. A character of no row is a
+ * colour edit (the second table). Keys are told by their character, so case
+ * matters where a row lists only one.
  *
- * Without a selection every key is ignored, but for the history keys
- * Ctrl+Z and Ctrl+Y (undo and redo), which act on the style as a whole, as
- * their commands do. A handler that finds its key does not apply (a border
- * colour on an element that draws no border) answers false, and then
- * nothing follows either. */
+ * Without a selection every key says to select an element first, but for
+ * the history keys Ctrl+Z and Ctrl+Y (undo and redo), which act on the
+ * style as a whole, as their commands do. A key whose change would not show
+ * on the selected element (a border colour where no border is drawn)
+ * changes nothing and says why. */
 #include "edit/key_editing.h"
 
 #include <string.h>
 
 #include "edit/color_arithmetic.h"
 #include "edit/color_slots.h"
-#include "edit/edit_history.h"
 #include "edit/editor_state.h"
+#include "edit/font_presets.h"
+#include "edit/shown_parts.h"
 #include "edit/style_cycles.h"
+#include "edit/verbs.h"
 
-typedef bool (*KeyHandler)(ElementStyle* element, unsigned char key);
+/* The characters Ctrl+Z and Ctrl+Y give. */
+#define CTRL_Z "\x1a"
+#define CTRL_Y "\x19"
 
 struct KeyRow {
     const char* characters;
-    KeyHandler handler;
-    int redraw; /* Redraw flags of what follows */
+    Needs needs;
+    Verb verb;
 };
 
-static bool chooseColorSlot(ElementStyle* element, unsigned char key)
+static FollowUp chooseColorSlot(ElementStyle* element, const EditInput* input)
 {
-    editorState.colorSlot = COLOR_SLOT_1 + (key - '1');
-    return true;
+    editorState.colorSlot = COLOR_SLOT_1 + (input->key - '1');
+    return followUp(AFTER_NOTHING);
 }
 
-static bool chooseColorChannel(ElementStyle* element, unsigned char key)
+static FollowUp chooseColorChannel(ElementStyle* element, const EditInput* input)
 {
+    unsigned char key = input->key;
     editorState.colorChannel = key == 'r' ? CHANNEL_RED : key == 'g' ? CHANNEL_GREEN : CHANNEL_BLUE;
-    return true;
+    return followUp(AFTER_NOTHING);
 }
 
 /* The colour of the screen pixel under the cursor, whatever window shows
@@ -53,59 +59,83 @@ static bool screenColorUnderCursor(COLORREF* color)
     return *color != CLR_INVALID;
 }
 
-/* Taken whether or not the element draws a border or a background. */
-static bool pickScreenColor(ElementStyle* element, unsigned char key)
+static FollowUp pickScreenColor(ElementStyle* element, const EditInput* input)
 {
     COLORREF color;
     if (!screenColorUnderCursor(&color))
-        return false;
-    writeSlotColor(element, editorState.colorSlot, color);
-    return true;
+        return statusOnly("No screen colour under the cursor to pick");
+    return setSlotColor(element, editorState.colorSlot, color);
 }
 
-static bool nextTexture(ElementStyle* element, unsigned char key)
+static FollowUp nextFont(ElementStyle* element, const EditInput* input)
 {
-    stepTexture(element, editorState.hitArea);
-    return true;
-}
-
-static bool nextFont(ElementStyle* element, unsigned char key)
-{
+    FollowUp refusal;
+    if (cannotShow(element, SHOWN_PRESET_FONT, &refusal))
+        return refusal;
     stepFontPreset(element);
-    return true;
+    return afterFaceChange(AFTER_RELAYOUT);
 }
 
-static bool swapColors(ElementStyle* element, unsigned char key)
+static FollowUp swapColors(ElementStyle* element, const EditInput* input)
 {
+    FollowUp refusal;
+    if (cannotShow(element, SHOWN_BACKGROUND, &refusal))
+        return refusal;
     COLORREF color = element->color;
     element->color = element->colorTo;
     element->colorTo = color;
-    return true;
+    return followUp(AFTER_SHADOWS_REPAINT);
 }
 
-static bool toggleInterlaced(ElementStyle* element, unsigned char key)
+static FollowUp nextBevelPosition(ElementStyle* element, const EditInput* input)
 {
-    element->interlaced = !element->interlaced;
-    return true;
-}
-
-static bool nextBevelPosition(ElementStyle* element, unsigned char key)
-{
+    FollowUp refusal;
+    if (cannotShow(element, SHOWN_BEVEL_POSITION, &refusal))
+        return refusal;
     element->bevelPosition = element->bevelPosition == BEVEL_POSITION_1 ? BEVEL_POSITION_2 : BEVEL_POSITION_1;
-    return true;
+    return followUp(AFTER_REPAINT);
 }
 
-static bool nextBevelStyle(ElementStyle* element, unsigned char key)
+static FollowUp nextBevelStyle(ElementStyle* element, const EditInput* input)
 {
+    FollowUp refusal;
+    if (cannotShow(element, SHOWN_BACKGROUND, &refusal))
+        return refusal;
     int style = element->bevelStyle;
     element->bevelStyle = style == BEVEL_FLAT ? BEVEL_RAISED : style == BEVEL_RAISED ? BEVEL_SUNKEN : BEVEL_FLAT;
-    return true;
+    return followUp(AFTER_REPAINT);
 }
 
-static bool toggleBorder(ElementStyle* element, unsigned char key)
+/* ---- what a key is called in a status text ---- */
+
+enum { KEY_NAME_SIZE = 32 };
+
+struct KeyName {
+    unsigned char character;
+    const char* name;
+};
+
+static const KeyName keyNames[] = {
+    {' ',  "Space"},
+    {'\b', "Backspace"},
+    {'\t', "Tab"},
+    {'\r', "Enter"},
+    {0x1b, "Esc"},
+    {0x7f, "Ctrl+Backspace"},
+};
+
+/* Other control characters are Ctrl with a letter (1 is Ctrl+A). */
+static void nameKey(unsigned char character, char* name, size_t size)
 {
-    element->border = !element->border;
-    return true;
+    for (size_t i = 0; i < dimof(keyNames); i++)
+        if (keyNames[i].character == character) {
+            copyText(name, size, keyNames[i].name);
+            return;
+        }
+    if (character < ' ')
+        formatText(name, size, "Ctrl+%c", '@' + character);
+    else
+        formatText(name, size, "%c", character);
 }
 
 /* ---- the colour edit: every character of no row above ---- */
@@ -121,15 +151,16 @@ static COLORREF invert(COLORREF color, int channel) { return invertColor(color);
 struct ColorChangeRow {
     const char* characters;
     ColorChange change;
+    bool needsChannel; /* changes nothing until a channel is chosen */
 };
 
 static const ColorChangeRow colorChangeRows[] = {
-    {"+",  raiseChannel},
-    {"-",  lowerChannel},
-    {"*",  brighten},
-    {"/",  darken},
-    {"cC", shiftColor},
-    {"nN", invert},
+    {"+",  raiseChannel, true},
+    {"-",  lowerChannel, true},
+    {"*",  brighten,     false},
+    {"/",  darken,       false},
+    {"cC", shiftColor,   false},
+    {"nN", invert,       false},
 };
 
 static bool hasCharacter(const char* characters, unsigned char key)
@@ -137,40 +168,50 @@ static bool hasCharacter(const char* characters, unsigned char key)
     return key != '\0' && strchr(characters, key) != NULL;
 }
 
-static COLORREF changedColor(COLORREF color, unsigned char key)
+static const ColorChangeRow* colorChangeOfKey(unsigned char key)
 {
     for (size_t i = 0; i < dimof(colorChangeRows); i++)
         if (hasCharacter(colorChangeRows[i].characters, key))
-            return colorChangeRows[i].change(color, editorState.colorChannel);
-    return color;
+            return &colorChangeRows[i];
+    return NULL;
 }
 
-/* The slot's colour goes back even when the character changed nothing, so
- * a border colour still gets its width. */
-static bool editColor(ElementStyle* element, unsigned char key)
+/* A character of neither table is no key of the editor ("R" is none: the
+ * channel keys are lower case). */
+static FollowUp editColor(ElementStyle* element, const EditInput* input)
 {
+    const ColorChangeRow* change = colorChangeOfKey(input->key);
+    if (change == NULL) {
+        char name[KEY_NAME_SIZE];
+        nameKey(input->key, name, sizeof name);
+        return statusOnly("Not an editing key: %s", name);
+    }
     int slot = editorState.colorSlot;
-    if (slot == COLOR_SLOT_4 && (!element->border || element->parentRelative))
-        return false;
-    writeSlotColor(element, slot, changedColor(slotColor(element, slot), key));
-    return true;
+    FollowUp refusal;
+    if (slotCannotShow(element, slot, &refusal))
+        return refusal;
+    if (change->needsChannel && editorState.colorChannel == CHANNEL_NONE)
+        return statusOnly("Choose a channel first: r, g or b");
+    return setSlotColor(element, slot, change->change(slotColor(element, slot), editorState.colorChannel));
 }
 
 static const KeyRow keyRows[] = {
-    /* characters  handler             afterwards */
-    {"1234",       chooseColorSlot,    AFTER_NOTHING},
-    {"rgb",        chooseColorChannel, AFTER_NOTHING},
-    {" ",          pickScreenColor,    AFTER_SHADOWS_REPAINT},
-    {"tT",         nextTexture,        AFTER_SHADOWS_REPAINT},
-    {"fF",         nextFont,           AFTER_RELAYOUT},
-    {"sS",         swapColors,         AFTER_SHADOWS_REPAINT},
-    {"iI",         toggleInterlaced,   AFTER_REPAINT},
-    {"pP",         nextBevelPosition,  AFTER_REPAINT},
-    {"lL",         nextBevelStyle,     AFTER_REPAINT},
-    {"oO",         toggleBorder,       AFTER_RELAYOUT},
+    /* characters  needs            verb */
+    {CTRL_Z,       NEEDS_NOTHING,   undo},
+    {CTRL_Y,       NEEDS_NOTHING,   redo},
+    {"1234",       NEEDS_SELECTION, chooseColorSlot},
+    {"rgb",        NEEDS_SELECTION, chooseColorChannel},
+    {" ",          NEEDS_SELECTION, pickScreenColor},
+    {"tT",         NEEDS_SELECTION, nextTexture},
+    {"fF",         NEEDS_SELECTION, nextFont},
+    {"sS",         NEEDS_SELECTION, swapColors},
+    {"iI",         NEEDS_SELECTION, toggleInterlaced},
+    {"pP",         NEEDS_SELECTION, nextBevelPosition},
+    {"lL",         NEEDS_SELECTION, nextBevelStyle},
+    {"oO",         NEEDS_SELECTION, toggleBorder},
 };
 
-static const KeyRow colorEditRow = {"", editColor, AFTER_SHADOWS_REPAINT};
+static const KeyRow colorEditRow = {"", NEEDS_SELECTION, editColor};
 
 static const KeyRow* rowOfKey(unsigned char key)
 {
@@ -180,29 +221,15 @@ static const KeyRow* rowOfKey(unsigned char key)
     return &colorEditRow;
 }
 
-/* The characters Ctrl+Z and Ctrl+Y give. */
-enum { CHARACTER_CTRL_Y = 25, CHARACTER_CTRL_Z = 26 };
-
-struct HistoryKeyRow {
-    unsigned char character;
-    FollowUp (*run)(void);
-};
-
-static const HistoryKeyRow historyKeyRows[] = {
-    {CHARACTER_CTRL_Z, undoEdit},
-    {CHARACTER_CTRL_Y, redoEdit},
-};
-
 FollowUp onCharacter(unsigned char character)
 {
-    for (size_t i = 0; i < dimof(historyKeyRows); i++)
-        if (historyKeyRows[i].character == character)
-            return historyKeyRows[i].run();
-    ElementStyle* element = editorState.selected;
-    if (element == NULL)
-        return followUp(AFTER_NOTHING);
     const KeyRow* row = rowOfKey(character);
-    if (!row->handler(element, character))
-        return followUp(AFTER_NOTHING);
-    return followUp(row->redraw);
+    ElementStyle* element = editorState.selected;
+    if (row->needs == NEEDS_SELECTION && element == NULL) {
+        char name[KEY_NAME_SIZE];
+        nameKey(character, name, sizeof name);
+        return selectFirst(name);
+    }
+    EditInput input = {character, "", "", 0, RGB(0, 0, 0)};
+    return row->verb(element, &input);
 }

@@ -9,10 +9,12 @@
 #include "edit/editor_state.h"
 #include "edit/font_presets.h"
 #include "edit/hit_test.h"
+#include "edit/shown_parts.h"
 #include "style/style_globals.h"
 #include "style/style_words.h"
 #include "style/style_writer.h"
 #include "util/product_texts.h"
+#include "util/table_order.h"
 
 Menu* keptMenu;
 
@@ -120,12 +122,12 @@ static Menu* buildMainMenu(const MenuState* state)
 enum Foreground { NO_FOREGROUND, TEXT_FOREGROUND, GLYPH_FOREGROUND };
 
 struct ElementMenuRow {
-    ElementId element;    /* the row's own place in the table: checked below */
-    int foreground;       /* Foreground: the colour shown as "Text:" or "Glyph:" */
-    bool title;           /* no ParentRelative; "HandleHeight:" last, after a separator */
-    bool font;            /* the Font submenu: the face both labels use */
-    bool margin;          /* "MarginWidth:": one of the margins the layout uses */
-    bool handleHeight;    /* "HandleHeight:" before the Clone submenu */
+    ElementId element;     /* the row's own place in the table: checked below */
+    Foreground foreground; /* the colour shown as "Text:" or "Glyph:" */
+    bool title;            /* no ParentRelative; "HandleHeight:" last, after a separator */
+    bool font;             /* the Font submenu: the face both labels use */
+    bool margin;           /* "MarginWidth:": one of the margins the layout uses */
+    bool handleHeight;     /* "HandleHeight:" before the Clone submenu */
 };
 
 static constexpr ElementMenuRow elementMenuRows[ELEMENT_COUNT] = {
@@ -145,14 +147,8 @@ static constexpr ElementMenuRow elementMenuRows[ELEMENT_COUNT] = {
 
 /* The table is read by element, so a row out of order, or one missing,
  * would build another element's menu: the build stops instead. */
-static constexpr bool elementMenuRowsInOrder(void)
-{
-    for (int i = 0; i < ELEMENT_COUNT; i++)
-        if (elementMenuRows[i].element != i)
-            return false;
-    return true;
-}
-static_assert(elementMenuRowsInOrder(), "every row of elementMenuRows stands at the place of its element");
+static_assert(rowsInKeyOrder(elementMenuRows, &ElementMenuRow::element),
+              "every row of elementMenuRows stands at the place of its element");
 
 enum {
     BORDER_WIDTH_MAX = 30,
@@ -272,14 +268,15 @@ static int shownColors(const ElementStyle* element, const ElementMenuRow* row, C
         items[count++] = ColorItem{"Text", COMMAND_SET_COLOR_3, COMMAND_CHOOSE_COLOR_3, element->textColor};
     else if (row->foreground == GLYPH_FOREGROUND)
         items[count++] = ColorItem{"Glyph", COMMAND_SET_COLOR_3, COMMAND_CHOOSE_COLOR_3, element->textColor};
-    if (element->border)
+    if (shows(element, SHOWN_BORDER_LOOK))
         items[count++] = ColorItem{"Border", COMMAND_SET_COLOR_4, COMMAND_CHOOSE_COLOR_4, element->borderColor};
     return count;
 }
 
-/* May stay empty: a parent-relative element without a foreground or a
- * border has no colour to show. The colours to type come first, then the
- * same colours again for the colour dialog. */
+/* May stay empty: a parent-relative element without a foreground has no
+ * colour to show, not even its border's, which is drawn around a background
+ * only. The colours to type come first, then the same colours again for the
+ * colour dialog. */
 static Menu* colorMenu(const ElementStyle* element, const ElementMenuRow* row)
 {
     Menu* menu = MakeMenu("Color");

@@ -11,58 +11,70 @@
 #include "edit/hit_test.h"
 #include "edit/info_paging.h"
 #include "edit/menus.h"
-#include "edit/style_cycles.h"
+#include "edit/shown_parts.h"
+#include "edit/verbs.h"
 
 static bool keyDown(int virtualKey)
 {
     return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
 }
 
-static void select(const Hit& hit)
+/* The status bar hears of the selection whenever a press changes it, so
+ * that it never names an element that is no longer the one keys edit. */
+static FollowUp select(const Hit& hit)
 {
+    ElementStyle* before = editorState.selected;
     editorState.hitArea = hit.hitArea;
     editorState.selected = hit.element;
+    if (hit.element == before)
+        return followUp(AFTER_NOTHING);
+    if (hit.element == NULL)
+        return statusOnly("Nothing selected");
+    return statusOnly("Selected: %s", elementName(hit.element));
 }
 
 /* Only with the left button down, and only over a label: the system then
  * moves the window while the button is held, and no client press or
  * release reaches us for it. */
-LRESULT onCaptionHit(const PreviewGeometry* geometry, POINT cursor)
+LRESULT onCaptionHit(const PreviewGeometry* geometry, POINT cursor, FollowUp* selection)
 {
+    *selection = followUp(AFTER_NOTHING);
     if (!keyDown(VK_LBUTTON))
         return HTCLIENT;
     Hit hit = labelHitAt(geometry, cursor, keyDown(VK_MENU));
     if (hit.hitArea == HIT_NONE)
         return HTCLIENT;
-    select(hit);
+    *selection = select(hit);
     return HTCAPTION;
 }
 
 FollowUp onLeftPress(const PreviewGeometry* geometry, POINT point)
 {
-    select(hitAt(geometry, point, keyDown(VK_MENU)));
-    return followUp(AFTER_REPAINT); /* a focused button shows pressed */
+    FollowUp result = select(hitAt(geometry, point, keyDown(VK_MENU)));
+    result.redraw = AFTER_REPAINT; /* a focused button shows pressed */
+    return result;
 }
 
-/* What releasing the left button does, by the area of the press. */
+/* What releasing the left button over a focused button does, by the
+ * button pressed (1 to 6, from the left). */
 struct ReleaseAction {
-    int hitArea;
-    int request; /* ShellRequest */
+    int button;
+    ShellRequest request;
 };
 
 static const ReleaseAction releaseActions[] = {
-    {HIT_FOCUSED_BUTTON_1 + 0, REQUEST_TOGGLE_SHADED},
-    {HIT_FOCUSED_BUTTON_1 + 1, REQUEST_TOGGLE_STICKY},
-    {HIT_FOCUSED_BUTTON_1 + 2, REQUEST_TOGGLE_ALWAYS_ON_TOP},
-    {HIT_FOCUSED_BUTTON_1 + 3, REQUEST_TOGGLE_WINDOW},
-    {HIT_FOCUSED_BUTTON_1 + 4, REQUEST_TOGGLE_GAP},
-    {HIT_FOCUSED_BUTTON_1 + 5, REQUEST_TOGGLE_WINDOW},
+    {1, REQUEST_TOGGLE_SHADED},
+    {2, REQUEST_TOGGLE_STICKY},
+    {3, REQUEST_TOGGLE_ALWAYS_ON_TOP},
+    {4, REQUEST_TOGGLE_WINDOW},
+    {5, REQUEST_TOGGLE_GAP},
+    {6, REQUEST_TOGGLE_WINDOW},
 };
 
-static int releaseRequest(int hitArea)
+static ShellRequest releaseRequest(int hitArea)
 {
     for (size_t i = 0; i < dimof(releaseActions); i++)
-        if (releaseActions[i].hitArea == hitArea)
+        if (HIT_FOCUSED_BUTTON_1 + releaseActions[i].button - 1 == hitArea)
             return releaseActions[i].request;
     return REQUEST_NONE;
 }
@@ -95,10 +107,9 @@ FollowUp onLabelDoubleClick(const PreviewGeometry* geometry, POINT point)
 /* With Ctrl the selection stays and the release opens the main menu. */
 FollowUp onRightPress(const PreviewGeometry* geometry, POINT point)
 {
-    if (keyDown(VK_CONTROL))
-        editorState.hitArea = HIT_NONE;
-    else
-        select(hitAt(geometry, point, keyDown(VK_MENU)));
+    if (!keyDown(VK_CONTROL))
+        return select(hitAt(geometry, point, keyDown(VK_MENU)));
+    editorState.hitArea = HIT_NONE;
     return followUp(AFTER_NOTHING);
 }
 
@@ -114,8 +125,11 @@ FollowUp onMiddlePress(const PreviewGeometry* geometry, POINT point)
 {
     if (keyDown(VK_CONTROL))
         return shellRequest(REQUEST_FLASH_TASK);
-    select(hitAt(geometry, point, keyDown(VK_MENU)));
-    FollowUp result = cycleTexture();
+    FollowUp selection = select(hitAt(geometry, point, keyDown(VK_MENU)));
+    EditInput input = {0, "", "", 0, RGB(0, 0, 0)};
+    FollowUp result = nextTexture(editorState.selected, &input);
+    if (result.statusText[0] == '\0') /* why the texture did not change comes first */
+        copyText(result.statusText, sizeof result.statusText, selection.statusText);
     editorState.hitArea = HIT_NONE;
     return result;
 }

@@ -14,8 +14,10 @@
 #include "util/follow_up.h"
 
 /* WM_NCHITTEST with the cursor in window coordinates: HTCAPTION to let the
- * system drag the window by a label, HTCLIENT everywhere else. */
-LRESULT onCaptionHit(const PreviewGeometry* geometry, POINT cursor);
+ * system drag the window by a label, HTCLIENT everywhere else. What must
+ * follow it (a status text when the label is a new selection) goes to
+ * *selection, since the answer to the message is the hit code. */
+LRESULT onCaptionHit(const PreviewGeometry* geometry, POINT cursor, FollowUp* selection);
 
 FollowUp onLeftPress(const PreviewGeometry* geometry, POINT point);
 FollowUp onLeftRelease(const PreviewGeometry* geometry, POINT point);

@@ -38,12 +38,6 @@ void stepTexture(ElementStyle* element, int hitArea)
     /* any other value (255 without parentRelative) stays as it is */
 }
 
-FollowUp cycleTexture(void)
-{
-    stepTexture(editorState.selected, editorState.hitArea);
-    return followUp(AFTER_SHADOWS_REPAINT);
-}
-
 static bool isLabel(const ElementStyle* element)
 {
     return element == elementStyle(WindowLabelFocus) || element == elementStyle(WindowLabelUnfocus);

@@ -10,13 +10,11 @@
 #define VANTIGLAZE_STYLE_CYCLES_H
 
 #include "style/element_style.h"
-#include "util/follow_up.h"
 
-/* One step of the element's texture; hitArea is the area pressed now. */
+/* One step of the element's texture; hitArea is the area pressed now.
+ * Nothing for NULL. The verb of the key and the middle button is
+ * nextTexture (verbs.h). */
 void stepTexture(ElementStyle* element, int hitArea);
-
-/* Steps the selected element's texture (nothing when none is selected). */
-FollowUp cycleTexture(void);
 
 /* The label font, which window.label.focus carries for both labels, goes to
  * the next preset at the preset height, while either label is selected.

@@ -9,11 +9,8 @@
 
 void createPaintTools(PaintTools* tools, const PaintState* state)
 {
-    const ElementStyle* fontSource = elementStyle(WindowLabelFocus);
     tools->state = state;
-    tools->labelFont = CreateFontA(drawnFontHeight(), 0, 0, 0, fontSource->fontWeight, FALSE,
-                                   FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, fontSource->font);
+    tools->labelFont = createLabelFont();
     tools->glyphPens[PREVIEW_FOCUSED] = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonFocus)->picColor);
     tools->glyphPens[PREVIEW_UNFOCUSED] = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonUnfocus)->picColor);
     tools->pressedPen = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonPressed)->picColor);

@@ -4,6 +4,7 @@
 #ifndef VANTIGLAZE_PREVIEW_PAINT_H
 #define VANTIGLAZE_PREVIEW_PAINT_H
 
+#include <stddef.h>
 #include <windows.h>
 
 #include "render/preview_geometry.h"
@@ -37,6 +38,14 @@ inline bool isPressedButton(const PaintState* state, int button)
 }
 
 void createPaintTools(PaintTools* tools, const PaintState* state);
+
+/* The labels' font as window.label.focus describes it; the caller deletes it. */
+HFONT createLabelFont(void);
+
+/* Whether the platform draws the labels in the face window.label.focus
+ * names (compared without case); the face it draws them in goes to
+ * shownFace either way. Every object it makes is deleted again. */
+bool labelFontIsInstalled(char* shownFace, size_t size);
 void deletePaintTools(PaintTools* tools);
 
 /* Fills the rectangle with the element's background, bevel and border; a

@@ -21,7 +21,7 @@ static void requestHostReconfigure(void)
 typedef void (*RequestHandler)(void);
 
 struct RequestRow {
-    int request; /* ShellRequest */
+    ShellRequest request;
     RequestHandler handler;
 };
 
@@ -47,7 +47,7 @@ static const RequestRow requestRows[] = {
 typedef void (*TextRequestHandler)(const char* text);
 
 struct TextRequestRow {
-    int request; /* ShellRequest */
+    ShellRequest request;
     TextRequestHandler handler;
 };
 

@@ -89,7 +89,10 @@ static LRESULT captionHit(HWND window, WPARAM wParam, LPARAM lParam)
 {
     POINT cursor;
     GetCursorPos(&cursor);
-    return onCaptionHit(&previewGeometry, toWindowPoint(cursor));
+    FollowUp selection;
+    LRESULT hit = onCaptionHit(&previewGeometry, toWindowPoint(cursor), &selection);
+    carryOut(selection);
+    return hit;
 }
 
 static LRESULT mouseLeave(HWND window, WPARAM wParam, LPARAM lParam)
@@ -180,8 +183,8 @@ static FollowUp rightRelease(const PreviewGeometry* geometry, POINT point)
 struct MouseRoute {
     UINT message;
     PointHandler handler;
-    bool nonClient;   /* the point is in screen coordinates */
-    int leave;        /* LeaveTracking */
+    bool nonClient;      /* the point is in screen coordinates */
+    LeaveTracking leave;
 };
 
 static const MouseRoute mouseRoutes[] = {
@@ -200,7 +203,7 @@ static const MouseRoute mouseRoutes[] = {
     {WM_NCMBUTTONDOWN,   onMiddlePress,      true,     LEAVE_UNCHANGED},
 };
 
-static void watchLeave(HWND window, int leave)
+static void watchLeave(HWND window, LeaveTracking leave)
 {
     if (leave == LEAVE_UNCHANGED)
         return;

@@ -6,6 +6,9 @@
  * shell/carry_out.cpp). A change below the shell cannot reach the
  * window or the shell's own toggles, so it asks for them here.
  *
+ * A change that could not be made says why in its status text, and asks
+ * for nothing else: the user is never left guessing.
+ *
  * The order of carrying out is fixed: the request first (a toggle does its
  * own redraw and status text), then the redraw, then the status text. */
 #ifndef VANTIGLAZE_FOLLOW_UP_H
@@ -26,6 +29,17 @@ enum Redraw {
     AFTER_RELAYOUT = REDRAW_RELAYOUT,
     AFTER_SHADOWS_RELAYOUT = REDRAW_SHADOWS | REDRAW_RELAYOUT
 };
+
+/* Flags combined stay flags. */
+inline Redraw operator|(Redraw one, Redraw other)
+{
+    return (Redraw)((int)one | (int)other);
+}
+
+inline Redraw& operator|=(Redraw& flags, Redraw more)
+{
+    return flags = flags | more;
+}
 
 /* What only the shell can do: its window-state toggles and the messages to
  * the host's core window. */
@@ -51,13 +65,13 @@ enum ShellRequest {
 };
 
 struct FollowUp {
-    int redraw;                  /* Redraw flags */
-    int request;                 /* ShellRequest, carried out before the redraw */
+    Redraw redraw;               /* what the window needs */
+    ShellRequest request;        /* carried out before the redraw */
     char requestText[TEXT_SIZE]; /* what the request works on, as the user gave it; "" for nothing */
     char statusText[TEXT_SIZE];  /* for the host's toolbar, sent last; "" for none */
 };
 
-inline FollowUp followUp(int redraw)
+inline FollowUp followUp(Redraw redraw)
 {
     FollowUp result;
     result.redraw = redraw;
@@ -67,11 +81,19 @@ inline FollowUp followUp(int redraw)
     return result;
 }
 
-inline FollowUp shellRequest(int request)
+inline FollowUp shellRequest(ShellRequest request)
 {
     FollowUp result = followUp(AFTER_NOTHING);
     result.request = request;
     return result;
 }
+
+/* Sets the status text: STATUS_PREFIX, then the text made as formatText
+ * makes it, cut to the buffer. */
+void setStatusText(FollowUp* followUp, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+/* Nothing follows but that status text: what a change that could not be
+ * made answers. */
+FollowUp statusOnly(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 #endif

@@ -57,7 +57,13 @@ TEST(EditingScript, ASessionOfClicksAndKeysLeavesItsStateInTheFilesAndThePicture
                                    "--script", folder + "session.txt"});
     ASSERT_EQ(0u, run.exitCode) << run.err;
 
-    std::vector<std::string> expected = {"Vantiglaze -> Window unshaded!", "Vantiglaze -> Window pinned! (sticky)",
+    /* Each click that changes the selection names it; the cancelled one and
+     * the keys say nothing. */
+    std::vector<std::string> expected = {"Vantiglaze -> Selected: window.button.focus",
+                                         "Vantiglaze -> Window unshaded!",
+                                         "Vantiglaze -> Window pinned! (sticky)",
+                                         "Vantiglaze -> Selected: window.handle.focus",
+                                         "Vantiglaze -> Selected: window.label.focus",
                                          "Vantiglaze -> Window shaded!"};
     EXPECT_EQ(expected, statusLines(run.out)) << run.out;
 

@@ -4,6 +4,8 @@
  * settings file, the status texts and the menus the host was asked to show. */
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+
 #include "host/host_messages.h"
 #include "host_core.h"
 #include "host_log.h"
@@ -73,8 +75,8 @@ TEST_F(Interaction, TheShadeButtonUnfoldsThePanelAndTheNextStartKeepsIt)
     click(FOCUSED_BUTTON_1);
     EXPECT_EQ(239, height());
     EXPECT_NE(std::string::npos, settingsBytes().find("vantiglaze.shaded: false\r\n"));
-    ASSERT_EQ(1u, hostStatusTexts().size());
-    EXPECT_EQ("Vantiglaze -> Window unshaded!", hostStatusTexts()[0]);
+    std::vector<std::string> said = {"Vantiglaze -> Selected: window.button.focus", "Vantiglaze -> Window unshaded!"};
+    EXPECT_EQ(said, hostStatusTexts());
     restart();
     EXPECT_EQ(239, height());
 }
@@ -136,9 +138,52 @@ TEST_F(Interaction, DraggingByTheLabelMovesTheWindowAndTheStopStoresIt)
     RECT after = windowRect();
     EXPECT_EQ(before.left + 50, after.left);
     EXPECT_EQ(before.top + 40, after.top);
-    EXPECT_TRUE(hostStatusTexts().empty()) << "no button acted";
+    EXPECT_EQ(std::vector<std::string>({"Vantiglaze -> Selected: window.label.focus"}), hostStatusTexts())
+        << "the label is selected, and no button acted";
     plugin.endPlugin(plugin.module);
     EXPECT_NE(std::string::npos, settingsBytes().find("vantiglaze.x: " + std::to_string(after.left) + "\r\n"));
     EXPECT_NE(std::string::npos, settingsBytes().find("vantiglaze.y: " + std::to_string(after.top) + "\r\n"));
     start();
+}
+
+/* Whatever does nothing says why, on the host's status bar: an unknown
+ * command, an element command or key without a selection, a value that is
+ * none, a change the selected element would not show. Nothing changes, so
+ * the picture stays. */
+TEST_F(Interaction, TheStatusBarSaysWhyNothingHappened)
+{
+    const struct {
+        const char* action; /* a broadcast, or "click X Y", or "key C" */
+        const char* said;
+    } steps[] = {
+        {"@Vantiglaze Frobnicate", "Vantiglaze -> Unknown command: Frobnicate"},
+        {"@Vantiglaze SetColor1 #ff0000", "Vantiglaze -> Select an element first: SetColor1"},
+        {"key n", "Vantiglaze -> Select an element first: n"},
+        {"click 200 6", "Vantiglaze -> Selected: window.label.focus"},
+        {"@Vantiglaze SetColor1 reddish", "Vantiglaze -> Not a colour: reddish"},
+        {"@Vantiglaze SetFontHeight big", "Vantiglaze -> Not a number: big"},
+        {"@Vantiglaze SetBorderWidth 2", "Vantiglaze -> The border of window.label.focus is off: turn it on first"},
+        {"click 200 32", "Vantiglaze -> Selected: window.label.unfocus"},
+        {"@Vantiglaze SetFont Verdana",
+         "Vantiglaze -> The unfocused label uses the focused label's font: select window.label.focus"},
+        {"click 200 15", "Vantiglaze -> Selected: window.handle.focus"},
+        {"@Vantiglaze SetMarginWidth 3",
+         "Vantiglaze -> window.handle.focus has no margin: select a focused title, label or button"},
+        {"key f", "Vantiglaze -> window.handle.focus has no text: select a label"},
+        {"click -5 -5", "Vantiglaze -> Nothing selected"},
+    };
+    COLORREF handle = pixel(SHADED_FOCUSED_HANDLE);
+    for (const auto& step : steps) {
+        hostClearStatusTexts();
+        std::string action = step.action;
+        POINT point;
+        if (sscanf(step.action, "click %ld %ld", &point.x, &point.y) == 2)
+            click(point);
+        else if (action.compare(0, 4, "key ") == 0)
+            SendMessageA(window, WM_CHAR, (WPARAM)(unsigned char)action[4], 1);
+        else
+            hostBroadcast(step.action);
+        EXPECT_EQ(std::vector<std::string>({step.said}), hostStatusTexts()) << step.action;
+    }
+    EXPECT_EQ(handle, pixel(SHADED_FOCUSED_HANDLE));
 }

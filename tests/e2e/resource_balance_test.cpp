@@ -197,12 +197,15 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
         SendMessageA(window, WM_LBUTTONDBLCLK, 0, pointParam(menuPoints[6]));
         paint();
     }
-    /* Edits that relayout, each undone and redone, on the focused label. */
+    /* Edits that relayout, each undone and redone, on the focused label;
+     * and faces set, which the plugin asks the platform about. */
     send(WM_LBUTTONDOWN, menuPoints[6]);
     send(WM_LBUTTONUP, menuPoints[6]);
     for (int i = 0; i < toggles; i++) {
         hostBroadcast(("@Vantiglaze SetMarginWidth " + std::to_string(1 + i % 5)).c_str());
         hostBroadcast(i % 2 ? "@Vantiglaze ToggleBorder" : "@Vantiglaze SetColor1 #102030");
+        hostBroadcast(i % 2 ? "@Vantiglaze SetFont aqui" : "@Vantiglaze SetPresetFont nu");
+        SendMessageA(window, WM_CHAR, 'f', 1);
         for (const char* step : {"@Vantiglaze Undo", "@Vantiglaze Undo", "@Vantiglaze Redo"}) {
             hostBroadcast(step);
             paint();
@@ -221,7 +224,7 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
     EXPECT_EQ(1, timersSet) << "the follow timer";
     EXPECT_EQ(timersSet, timersKilled) << "every timer killed by the stop";
     EXPECT_EQ(0, killsOfDestroyedWindows) << "killed before the window is destroyed";
-    printf("resources: %d paints, %d menus, %d of each of 7 toggles and of edits undone and redone; "
+    printf("resources: %d paints, %d menus, %d of each of 7 toggles and of edits (faces among them) undone and redone; "
            "created/deleted: %s; regions given to the window %d; window DCs taken/given %d/%d; host menus made/freed %d/%d (%d deletions of roots); timers set/killed %d/%d\n",
            paints, menus, toggles, figures.c_str(), counts.regionsGivenToWindows, counts.windowDcsTaken,
            counts.windowDcsGiven, menusMade, menusMade - hostLiveMenuCount(), menuDeletions, timersSet, timersKilled);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <limits.h>
+#include <string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,17 @@ const int RELAYOUT = AFTER_RELAYOUT;
 const int NOTHING = AFTER_NOTHING;
 
 const COLORREF ORANGE = RGB(255, 128, 0);
+
+/* The file through which the plugin asks the host for a colour. */
+std::string colourProbePath(void)
+{
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    return std::string(temp) + "vantiglaze-" + std::to_string(GetCurrentProcessId()) + ".colour";
+}
+const char* const HANDLE_PARENT_RELATIVE = "Vantiglaze -> window.handle.focus is parent-relative: give it a texture first";
+const char* const HANDLE_BORDER_OFF = "Vantiglaze -> The border of window.handle.focus is off: turn it on first";
+const char* const HANDLE_NO_TEXT = "Vantiglaze -> window.handle.focus has no text: select window.label.focus";
 const char* const SEVEN = "Vantiglaze -> Baseline set to 7 pixel glyphs! (bbLeanSkin)";
 const char* const NINE = "Vantiglaze -> Baseline set to 9 pixel glyphs! (bb4nix/default)";
 
@@ -53,12 +66,20 @@ const CommandCase commandCases[] = {
     {"the prefix in capitals", H, {{BORDER, 0}}, "@VANTIGLAZE ToggleBorder", {{BORDER, 1}}, RELAYOUT},
     {"the prefix anywhere in the first token", H, {{BORDER, 0}}, "bb@Vantiglaze ToggleBorder", {{BORDER, 1}}, RELAYOUT},
     {"blanks around the tokens", H, {{BORDER, 0}}, "  @Vantiglaze   ToggleBorder  ", {{BORDER, 1}}, RELAYOUT},
+    /* a text for another plugin says nothing; one for this plugin that it does not know says so */
     {"no prefix", H, {{BORDER, 0}}, "@Vantiglaz ToggleBorder", {{BORDER, 0}}, NOTHING},
     {"the prefix without its at sign", H, {{BORDER, 0}}, "Vantiglaze ToggleBorder", {{BORDER, 0}}, NOTHING},
-    {"an unknown word", H, {{BORDER, 0}}, "@Vantiglaze Frobnicate", {{BORDER, 0}}, NOTHING},
-    {"a word that only begins like one", H, {{BORDER, 0}}, "@Vantiglaze ToggleBorders", {{BORDER, 0}}, NOTHING},
-    {"the prefix alone", H, {{BORDER, 0}}, "@Vantiglaze", {{BORDER, 0}}, NOTHING},
-    {"the word as the first token", H, {{BORDER, 0}}, "ToggleBorder @Vantiglaze", {{BORDER, 0}}, NOTHING},
+    {"another plugin's command", H, {{BORDER, 0}}, "@BBCore ToggleBorder", {{BORDER, 0}}, NOTHING},
+    {"an unknown word", H, {{BORDER, 0}}, "@Vantiglaze Frobnicate", {{BORDER, 0}}, NOTHING, NULL,
+     "Vantiglaze -> Unknown command: Frobnicate"},
+    {"a word that only begins like one", H, {{BORDER, 0}}, "@Vantiglaze ToggleBorders", {{BORDER, 0}}, NOTHING, NULL,
+     "Vantiglaze -> Unknown command: ToggleBorders"},
+    {"an unknown word without a selection", NONE, {}, "@Vantiglaze frobnicate 3", {}, NOTHING, NULL,
+     "Vantiglaze -> Unknown command: frobnicate"},
+    {"the prefix alone", H, {{BORDER, 0}}, "@Vantiglaze", {{BORDER, 0}}, NOTHING, NULL,
+     "Vantiglaze -> Unknown command: "},
+    {"the word as the first token", H, {{BORDER, 0}}, "ToggleBorder @Vantiglaze", {{BORDER, 0}}, NOTHING, NULL,
+     "Vantiglaze -> Unknown command: @Vantiglaze"},
 
     /* SetAppearance: the bevel words first, then Bevel2, ParentRelative or a texture */
     {"Flat", H, {{BEVEL_STYLE, 1}}, "@Vantiglaze SetAppearance Flat", {{BEVEL_STYLE, 0}}, SHADOWS},
@@ -68,8 +89,15 @@ const CommandCase commandCases[] = {
      "@Vantiglaze SetAppearance Raised", {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, 255}}, SHADOWS},
     {"Bevel1 also clears parent-relative", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_POSITION, 2}},
      "@Vantiglaze SetAppearance Bevel1", {{BEVEL_POSITION, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, 255}}, SHADOWS},
-    {"Bevel2 keeps parent-relative", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
-     "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 2}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}}, SHADOWS},
+    {"Bevel2 on a raised element", H, {{BEVEL_STYLE, 1}}, "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 2}},
+     SHADOWS},
+    {"Bevel2 keeps parent-relative, where no bevel shows", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
+     "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}}, NOTHING, NULL,
+     HANDLE_PARENT_RELATIVE},
+    {"Bevel2 on a flat element", H, {{BEVEL_STYLE, 0}}, "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 1}},
+     NOTHING, NULL, "Vantiglaze -> window.handle.focus is flat: raise or sink it first"},
+    {"Bevel1 on a flat element", H, {{BEVEL_STYLE, 0}, {BEVEL_POSITION, 2}}, "@Vantiglaze SetAppearance Bevel1",
+     {{BEVEL_POSITION, 2}}, NOTHING, NULL, "Vantiglaze -> window.handle.focus is flat: raise or sink it first"},
     {"ParentRelative", H, {{BEVEL_STYLE, 2}}, "@Vantiglaze SetAppearance parentrelative",
      {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_STYLE, 2}}, SHADOWS},
     {"Solid on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
@@ -82,13 +110,16 @@ const CommandCase commandCases[] = {
     {"Elliptic", H, {}, "@Vantiglaze SetAppearance Elliptic", {{TEXTURE, TEXTURE_ELLIPTIC}}, SHADOWS},
     {"Rectangle", H, {}, "@Vantiglaze SetAppearance Rectangle", {{TEXTURE, TEXTURE_RECTANGLE}}, SHADOWS},
     {"Pyramid", H, {}, "@Vantiglaze SetAppearance PYRAMID", {{TEXTURE, TEXTURE_PYRAMID}}, SHADOWS},
-    {"an unknown word only clears parent-relative", H,
+    {"an unknown word changes nothing", H,
      {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_STYLE, 2}, {BEVEL_POSITION, 2}},
      "@Vantiglaze SetAppearance Gradient",
-     {{PARENT_RELATIVE, 0}, {TEXTURE, 255}, {BEVEL_STYLE, 2}, {BEVEL_POSITION, 2}}, SHADOWS},
-    {"no word", H, {{TEXTURE, TEXTURE_PYRAMID}}, "@Vantiglaze SetAppearance", {{TEXTURE, TEXTURE_PYRAMID}}, SHADOWS},
+     {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_STYLE, 2}, {BEVEL_POSITION, 2}}, NOTHING, NULL,
+     "Vantiglaze -> Not an appearance: Gradient"},
+    {"no word", H, {{TEXTURE, TEXTURE_PYRAMID}}, "@Vantiglaze SetAppearance", {{TEXTURE, TEXTURE_PYRAMID}}, NOTHING,
+     NULL, "Vantiglaze -> Not an appearance: "},
     {"two words are no word of the table", H, {{TEXTURE, TEXTURE_SOLID}, {BEVEL_STYLE, 0}},
-     "@Vantiglaze SetAppearance Raised Vertical", {{TEXTURE, TEXTURE_SOLID}, {BEVEL_STYLE, 0}}, SHADOWS},
+     "@Vantiglaze SetAppearance Raised Vertical", {{TEXTURE, TEXTURE_SOLID}, {BEVEL_STYLE, 0}}, NOTHING, NULL,
+     "Vantiglaze -> Not an appearance: Raised Vertical"},
     {"a blank after the word", H, {}, "@Vantiglaze SetAppearance Elliptic ", {{TEXTURE, TEXTURE_ELLIPTIC}}, SHADOWS},
 
     /* flags */
@@ -96,58 +127,99 @@ const CommandCase commandCases[] = {
     {"ToggleInterlaced back", H, {{INTERLACED, 1}}, "@Vantiglaze ToggleInterlaced", {{INTERLACED, 0}}, REPAINT},
     {"ToggleBorder back", H, {{BORDER, 1}}, "@Vantiglaze ToggleBorder", {{BORDER, 0}}, RELAYOUT},
     {"ToggleTextShadow", L, {{TEXT_SHADOW, 0}}, "@Vantiglaze ToggleTextShadow", {{TEXT_SHADOW, 1}}, SHADOWS},
+    {"ToggleInterlaced on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
+     "@Vantiglaze ToggleInterlaced", {{INTERLACED, 0}}, NOTHING, NULL, HANDLE_PARENT_RELATIVE},
+    {"ToggleBorder on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
+     "@Vantiglaze ToggleBorder", {{BORDER, 0}}, NOTHING, NULL, HANDLE_PARENT_RELATIVE},
+    {"ToggleTextShadow on the unfocused label", WindowLabelUnfocus, {{TEXT_SHADOW, 0}},
+     "@Vantiglaze ToggleTextShadow", {{TEXT_SHADOW, 0}}, NOTHING, NULL,
+     "Vantiglaze -> The unfocused label uses the focused label's text shadow: select window.label.focus"},
 
     /* integers */
-    {"SetBorderWidth", H, {}, "@Vantiglaze SetBorderWidth 3", {{BORDER_WIDTH, 3}}, RELAYOUT},
-    {"SetBorderWidth without a number", H, {{BORDER_WIDTH, 5}}, "@Vantiglaze SetBorderWidth", {{BORDER_WIDTH, 0}}, RELAYOUT},
-    {"SetBorderWidth with a word", H, {{BORDER_WIDTH, 5}}, "@Vantiglaze SetBorderWidth wide", {{BORDER_WIDTH, 0}}, RELAYOUT},
-    {"SetBorderWidth as far as the digits go", H, {}, "@Vantiglaze SetBorderWidth 12px", {{BORDER_WIDTH, 12}}, RELAYOUT},
-    {"SetBorderWidth takes no range", H, {}, "@Vantiglaze SetBorderWidth -4", {{BORDER_WIDTH, -4}}, RELAYOUT},
-    {"SetBorderWidth clamps to 32 bits", H, {}, "@Vantiglaze SetBorderWidth 9999999999999",
-     {{BORDER_WIDTH, INT_MAX}}, RELAYOUT},
-    {"SetBorderWidth clamps below", H, {}, "@Vantiglaze SetBorderWidth -9999999999999", {{BORDER_WIDTH, INT_MIN}}, RELAYOUT},
-    {"SetMarginWidth", H, {}, "@Vantiglaze SetMarginWidth 4", {{MARGIN_WIDTH, 4}}, RELAYOUT},
+    {"SetBorderWidth", H, {{BORDER, 1}}, "@Vantiglaze SetBorderWidth 3", {{BORDER_WIDTH, 3}}, RELAYOUT},
+    {"SetBorderWidth takes no range", H, {{BORDER, 1}}, "@Vantiglaze SetBorderWidth -4", {{BORDER_WIDTH, -4}}, RELAYOUT},
+    {"SetBorderWidth with the border off", H, {{BORDER, 0}, {BORDER_WIDTH, 5}}, "@Vantiglaze SetBorderWidth 3",
+     {{BORDER_WIDTH, 5}}, NOTHING, NULL, HANDLE_BORDER_OFF},
+    {"SetBorderWidth on a parent-relative element", H, {{BORDER, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}},
+     "@Vantiglaze SetBorderWidth 3", {{BORDER_WIDTH, 0}}, NOTHING, NULL, HANDLE_PARENT_RELATIVE},
+    {"SetMarginWidth", WindowTitleFocus, {}, "@Vantiglaze SetMarginWidth 4", {{MARGIN_WIDTH, 4}}, RELAYOUT},
+    {"SetMarginWidth of the focused label", L, {}, "@Vantiglaze SetMarginWidth 1", {{MARGIN_WIDTH, 1}}, RELAYOUT},
+    {"SetMarginWidth of the focused buttons", WindowButtonFocus, {}, "@Vantiglaze SetMarginWidth 2",
+     {{MARGIN_WIDTH, 2}}, RELAYOUT},
+    {"SetMarginWidth of the pressed button", WindowButtonPressed, {}, "@Vantiglaze SetMarginWidth 2",
+     {{MARGIN_WIDTH, 0}}, NOTHING, NULL,
+     "Vantiglaze -> window.button.pressed uses the margin of window.button.focus: select that one"},
+    {"SetMarginWidth of the unfocused title", WindowTitleUnfocus, {}, "@Vantiglaze SetMarginWidth 2",
+     {{MARGIN_WIDTH, 0}}, NOTHING, NULL,
+     "Vantiglaze -> window.title.unfocus uses the margin of window.title.focus: select that one"},
+    {"SetMarginWidth of the unfocused label", WindowLabelUnfocus, {}, "@Vantiglaze SetMarginWidth 2",
+     {{MARGIN_WIDTH, 0}}, NOTHING, NULL,
+     "Vantiglaze -> window.label.unfocus uses the margin of window.label.focus: select that one"},
+    {"SetMarginWidth of a handle", H, {}, "@Vantiglaze SetMarginWidth 4", {{MARGIN_WIDTH, 0}}, NOTHING, NULL,
+     "Vantiglaze -> window.handle.focus has no margin: select a focused title, label or button"},
+    {"SetMarginWidth of a grip", WindowGripUnfocus, {}, "@Vantiglaze SetMarginWidth 4", {{MARGIN_WIDTH, 0}}, NOTHING,
+     NULL, "Vantiglaze -> window.grip.unfocus has no margin: select a focused title, label or button"},
     {"SetHandleHeight is style-wide", H, {{HANDLE_HEIGHT, 5}}, "@Vantiglaze SetHandleHeight +9",
      {{HANDLE_HEIGHT, 9}, {MARGIN_WIDTH, 0}}, RELAYOUT},
     {"SetFontHeight", L, {}, "@Vantiglaze SetFontHeight 20", {{FONT_HEIGHT, 20}}, RELAYOUT},
+    {"SetFontHeight on the unfocused label", WindowLabelUnfocus, {{FONT_HEIGHT, 0}}, "@Vantiglaze SetFontHeight 20",
+     {{FONT_HEIGHT, 0}}, NOTHING, NULL,
+     "Vantiglaze -> The unfocused label uses the focused label's font height: select window.label.focus"},
+    {"SetFontHeight on a handle", H, {{FONT_HEIGHT, 0}}, "@Vantiglaze SetFontHeight 20", {{FONT_HEIGHT, 0}}, NOTHING,
+     NULL, HANDLE_NO_TEXT},
 
     /* colours */
     {"SetColor1 with a hash", H, {}, "@Vantiglaze SetColor1 #ff8000", {{COLOR, ORANGE}}, SHADOWS},
     {"SetColor1 with the digits alone", H, {}, "@Vantiglaze SetColor1 ff8000", {{COLOR, ORANGE}}, SHADOWS},
     {"SetColor1 with 0x", H, {}, "@Vantiglaze SetColor1 0xFF8000", {{COLOR, ORANGE}}, SHADOWS},
     {"setcolor1 in lower case", H, {}, "@Vantiglaze setcolor1 #FF8000", {{COLOR, ORANGE}}, SHADOWS},
-    {"SetColor1 after a word", H, {}, "@Vantiglaze SetColor1 orange #ff8000", {{COLOR, ORANGE}}, SHADOWS},
-    {"SetColor1 negated", H, {}, "@Vantiglaze SetColor1 -1", {{COLOR, RGB(255, 255, 255)}}, SHADOWS},
-    {"SetColor1 without digits is black", H, {}, "@Vantiglaze SetColor1 orange", {{COLOR, RGB(0, 0, 0)}}, SHADOWS},
-    {"SetColor1 clamped", H, {}, "@Vantiglaze SetColor1 #fffffffffff", {{COLOR, RGB(255, 255, 255)}}, SHADOWS},
-    {"SetColor2", H, {{COLOR, RGB(1, 1, 1)}}, "@Vantiglaze SetColor2 #0000ff",
+    {"SetColor1 by name", H, {}, "@Vantiglaze SetColor1 orange", {{COLOR, RGB(255, 165, 0)}}, SHADOWS},
+    {"SetColor1 on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {COLOR, RGB(1, 1, 1)}},
+     "@Vantiglaze SetColor1 #ff8000", {{COLOR, RGB(1, 1, 1)}}, NOTHING, NULL, HANDLE_PARENT_RELATIVE},
+    {"SetColor2 of a gradient", H, {{TEXTURE, TEXTURE_DIAGONAL}, {COLOR, RGB(1, 1, 1)}}, "@Vantiglaze SetColor2 #0000ff",
      {{COLOR_TO, RGB(0, 0, 255)}, {COLOR, RGB(1, 1, 1)}}, SHADOWS},
-    {"SetColor3 sets text and glyph", H, {}, "@Vantiglaze SetColor3 #c08040",
+    {"SetColor2 of a solid element", H, {{COLOR_TO, RGB(1, 1, 1)}}, "@Vantiglaze SetColor2 #0000ff",
+     {{COLOR_TO, RGB(1, 1, 1)}}, NOTHING, NULL, "Vantiglaze -> window.handle.focus is solid: give it a gradient first"},
+    {"SetColor3 sets text and glyph", WindowButtonUnfocus, {}, "@Vantiglaze SetColor3 #c08040",
      {{TEXT_COLOR, RGB(192, 128, 64)}, {PIC_COLOR, RGB(192, 128, 64)}}, SHADOWS},
+    {"SetColor3 of the unfocused label", WindowLabelUnfocus, {}, "@Vantiglaze SetColor3 #c08040",
+     {{TEXT_COLOR, RGB(192, 128, 64)}, {PIC_COLOR, RGB(192, 128, 64)}}, SHADOWS},
+    {"SetColor3 of an element without text", H, {{TEXT_COLOR, RGB(1, 1, 1)}}, "@Vantiglaze SetColor3 #c08040",
+     {{TEXT_COLOR, RGB(1, 1, 1)}}, NOTHING, NULL,
+     "Vantiglaze -> window.handle.focus has no text or glyphs: select a label or a button"},
     {"SetColor4 brings the default border width", H, {{BORDER, 1}, {BORDER_WIDTH, 0}, {DEFAULT_BORDER_WIDTH, 2}},
      "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 2}}, SHADOWS},
     {"SetColor4 with a default of 0 brings 1", H, {{BORDER, 1}, {BORDER_WIDTH, 0}, {DEFAULT_BORDER_WIDTH, 0}},
      "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 1}}, SHADOWS},
     {"SetColor4 keeps a width of its own", H, {{BORDER, 1}, {BORDER_WIDTH, 4}, {DEFAULT_BORDER_WIDTH, 2}},
      "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 4}}, SHADOWS},
-    {"SetColor4 on a parent-relative element brings no width", H,
+    {"SetColor4 on a parent-relative element", H,
      {{BORDER, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_WIDTH, 0}, {DEFAULT_BORDER_WIDTH, 2}},
-     "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, SHADOWS},
-    {"a slot of no colour writes nothing but redraws", H, {{COLOR, RGB(1, 1, 1)}}, "@Vantiglaze SetColor5 #ff8000",
-     {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, recordColor(H)}, {TEXT_COLOR, 0}, {BORDER_COLOR, 0}}, SHADOWS},
-    {"SetColor without a slot writes nothing but redraws", H, {{COLOR, RGB(1, 1, 1)}}, "@Vantiglaze SetColor #ff8000",
-     {{COLOR, RGB(1, 1, 1)}}, SHADOWS},
+     "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, 0}, {BORDER_WIDTH, 0}}, NOTHING, NULL, HANDLE_PARENT_RELATIVE},
+    {"SetColor4 with the border off", H, {{BORDER, 0}, {BORDER_WIDTH, 0}}, "@Vantiglaze SetColor4 #010203",
+     {{BORDER_COLOR, 0}, {BORDER_WIDTH, 0}}, NOTHING, NULL, HANDLE_BORDER_OFF},
+    {"a slot of no colour is no command", H, {{COLOR, RGB(1, 1, 1)}}, "@Vantiglaze SetColor5 #ff8000",
+     {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, recordColor(H)}, {TEXT_COLOR, 0}, {BORDER_COLOR, 0}}, NOTHING, NULL,
+     "Vantiglaze -> Unknown command: SetColor5"},
+    {"SetColor without a slot is no command", H, {{COLOR, RGB(1, 1, 1)}}, "@Vantiglaze SetColor #ff8000",
+     {{COLOR, RGB(1, 1, 1)}}, NOTHING, NULL, "Vantiglaze -> Unknown command: SetColor"},
     {"SetColor anywhere in the word: the ninth character is the slot", H, {{COLOR, RGB(1, 1, 1)}},
-     "@Vantiglaze MySetColor2 #ff8000", {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, recordColor(H)}}, SHADOWS},
-    {"SetColor anywhere, the ninth character a slot", H, {}, "@Vantiglaze ASetColo2SetColor #ff8000",
-     {{COLOR_TO, ORANGE}}, SHADOWS},
+     "@Vantiglaze MySetColor2 #ff8000", {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, recordColor(H)}}, NOTHING, NULL,
+     "Vantiglaze -> Unknown command: MySetColor2"},
+    {"SetColor anywhere, the ninth character a slot", H, {}, "@Vantiglaze ASetColo1SetColor #ff8000",
+     {{COLOR, ORANGE}}, SHADOWS},
 
     /* fonts and alignment */
     {"SetFont takes the rest of the text", L, {{FONT_HEIGHT, 12}}, "@Vantiglaze SetFont Lucida Sans Unicode",
      {{FONT_HEIGHT, 12}}, REPAINT, "Lucida Sans Unicode"},
     {"SetFont without its trailing blanks", L, {}, "@Vantiglaze SetFont  Lucida Console  ", {}, REPAINT, "Lucida Console"},
     {"SetFont without a name", L, {}, "@Vantiglaze SetFont", {}, REPAINT, ""},
-    {"SetFont on another element", H, {}, "@Vantiglaze SetFont Verdana", {}, REPAINT, "Verdana"},
+    {"SetFont on another element", H, {}, "@Vantiglaze SetFont Verdana", {}, NOTHING, "", HANDLE_NO_TEXT},
+    {"SetFont on the unfocused label", WindowLabelUnfocus, {}, "@Vantiglaze SetFont Verdana", {}, NOTHING, "",
+     "Vantiglaze -> The unfocused label uses the focused label's font: select window.label.focus"},
+    {"SetPresetFont on the unfocused label", WindowLabelUnfocus, {{FONT_HEIGHT, 0}}, "@Vantiglaze SetPresetFont nu",
+     {{FONT_HEIGHT, 0}}, NOTHING, "",
+     "Vantiglaze -> The unfocused label uses the focused label's font: select window.label.focus"},
     {"SetPresetFont sets the preset height", L, {{FONT_HEIGHT, 20}}, "@Vantiglaze SetPresetFont glisp-bold",
      {{FONT_HEIGHT, 12}}, RELAYOUT, "glisp-bold"},
     {"SetFontWeight Bold", L, {}, "@Vantiglaze SetFontWeight Bold", {{FONT_WEIGHT, 700}}, REPAINT},
@@ -155,31 +227,41 @@ const CommandCase commandCases[] = {
     {"SetFontWeight Normal", L, {{FONT_WEIGHT, 700}}, "@Vantiglaze SetFontWeight Normal", {{FONT_WEIGHT, 400}}, REPAINT},
     {"SetFontWeight with any other word", L, {{FONT_WEIGHT, 700}}, "@Vantiglaze SetFontWeight Heavy",
      {{FONT_WEIGHT, 400}}, REPAINT},
+    {"SetFontWeight on a button", WindowButtonFocus, {{FONT_WEIGHT, 0}}, "@Vantiglaze SetFontWeight Bold",
+     {{FONT_WEIGHT, 0}}, NOTHING, NULL, "Vantiglaze -> window.button.focus has no text: select window.label.focus"},
     {"SetAlignment Left", L, {}, "@Vantiglaze SetAlignment Left", {{JUSTIFY, 0}}, REPAINT},
     {"SetAlignment right in lower case", L, {}, "@Vantiglaze SetAlignment right", {{JUSTIFY, 2}}, REPAINT},
     {"SetAlignment center in lower case", L, {{JUSTIFY, 0}}, "@Vantiglaze SetAlignment center", {{JUSTIFY, 1}}, REPAINT},
     {"SetAlignment with any other word", L, {{JUSTIFY, 2}}, "@Vantiglaze SetAlignment Middle", {{JUSTIFY, 1}}, REPAINT},
     {"SetAlignment with a blank after the word", L, {}, "@Vantiglaze SetAlignment Right ", {{JUSTIFY, 2}}, REPAINT},
+    {"SetAlignment on the unfocused label", WindowLabelUnfocus, {{JUSTIFY, 0}}, "@Vantiglaze SetAlignment Right",
+     {{JUSTIFY, 0}}, NOTHING, NULL,
+     "Vantiglaze -> The unfocused label uses the focused label's alignment: select window.label.focus"},
 
     /* Clone (the file operations' own tests have the rest) */
     {"Clone another element", H, {}, "@Vantiglaze Clone windowhandleunfocus",
      {{COLOR, recordColor(WindowHandleUnfocus)}}, AFTER_SHADOWS_RELAYOUT},
     {"Clone a name of no section or element", H, {}, "@Vantiglaze Clone Nowhere", {{COLOR, recordColor(H)}},
-     AFTER_SHADOWS_RELAYOUT},
+     NOTHING, NULL, "Vantiglaze -> Not a section or element to clone: Nowhere"},
+    {"Clone the element onto itself", H, {}, "@Vantiglaze Clone WindowHandleFocus", {{COLOR, recordColor(H)}},
+     NOTHING, NULL, "Vantiglaze -> window.handle.focus is selected: clone another element onto it"},
 
     /* element commands need a selection, SetHandleHeight too */
-    {"ToggleBorder without a selection", NONE, {{BORDER, 0}}, "@Vantiglaze ToggleBorder", {{BORDER, 0}}, NOTHING},
-    {"SetColor1 without a selection", NONE, {}, "@Vantiglaze SetColor1 #ff8000", {{COLOR, recordColor(H)}}, NOTHING},
-    {"SetHandleHeight without a selection", NONE, {{HANDLE_HEIGHT, 5}}, "@Vantiglaze SetHandleHeight 9",
-     {{HANDLE_HEIGHT, 5}}, NOTHING},
-    {"Clone without a selection", NONE, {}, "@Vantiglaze Clone WindowHandleUnfocus", {{COLOR, recordColor(H)}}, NOTHING},
+    {"ToggleBorder without a selection", NONE, {{BORDER, 0}}, "@Vantiglaze ToggleBorder", {{BORDER, 0}}, NOTHING, NULL,
+     "Vantiglaze -> Select an element first: ToggleBorder"},
+    {"SetColor1 without a selection", NONE, {}, "@Vantiglaze SetColor1 #ff8000", {{COLOR, recordColor(H)}}, NOTHING,
+     NULL, "Vantiglaze -> Select an element first: SetColor1"},
+    {"SetHandleHeight without a selection", NONE, {{HANDLE_HEIGHT, 5}}, "@Vantiglaze sethandleheight 9",
+     {{HANDLE_HEIGHT, 5}}, NOTHING, NULL, "Vantiglaze -> Select an element first: sethandleheight"},
+    {"Clone without a selection", NONE, {}, "@Vantiglaze Clone WindowHandleUnfocus", {{COLOR, recordColor(H)}}, NOTHING,
+     NULL, "Vantiglaze -> Select an element first: Clone"},
 
     /* the glyph size needs none */
     {"SetGlyphSize 7", NONE, {{GLYPH_SIZE, 9}}, "@Vantiglaze SetGlyphSize 7", {{GLYPH_SIZE, 7}}, RELAYOUT, NULL, SEVEN},
     {"SetGlyphSize 9", H, {{GLYPH_SIZE, 7}}, "@Vantiglaze SetGlyphSize 9", {{GLYPH_SIZE, 9}}, RELAYOUT, NULL, NINE},
     {"SetGlyphSize 8 is 9", NONE, {{GLYPH_SIZE, 7}}, "@Vantiglaze SetGlyphSize 8", {{GLYPH_SIZE, 9}}, RELAYOUT, NULL, NINE},
-    {"SetGlyphSize without a number is 9", H, {{GLYPH_SIZE, 9}}, "@Vantiglaze setglyphsize", {{GLYPH_SIZE, 9}},
-     RELAYOUT, NULL, NINE},
+    {"SetGlyphSize without a number", H, {{GLYPH_SIZE, 7}}, "@Vantiglaze setglyphsize", {{GLYPH_SIZE, 7}},
+     NOTHING, NULL, "Vantiglaze -> Not a number: "},
 };
 
 class Commands : public EditingPreview {
@@ -200,6 +282,17 @@ protected:
     void listen(void) { SendMessageA(GetBBWnd(), MSG_HOST_REGISTER, (WPARAM)window, (LPARAM)hostMessageList); }
 
     void broadcast(const std::string& text) { hostBroadcast(text.c_str()); }
+
+    /* The status texts but those of a face that is not installed, which
+     * depend on the fonts of the machine (FontsNotInstalled has them). */
+    std::vector<std::string> saidBesidesFonts(void)
+    {
+        std::vector<std::string> said;
+        for (const std::string& text : hostStatusTexts())
+            if (text.compare(0, 20, "Vantiglaze -> Font \"") != 0)
+                said.push_back(text);
+        return said;
+    }
 };
 
 } // namespace
@@ -222,8 +315,217 @@ TEST_F(Commands, EveryCommandOfTheTableDoesItsEditAndWhatFollowsIt)
         std::vector<std::string> status;
         if (c.status)
             status.push_back(c.status);
-        EXPECT_EQ(status, hostStatusTexts()) << name;
+        EXPECT_EQ(status, saidBesidesFonts()) << name;
         EXPECT_EQ(c.element == NONE ? NULL : element, editorState.selected) << name << ": the selection stays";
+    }
+}
+
+namespace {
+
+/* A command and its argument, the handle's or the label's record after it
+ * and what the status bar said. The handle starts in its own colour with
+ * its border on; the label's font height is 12. */
+struct ValueCase {
+    const char* command;
+    const char* argument;
+    std::vector<FieldValue> after;
+    const char* status; /* NULL: none */
+};
+
+const char* const NOT_A_COLOUR = "Vantiglaze -> Not a colour: ";
+const char* const NOT_A_NUMBER = "Vantiglaze -> Not a number: ";
+
+const ValueCase valueCases[] = {
+    /* colours: the hex forms read here */
+    {"SetColor1", "#ff8000", {{COLOR, ORANGE}}, NULL},
+    {"SetColor1", "ff8000", {{COLOR, ORANGE}}, NULL},
+    {"SetColor1", "0xFF8000", {{COLOR, ORANGE}}, NULL},
+    {"setcolor1", "#FF8000", {{COLOR, ORANGE}}, NULL},
+    {"SetColor1", "#fff", {{COLOR, RGB(255, 255, 255)}}, NULL},
+    {"SetColor1", "#F80", {{COLOR, RGB(255, 136, 0)}}, NULL},
+    {"SetColor4", "#010203", {{BORDER_COLOR, RGB(1, 2, 3)}}, NULL},
+    /* colours: what a style file would give, read by the host */
+    {"SetColor1", "red", {{COLOR, RGB(255, 0, 0)}}, NULL},
+    {"SetColor1", "Dark Slate Gray", {{COLOR, RGB(47, 79, 79)}}, NULL},
+    {"SetColor1", "rgb:ff/80/00", {{COLOR, ORANGE}}, NULL},
+    {"SetColor4", "navy", {{BORDER_COLOR, RGB(0, 0, 128)}}, NULL},
+    {"SetColor1", "black", {{COLOR, RGB(0, 0, 0)}}, NULL},
+    /* no colour by any form: nothing changes */
+    {"SetColor1", "", {{COLOR, recordColor(H)}}, "Vantiglaze -> Not a colour: "},
+    {"SetColor1", "reddish", {{COLOR, recordColor(H)}}, "Vantiglaze -> Not a colour: reddish"},
+    {"SetColor1", "#12345", {{COLOR, recordColor(H)}}, "Vantiglaze -> Not a colour: #12345"},
+    {"SetColor1", "#ff80zz", {{COLOR, recordColor(H)}}, "Vantiglaze -> Not a colour: #ff80zz"},
+    {"SetColor1", "#fffffffffff", {{COLOR, recordColor(H)}}, "Vantiglaze -> Not a colour: #fffffffffff"},
+    {"SetColor1", "-1", {{COLOR, recordColor(H)}}, "Vantiglaze -> Not a colour: -1"},
+    {"SetColor1", "orange #ff8000", {{COLOR, recordColor(H)}}, "Vantiglaze -> Not a colour: orange #ff8000"},
+    {"SetColor4", "rgb:ff/80", {{BORDER_COLOR, 0}, {BORDER_WIDTH, 0}}, "Vantiglaze -> Not a colour: rgb:ff/80"},
+    /* numbers */
+    {"SetBorderWidth", "12px", {{BORDER_WIDTH, 12}}, NULL},
+    {"SetBorderWidth", "  7", {{BORDER_WIDTH, 7}}, NULL},
+    {"SetBorderWidth", "-4", {{BORDER_WIDTH, -4}}, NULL},
+    {"SetBorderWidth", "9999999999999", {{BORDER_WIDTH, INT_MAX}}, NULL},
+    {"SetBorderWidth", "-9999999999999", {{BORDER_WIDTH, INT_MIN}}, NULL},
+    {"SetBorderWidth", "", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a number: "},
+    {"SetBorderWidth", "wide", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a number: wide"},
+    {"SetBorderWidth", "px12", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a number: px12"},
+    {"SetBorderWidth", "+-5", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a number: +-5"},
+    {"SetHandleHeight", "9 pixels", {{HANDLE_HEIGHT, 9}}, NULL},
+    {"SetHandleHeight", "tall", {{HANDLE_HEIGHT, 5}}, "Vantiglaze -> Not a number: tall"},
+    {"SetFontHeight", "x", {{FONT_HEIGHT, 0}}, "Vantiglaze -> Not a number: x"},
+};
+
+} // namespace
+
+/* Each argument as a style file would give its value, or no change and
+ * the reason; a value of no form leaves no step to undo. */
+TEST_F(Commands, ArgumentsAreReadAsStyleFilesGiveThemOrNotAtAll)
+{
+    for (size_t i = 0; i < dimof(valueCases); i++) {
+        const ValueCase& c = valueCases[i];
+        std::string text = std::string("@Vantiglaze ") + c.command + " " + c.argument;
+        std::string name = text + " (case " + std::to_string(i) + ")";
+        bool refused = c.status != NULL;
+        bool colour = strstr(c.command, "olor") != NULL;
+        int follows = refused ? AFTER_NOTHING : colour ? AFTER_SHADOWS_REPAINT : AFTER_RELAYOUT;
+        runCase(
+            name, H, {{BORDER, 1}},
+            [&] {
+                hostClearStatusTexts();
+                broadcast(text);
+            },
+            c.after, follows);
+        std::vector<std::string> status;
+        if (c.status)
+            status.push_back(c.status);
+        EXPECT_EQ(status, hostStatusTexts()) << name;
+    }
+}
+
+/* What a command or key cannot do changes nothing, so it is no step of the
+ * undo history: the undo after it undoes the edit before it. */
+TEST_F(Commands, WhatCouldNotBeDoneLeavesNoStepToUndo)
+{
+    ElementStyle* handle = record(H);
+    editorState.selected = handle;
+    COLORREF start = handle->color;
+    broadcast("@Vantiglaze SetColor1 #102030");
+    ASSERT_EQ(RGB(0x10, 0x20, 0x30), handle->color);
+    hostClearStatusTexts();
+    for (const char* text : {"@Vantiglaze SetColor1 reddish", "@Vantiglaze SetBorderWidth wide",
+                             "@Vantiglaze SetBorderWidth 4", "@Vantiglaze SetFont Verdana",
+                             "@Vantiglaze SetMarginWidth 3", "@Vantiglaze SetAppearance Gradient",
+                             "@Vantiglaze Frobnicate", "@Vantiglaze Clone WindowHandleFocus"})
+        broadcast(text);
+    type("4n");
+    EXPECT_EQ(9u, hostStatusTexts().size()) << "each said why";
+    broadcast("@Vantiglaze Undo");
+    EXPECT_EQ(start, handle->color) << "the undo took back the colour";
+    hostClearStatusTexts();
+    broadcast("@Vantiglaze Undo");
+    EXPECT_EQ(start, handle->color);
+    EXPECT_EQ(std::vector<std::string>({"Vantiglaze -> Nothing to undo"}), hostStatusTexts());
+}
+
+/* A colour the host reads is asked through a file of the plugin's own,
+ * which is gone afterwards; the style and the settings file are never
+ * written. */
+TEST_F(Commands, AColourReadByTheHostTouchesNoFileOfTheUser)
+{
+    std::string style = folder + "user.style";
+    const std::string styleBytes = "menu.frame: Flat Solid\r\nwindow.handle.focus: Flat Solid\r\n"
+                                   "window.handle.focus.color: #102030\r\n";
+    ASSERT_TRUE(writeFileBytes(style, styleBytes));
+    ASSERT_TRUE(setCurrentStylePath(style.c_str()));
+    loadStyle();
+    applyLayout();
+    std::string settingsBefore;
+    ASSERT_TRUE(readFileBytes(settingsPath(), &settingsBefore));
+    editorState.selected = record(H);
+
+    for (const char* text : {"@Vantiglaze SetColor1 tomato", "@Vantiglaze SetColor1 no such colour",
+                             "@Vantiglaze SetColor1 rgb:10/20/30"})
+        broadcast(text);
+    EXPECT_EQ(RGB(0x10, 0x20, 0x30), record(H)->color);
+
+    std::string bytes;
+    ASSERT_TRUE(readFileBytes(style, &bytes));
+    EXPECT_EQ(styleBytes, bytes);
+    ASSERT_TRUE(readFileBytes(settingsPath(), &bytes));
+    EXPECT_EQ(settingsBefore, bytes);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(colourProbePath().c_str())) << "the probe is left behind";
+}
+
+namespace {
+
+int CALLBACK rememberFamily(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD type, LPARAM names)
+{
+    ((std::vector<std::string>*)names)->push_back(font->lfFaceName);
+    return 1;
+}
+
+/* The font families the machine has, as the platform lists them. */
+std::vector<std::string> installedFamilies(void)
+{
+    HDC screen = GetDC(NULL);
+    LOGFONTA query = {};
+    query.lfCharSet = DEFAULT_CHARSET;
+    std::vector<std::string> names;
+    EnumFontFamiliesExA(screen, &query, rememberFamily, (LPARAM)&names, 0);
+    ReleaseDC(NULL, screen);
+    return names;
+}
+
+bool listed(const std::vector<std::string>& families, const std::string& face)
+{
+    for (const std::string& family : families)
+        if (equalsIgnoringCase(family.c_str(), face.c_str()))
+            return true;
+    return false;
+}
+
+} // namespace
+
+/* A face the machine has is set without a word, in any case; one it lacks
+ * is set too, and the status text names the face the labels show instead:
+ * one the machine has. */
+TEST_F(Commands, AFaceThatIsNotInstalledIsNamedWithTheFaceShownInstead)
+{
+    std::vector<std::string> families = installedFamilies();
+    std::string present = listed(families, "DejaVu Sans") ? "DejaVu Sans" : families.empty() ? "" : families[0];
+    ASSERT_FALSE(present.empty() || present[0] == '@') << "no font family to test with";
+    ElementStyle* label = record(L);
+    editorState.selected = label;
+    std::string lower = present;
+    for (char& c : lower)
+        c = (char)tolower((unsigned char)c);
+    for (const std::string& face : {present, lower}) {
+        hostClearStatusTexts();
+        broadcast("@Vantiglaze SetFont " + face);
+        EXPECT_EQ(face, label->font);
+        EXPECT_TRUE(hostStatusTexts().empty()) << face << ": " << hostStatusTexts()[0];
+    }
+
+    struct { const char* name; std::function<void(void)> set; const char* face; } ways[] = {
+        {"SetFont", [&] { broadcast("@Vantiglaze SetFont No Such Face"); }, "No Such Face"},
+        {"SetPresetFont", [&] { broadcast("@Vantiglaze SetPresetFont glisp"); }, "glisp"},
+        {"the preset key", [&] { type("f"); }, "glisp-bold"},
+        {"the preset key on the unfocused label", [&] {
+             editorState.selected = record(WindowLabelUnfocus);
+             type("F");
+         }, "lime"},
+    };
+    for (const auto& way : ways) {
+        ASSERT_FALSE(listed(families, way.face)) << "the test needs a face the machine lacks: " << way.face;
+        hostClearStatusTexts();
+        way.set();
+        EXPECT_EQ(way.face, std::string(label->font)) << way.name << ": the face is set all the same";
+        ASSERT_EQ(1u, hostStatusTexts().size()) << way.name;
+        const std::string& said = hostStatusTexts()[0];
+        std::string start = std::string("Vantiglaze -> Font \"") + way.face + "\" is not installed: the label shows \"";
+        ASSERT_EQ(0, said.compare(0, start.size(), start)) << way.name << ": " << said;
+        ASSERT_EQ('"', said.back()) << said;
+        std::string shown = said.substr(start.size(), said.size() - start.size() - 1);
+        EXPECT_TRUE(listed(families, shown)) << way.name << ": the label shows \"" << shown << "\", no family the machine has";
     }
 }
 
@@ -244,13 +546,14 @@ TEST_F(Commands, ATextOf4096BytesOrMoreIsCutNotOverrun)
 {
     ElementStyle* handle = record(H);
     editorState.selected = handle;
+    handle->border = true;
 
-    /* The colour's digits cross the cut: what comes before it is read. */
-    std::string prefix = "@Vantiglaze SetColor1 #";
-    std::string text = prefix + std::string(4095 - prefix.size() - 2, '0') + "ff8000";
-    ASSERT_EQ(4099u, text.size());
+    /* The number's digits cross the cut: what comes before it is read. */
+    std::string prefix = "@Vantiglaze SetBorderWidth ";
+    std::string text = prefix + std::string(4095 - prefix.size() - 2, '0') + "1234";
+    ASSERT_EQ(4097u, text.size());
     broadcast(text);
-    EXPECT_EQ(RGB(0, 0, 0xff), handle->color) << "only \"ff\" lay before the cut";
+    EXPECT_EQ(12, handle->borderWidth) << "only \"12\" lay before the cut";
 
     /* A word that lies past the cut is not seen at all. */
     handle->border = false;
@@ -262,8 +565,9 @@ TEST_F(Commands, ATextOf4096BytesOrMoreIsCutNotOverrun)
     /* A first token that fills the whole buffer, and a text three times it. */
     broadcast("@Vantiglaze" + std::string(5000, 'x') + " ToggleBorder");
     EXPECT_TRUE(handle->border) << "the word was cut off";
+    editorState.selected = record(L);
     broadcast("@Vantiglaze SetFont " + std::string(12000, 'y'));
-    EXPECT_EQ(std::string(127, 'y'), handle->font);
+    EXPECT_EQ(std::string(127, 'y'), record(L)->font);
 }
 
 /* At the exact limits, delivered from memory that ends where the text does
@@ -275,28 +579,29 @@ TEST_F(Commands, TextsAreCutAtExactlyTheirBuffers)
 {
     ElementStyle* handle = record(H);
     editorState.selected = handle;
+    handle->border = true;
     GuardedText guarded(TEXT_SIZE + 1);
-    /* length bytes, the last of them the colour's one digit that is not 0. */
-    auto colorOfLength = [](size_t length) {
-        std::string prefix = "@Vantiglaze SetColor1 #";
-        return prefix + std::string(length - prefix.size() - 1, '0') + "f";
+    /* length bytes, the last of them the number's one digit that is not 0. */
+    auto numberOfLength = [](size_t length) {
+        std::string prefix = "@Vantiglaze SetBorderWidth ";
+        return prefix + std::string(length - prefix.size() - 1, '0') + "7";
     };
     struct {
         const char* name;
         std::string bytes;
         bool terminated;
-        COLORREF color;
+        int width;
     } texts[] = {
-        {"4094 bytes", colorOfLength(TEXT_SIZE - 2), true, RGB(0, 0, 0x0f)},
-        {"4095 bytes", colorOfLength(TEXT_SIZE - 1), true, RGB(0, 0, 0x0f)},
-        {"4096 bytes", colorOfLength(TEXT_SIZE), true, RGB(0, 0, 0)},
-        {"4096 bytes without a terminator, the last cut", colorOfLength(TEXT_SIZE - 1) + "e", false, RGB(0, 0, 0x0f)},
-        {"4096 bytes without a terminator", colorOfLength(TEXT_SIZE), false, RGB(0, 0, 0)},
+        {"4094 bytes", numberOfLength(TEXT_SIZE - 2), true, 7},
+        {"4095 bytes", numberOfLength(TEXT_SIZE - 1), true, 7},
+        {"4096 bytes", numberOfLength(TEXT_SIZE), true, 0},
+        {"4096 bytes without a terminator, the last cut", numberOfLength(TEXT_SIZE - 1) + "8", false, 7},
+        {"4096 bytes without a terminator", numberOfLength(TEXT_SIZE), false, 0},
     };
     for (const auto& t : texts) {
-        handle->color = RGB(1, 2, 3);
+        handle->borderWidth = 99;
         hostSendToRegistered(MSG_HOST_BROADCAST, (LPARAM)guarded.place(t.bytes, t.terminated));
-        EXPECT_EQ(t.color, handle->color) << t.name;
+        EXPECT_EQ(t.width, handle->borderWidth) << t.name;
     }
 
     ElementStyle* label = record(L);

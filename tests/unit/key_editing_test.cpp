@@ -1,6 +1,7 @@
 /* Single keys on the real preview window: WM_CHAR messages edit the
- * selected record, and each key is followed by what its row says: nothing,
- * a repaint, new shadows and a repaint, or a relayout. What followed is
+ * selected record, and each key is followed by what its verb answers:
+ * nothing, a repaint, new shadows and a repaint, or a relayout; or, where
+ * it cannot be done, a status text that says why. What followed is
  * read from the window itself: a relayout picks up a layout input changed
  * behind its back, a repaint leaves the window invalid, new shadows replace
  * a poisoned shadow colour. */
@@ -21,26 +22,40 @@ struct KeyCase {
     const char* keys;
     std::vector<FieldValue> after;
     int follows;       /* Redraw flags */
+    std::vector<std::string> said = {}; /* the status texts, in order */
 };
 
 const int H = WindowHandleFocus;
+const int B = WindowButtonFocus;
 const int SHADOWS = AFTER_SHADOWS_REPAINT;
+const int NOTHING = AFTER_NOTHING;
 
-/* Colours (R, G, B) and the examples of the colour arithmetic. */
+/* What the keys say where their change could not show on the handle. */
+const char* const HANDLE_PARENT_RELATIVE = "Vantiglaze -> window.handle.focus is parent-relative: give it a texture first";
+const char* const HANDLE_FLAT = "Vantiglaze -> window.handle.focus is flat: raise or sink it first";
+
+/* The records start solid, flat, Bevel1, without a border, each in its own
+ * colour (render_fixture.h). Colours (R, G, B) and the examples of the
+ * colour arithmetic. */
 const KeyCase keyCases[] = {
-    {"a slot key without a selection", NONE, 0, 1, {}, "1", {{SLOT, 0}}, AFTER_NOTHING},
-    {"any key without a selection", NONE, 0, 1, {}, "tno+ ", {{SLOT, 0}}, AFTER_NOTHING},
-    {"slot keys", H, 0, 1, {}, "3", {{SLOT, 3}}, AFTER_NOTHING},
-    {"the last slot key counts", H, 0, 1, {}, "3241", {{SLOT, 1}}, AFTER_NOTHING},
-    {"channel keys", H, 0, 1, {}, "g", {{CHANNEL, 2}}, AFTER_NOTHING},
-    {"channel keys in turn", H, 0, 1, {}, "rbr", {{CHANNEL, 1}}, AFTER_NOTHING},
+    {"a slot key without a selection", NONE, 0, 1, {}, "1", {{SLOT, 0}}, NOTHING,
+     {"Vantiglaze -> Select an element first: 1"}},
+    {"any key without a selection", NONE, 0, 1, {}, "tno+ \x1b", {{SLOT, 0}}, NOTHING,
+     {"Vantiglaze -> Select an element first: t", "Vantiglaze -> Select an element first: n",
+      "Vantiglaze -> Select an element first: o", "Vantiglaze -> Select an element first: +",
+      "Vantiglaze -> Select an element first: Space", "Vantiglaze -> Select an element first: Esc"}},
+    {"slot keys", H, 0, 1, {}, "3", {{SLOT, 3}}, NOTHING},
+    {"the last slot key counts", H, 0, 1, {}, "3241", {{SLOT, 1}}, NOTHING},
+    {"channel keys", H, 0, 1, {}, "g", {{CHANNEL, 2}}, NOTHING},
+    {"channel keys in turn", H, 0, 1, {}, "rbr", {{CHANNEL, 1}}, NOTHING},
     {"upper-case R is no channel key", H, 0, 1, {{CHANNEL, 0}, {COLOR, RGB(1, 2, 3)}}, "R",
-     {{CHANNEL, 0}, {COLOR, RGB(1, 2, 3)}}, SHADOWS},
+     {{CHANNEL, 0}, {COLOR, RGB(1, 2, 3)}}, NOTHING, {"Vantiglaze -> Not an editing key: R"}},
     {"* brightens and wraps to black", H, 0, 1, {{COLOR, RGB(250, 10, 247)}}, "*", {{COLOR, RGB(0, 18, 255)}}, SHADOWS},
     {"/ darkens down to black", H, 0, 1, {{COLOR, RGB(8, 9, 0)}}, "/", {{COLOR, RGB(0, 1, 0)}}, SHADOWS},
     {"+ on red wraps", H, 0, 1, {{CHANNEL, 1}, {COLOR, RGB(250, 0, 0)}}, "+", {{COLOR, RGB(10, 0, 0)}}, SHADOWS},
-    {"+ without a channel changes nothing but redraws", H, 0, 1, {{CHANNEL, 0}, {COLOR, RGB(250, 0, 0)}}, "+",
-     {{COLOR, RGB(250, 0, 0)}}, SHADOWS},
+    {"+ without a channel says to choose one", H, 0, 1, {{CHANNEL, 0}, {COLOR, RGB(250, 0, 0)}}, "+-",
+     {{COLOR, RGB(250, 0, 0)}}, NOTHING,
+     {"Vantiglaze -> Choose a channel first: r, g or b", "Vantiglaze -> Choose a channel first: r, g or b"}},
     {"- on green wraps", H, 0, 1, {{CHANNEL, 2}, {COLOR, RGB(0, 5, 0)}}, "-", {{COLOR, RGB(0, 245, 0)}}, SHADOWS},
     {"- on blue", H, 0, 1, {{CHANNEL, 3}, {COLOR, RGB(7, 8, 200)}}, "-", {{COLOR, RGB(7, 8, 184)}}, SHADOWS},
     {"C with green", H, 0, 1, {{CHANNEL, 2}, {COLOR, RGB(16, 32, 48)}}, "C", {{COLOR, RGB(8, 48, 56)}}, SHADOWS},
@@ -49,49 +64,73 @@ const KeyCase keyCases[] = {
     {"c with blue", H, 0, 1, {{CHANNEL, 3}, {COLOR, RGB(250, 4, 250)}}, "c", {{COLOR, RGB(2, 252, 10)}}, SHADOWS},
     {"N inverts", H, 0, 1, {{COLOR, RGB(255, 0, 16)}}, "N", {{COLOR, RGB(0, 255, 239)}}, SHADOWS},
     {"n inverts", H, 0, 1, {{COLOR, RGB(1, 2, 3)}}, "n", {{COLOR, RGB(254, 253, 252)}}, SHADOWS},
-    {"any other character stores the colour back", H, 0, 1, {{COLOR, RGB(1, 2, 3)}}, "?\r",
-     {{COLOR, RGB(1, 2, 3)}}, SHADOWS},
+    {"a character of no key changes nothing and says so", H, 0, 1, {{COLOR, RGB(1, 2, 3)}}, "?\r\x01",
+     {{COLOR, RGB(1, 2, 3)}}, NOTHING,
+     {"Vantiglaze -> Not an editing key: ?", "Vantiglaze -> Not an editing key: Enter",
+      "Vantiglaze -> Not an editing key: Ctrl+A"}},
     {"slot 1 edits the colour", H, 0, 1, {{SLOT, 1}, {COLOR, RGB(0, 0, 0)}, {COLOR_TO, RGB(5, 5, 5)}}, "n",
      {{COLOR, RGB(255, 255, 255)}, {COLOR_TO, RGB(5, 5, 5)}}, SHADOWS},
-    {"slot 2 edits the second colour", H, 0, 1, {{SLOT, 2}, {COLOR, RGB(5, 5, 5)}, {COLOR_TO, RGB(0, 0, 0)}}, "n",
+    {"slot 2 edits the second colour of a gradient", H, 0, 1,
+     {{SLOT, 2}, {TEXTURE, TEXTURE_VERTICAL}, {COLOR, RGB(5, 5, 5)}, {COLOR_TO, RGB(0, 0, 0)}}, "n",
      {{COLOR, RGB(5, 5, 5)}, {COLOR_TO, RGB(255, 255, 255)}}, SHADOWS},
-    {"slot 3 edits text and glyph together", H, 0, 1,
+    {"slot 3 edits text and glyph together", B, 0, 1,
      {{SLOT, 3}, {TEXT_COLOR, RGB(10, 20, 30)}, {PIC_COLOR, RGB(99, 99, 99)}}, "n",
      {{TEXT_COLOR, RGB(245, 235, 225)}, {PIC_COLOR, RGB(245, 235, 225)}}, SHADOWS},
-    {"slot 3 then keys in a row", H, 0, 1, {{TEXT_COLOR, RGB(10, 20, 30)}}, "3g+",
+    {"slot 3 then keys in a row", WindowLabelUnfocus, 0, 1, {{TEXT_COLOR, RGB(10, 20, 30)}}, "3g+",
      {{TEXT_COLOR, RGB(10, 36, 30)}, {PIC_COLOR, RGB(10, 36, 30)}}, SHADOWS},
     {"slot 4 gives a border of width 0 width 1 when the default is 0", H, 0, 0,
      {{SLOT, 4}, {BORDER, 1}, {BORDER_WIDTH, 0}, {BORDER_COLOR, RGB(0, 0, 0)}}, "*",
      {{BORDER_COLOR, RGB(8, 8, 8)}, {BORDER_WIDTH, 1}}, SHADOWS},
-    {"slot 4 gives the default width", H, 0, 3, {{SLOT, 4}, {BORDER, 1}, {BORDER_WIDTH, 0}}, "?",
-     {{BORDER_WIDTH, 3}}, SHADOWS},
+    {"slot 4 gives the default width", H, 0, 3, {{SLOT, 4}, {BORDER, 1}, {BORDER_WIDTH, 0}, {BORDER_COLOR, 0}}, "n",
+     {{BORDER_COLOR, RGB(255, 255, 255)}, {BORDER_WIDTH, 3}}, SHADOWS},
     {"slot 4 keeps a width of its own", H, 0, 3, {{SLOT, 4}, {BORDER, 1}, {BORDER_WIDTH, 2}}, "n",
      {{BORDER_WIDTH, 2}}, SHADOWS},
     {"slot 4 keeps a negative width", H, 0, 3, {{SLOT, 4}, {BORDER, 1}, {BORDER_WIDTH, -1}}, "n",
      {{BORDER_WIDTH, -1}}, SHADOWS},
-    {"slot 4 ignored without a border", H, 0, 1,
-     {{SLOT, 4}, {BORDER, 0}, {BORDER_WIDTH, 0}, {BORDER_COLOR, RGB(1, 2, 3)}}, "n",
-     {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, AFTER_NOTHING},
-    {"slot 4 ignored on a parent-relative element", H, 0, 1,
-     {{SLOT, 4}, {BORDER, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_COLOR, RGB(1, 2, 3)}}, "n",
-     {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, AFTER_NOTHING},
     {"slot 0 acts as slot 1", H, 0, 1, {{SLOT, 0}, {COLOR, RGB(0, 0, 0)}}, "n", {{COLOR, RGB(255, 255, 255)}}, SHADOWS},
+
+    /* a colour that would not show is left alone, and the key says why */
+    {"slot 4 without a border", H, 0, 1,
+     {{SLOT, 4}, {BORDER, 0}, {BORDER_WIDTH, 0}, {BORDER_COLOR, RGB(1, 2, 3)}}, "n",
+     {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, NOTHING,
+     {"Vantiglaze -> The border of window.handle.focus is off: turn it on first"}},
+    {"slot 4 on a parent-relative element", H, 0, 1,
+     {{SLOT, 4}, {BORDER, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_COLOR, RGB(1, 2, 3)}}, "n",
+     {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, NOTHING, {HANDLE_PARENT_RELATIVE}},
+    {"slot 1 on a parent-relative element", H, 0, 1, {{SLOT, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {COLOR, 0}},
+     "n", {{COLOR, 0}}, NOTHING, {HANDLE_PARENT_RELATIVE}},
+    {"slot 2 on a solid element", H, 0, 1, {{SLOT, 2}, {COLOR_TO, 0}}, "n", {{COLOR_TO, 0}}, NOTHING,
+     {"Vantiglaze -> window.handle.focus is solid: give it a gradient first"}},
+    {"slot 3 on an element without text or glyphs", H, 0, 1, {{SLOT, 3}, {TEXT_COLOR, 0}}, "n", {{TEXT_COLOR, 0}},
+     NOTHING, {"Vantiglaze -> window.handle.focus has no text or glyphs: select a label or a button"}},
 
     {"s swaps the colours", H, 0, 1, {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, "s",
      {{COLOR, RGB(2, 2, 2)}, {COLOR_TO, RGB(1, 1, 1)}}, SHADOWS},
     {"S swaps them back", H, 0, 1, {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, "sS",
      {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, SHADOWS},
+    {"s on a parent-relative element", H, 0, 1,
+     {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, "s",
+     {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, NOTHING, {HANDLE_PARENT_RELATIVE}},
     {"i toggles the interlace", H, 0, 1, {{INTERLACED, 0}}, "i", {{INTERLACED, 1}}, AFTER_REPAINT},
     {"I toggles it back", H, 0, 1, {{INTERLACED, 1}}, "I", {{INTERLACED, 0}}, AFTER_REPAINT},
-    {"p on Bevel1", H, 0, 1, {{BEVEL_POSITION, 1}}, "p", {{BEVEL_POSITION, 2}}, AFTER_REPAINT},
-    {"P on Bevel2", H, 0, 1, {{BEVEL_POSITION, 2}}, "P", {{BEVEL_POSITION, 1}}, AFTER_REPAINT},
-    {"p on another value", H, 0, 1, {{BEVEL_POSITION, 0}}, "p", {{BEVEL_POSITION, 1}}, AFTER_REPAINT},
+    {"i on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}}, "i", {{INTERLACED, 0}},
+     NOTHING, {HANDLE_PARENT_RELATIVE}},
+    {"p on Bevel1", H, 0, 1, {{BEVEL_STYLE, 1}, {BEVEL_POSITION, 1}}, "p", {{BEVEL_POSITION, 2}}, AFTER_REPAINT},
+    {"P on Bevel2", H, 0, 1, {{BEVEL_STYLE, 2}, {BEVEL_POSITION, 2}}, "P", {{BEVEL_POSITION, 1}}, AFTER_REPAINT},
+    {"p on another value", H, 0, 1, {{BEVEL_STYLE, 1}, {BEVEL_POSITION, 0}}, "p", {{BEVEL_POSITION, 1}},
+     AFTER_REPAINT},
+    {"p on a flat element", H, 0, 1, {{BEVEL_STYLE, 0}, {BEVEL_POSITION, 1}}, "p", {{BEVEL_POSITION, 1}}, NOTHING,
+     {HANDLE_FLAT}},
     {"l on Flat", H, 0, 1, {{BEVEL_STYLE, 0}}, "l", {{BEVEL_STYLE, 1}}, AFTER_REPAINT},
     {"l on Raised", H, 0, 1, {{BEVEL_STYLE, 1}}, "l", {{BEVEL_STYLE, 2}}, AFTER_REPAINT},
     {"L on Sunken", H, 0, 1, {{BEVEL_STYLE, 2}}, "L", {{BEVEL_STYLE, 0}}, AFTER_REPAINT},
     {"l on another value", H, 0, 1, {{BEVEL_STYLE, 7}}, "l", {{BEVEL_STYLE, 0}}, AFTER_REPAINT},
+    {"l on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}}, "l", {{BEVEL_STYLE, 0}},
+     NOTHING, {HANDLE_PARENT_RELATIVE}},
     {"o toggles the border", H, 0, 1, {{BORDER, 0}}, "o", {{BORDER, 1}}, AFTER_RELAYOUT},
     {"O toggles it back", H, 0, 1, {{BORDER, 1}}, "O", {{BORDER, 0}}, AFTER_RELAYOUT},
+    {"o on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}}, "o", {{BORDER, 0}},
+     NOTHING, {HANDLE_PARENT_RELATIVE}},
 
     {"t on Solid", H, 0, 1, {{TEXTURE, TEXTURE_SOLID}}, "t", {{TEXTURE, TEXTURE_HORIZONTAL}}, SHADOWS},
     {"T on CrossDiagonal", H, 0, 1, {{TEXTURE, TEXTURE_CROSS_DIAGONAL}}, "T", {{TEXTURE, TEXTURE_PIPE_CROSS}}, SHADOWS},
@@ -111,8 +150,8 @@ const KeyCase keyCases[] = {
      {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
     {"the whole cycle of a title is one shorter", WindowTitleUnfocus, HIT_UNFOCUSED_TITLE, 1,
      {{TEXTURE, TEXTURE_SOLID}}, "ttttttttt", {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
-    {"f on a button changes no font but relayouts", WindowButtonFocus, 0, 1, {{TEXTURE, TEXTURE_SOLID}}, "f",
-     {{TEXTURE, TEXTURE_SOLID}}, AFTER_RELAYOUT},
+    {"f on a button changes no font and says why", B, 0, 1, {{TEXTURE, TEXTURE_SOLID}}, "f",
+     {{TEXTURE, TEXTURE_SOLID}}, NOTHING, {"Vantiglaze -> window.button.focus has no text: select a label"}},
 };
 
 class KeyEditing : public EditingPreview {};
@@ -129,9 +168,11 @@ TEST_F(KeyEditing, EveryKeyOfTheTableDoesItsEditAndWhatFollowsIt)
             [&] {
                 styleGlobals.defaultBorderWidth = c.defaultBorder;
                 editorState.hitArea = c.hitArea;
+                hostClearStatusTexts();
                 type(c.keys);
             },
             c.after, c.follows);
+        EXPECT_EQ(c.said, hostStatusTexts()) << name;
     }
 }
 
@@ -199,7 +240,7 @@ TEST_F(KeyEditing, ATitleSelectedByAClickCyclesLikeAnyElement)
 }
 
 /* Space takes the colour of the screen pixel under the cursor, whichever
- * window shows it, into the slot's fields. */
+ * window shows it, into the slot's fields, where they show. */
 TEST_F(KeyEditing, SpacePicksTheScreenColourUnderTheCursor)
 {
     POINT source = titleOnly(PREVIEW_UNFOCUSED);
@@ -219,27 +260,39 @@ TEST_F(KeyEditing, SpacePicksTheScreenColourUnderTheCursor)
     EXPECT_TRUE(followed.shadows);
     EXPECT_FALSE(followed.relaidOut);
 
+    ElementStyle* button = record(WindowButtonFocus);
+    editorState.selected = button;
     editorState.colorSlot = COLOR_SLOT_3;
     type(" ");
-    EXPECT_EQ(shown, handle->textColor);
-    EXPECT_EQ(shown, handle->picColor);
+    EXPECT_EQ(shown, button->textColor);
+    EXPECT_EQ(shown, button->picColor);
 
-    /* Slot 4 takes the pick without a border too, and the width follows. */
+    /* Slot 4 takes the pick where the border is drawn, and the width follows. */
+    editorState.selected = handle;
     editorState.colorSlot = COLOR_SLOT_4;
-    handle->border = false;
+    handle->border = true;
     handle->borderWidth = 0;
     styleGlobals.defaultBorderWidth = 2;
     type(" ");
     EXPECT_EQ(shown, handle->borderColor);
     EXPECT_EQ(2, handle->borderWidth);
-    EXPECT_FALSE(handle->border);
 
+    /* Without a border, or a background to draw it round, nothing changes. */
+    hostClearStatusTexts();
+    handle->border = false;
+    handle->borderColor = RGB(9, 9, 9);
     ElementStyle* grip = record(WindowGripFocus);
     makeParentRelative(grip);
+    grip->border = true;
+    type(" ");
     editorState.selected = grip;
     type(" ");
-    EXPECT_EQ(shown, grip->borderColor);
-    EXPECT_EQ(0, grip->borderWidth) << "a parent-relative element gets no width";
+    EXPECT_EQ(RGB(9, 9, 9), handle->borderColor);
+    EXPECT_EQ(RGB(0, 0, 0), grip->borderColor);
+    EXPECT_EQ(0, grip->borderWidth);
+    std::vector<std::string> said = {"Vantiglaze -> The border of window.handle.focus is off: turn it on first",
+                                     "Vantiglaze -> window.grip.focus is parent-relative: give it a texture first"};
+    EXPECT_EQ(said, hostStatusTexts());
 }
 
 /* An edited colour shows at the next paint. */

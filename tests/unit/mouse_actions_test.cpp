@@ -109,6 +109,71 @@ TEST_F(MouseActions, HitTestFindsEveryAreaWithAndWithoutAlt)
     }
 }
 
+/* A press that changes the selection names the element now selected, or
+ * says that none is; a press that leaves it as it was says nothing. Every
+ * press that selects does it: left, right and middle, and the caption hit
+ * of a label. (No release follows the presses: the focused buttons would
+ * act on it.) */
+TEST_F(MouseActions, APressThatChangesTheSelectionSaysWhich)
+{
+    const PreviewGeometry& g = geometry();
+    POINT outside = {-3, -3};
+    POINT grip = centerOf(g.gripRect[GRIP_UNFOCUSED_RIGHT]);
+    struct { const char* name; UINT message; POINT point; bool alt; const char* said; } cases[] = {
+        {"the focused handle",        WM_LBUTTONDOWN, centerOf(g.handleRect[0]), false,
+         "Vantiglaze -> Selected: window.handle.focus"},
+        {"the same again",            WM_LBUTTONDOWN, centerOf(g.handleRect[0]), false, NULL},
+        {"a focused button",          WM_LBUTTONDOWN, focusedButton(4),          false,
+         "Vantiglaze -> Selected: window.button.focus"},
+        {"another focused button",    WM_LBUTTONDOWN, focusedButton(6),          false, NULL},
+        {"a focused button with Alt", WM_LBUTTONDOWN, focusedButton(4),          true,
+         "Vantiglaze -> Selected: window.button.pressed"},
+        {"the label with Alt",        WM_RBUTTONDOWN, label(PREVIEW_FOCUSED),    true,
+         "Vantiglaze -> Selected: window.title.focus"},
+        {"the title bar itself",      WM_RBUTTONDOWN, titleOnly(PREVIEW_FOCUSED), false, NULL},
+        {"the unfocused label",       WM_RBUTTONDOWN, label(PREVIEW_UNFOCUSED),  false,
+         "Vantiglaze -> Selected: window.label.unfocus"},
+        {"a grip, by the middle",     WM_MBUTTONDOWN, grip,                      false,
+         "Vantiglaze -> Selected: window.grip.unfocus"},
+        {"nothing",                   WM_LBUTTONDOWN, outside,                   false, "Vantiglaze -> Nothing selected"},
+        {"nothing again",             WM_RBUTTONDOWN, outside,                   false, NULL},
+        {"the information panel",     WM_LBUTTONDOWN, infoPanel(),               false, NULL},
+        {"the unfocused title",       WM_MBUTTONDOWN, titleOnly(PREVIEW_UNFOCUSED), false,
+         "Vantiglaze -> Selected: window.title.unfocus"},
+    };
+    for (size_t i = 0; i < dimof(cases); i++) {
+        cursorTo(cases[i].point);
+        std::unique_ptr<HeldKey> alt(cases[i].alt ? new HeldKey(VK_MENU) : NULL);
+        hostClearStatusTexts();
+        send(cases[i].message, cases[i].point);
+        std::vector<std::string> said;
+        if (cases[i].said)
+            said.push_back(cases[i].said);
+        EXPECT_EQ(said, hostStatusTexts()) << cases[i].name << " (case " << i << ")";
+    }
+
+    /* With Ctrl the right press keeps the selection, and says nothing. */
+    HeldKey ctrl(VK_CONTROL);
+    hostClearStatusTexts();
+    send(WM_RBUTTONDOWN, focusedButton(2));
+    EXPECT_TRUE(hostStatusTexts().empty());
+}
+
+/* The label a press drags the window by is selected by the caption hit,
+ * which says it once, however often the system asks while the button is
+ * held. */
+TEST_F(MouseActions, TheCaptionHitSaysTheLabelItSelectsOnce)
+{
+    cursorTo(label(PREVIEW_FOCUSED));
+    settlePointer();
+    sendInputs({buttonInput(MOUSEEVENTF_LEFTDOWN)});
+    for (int ask = 0; ask < 3; ask++)
+        EXPECT_EQ(HTCAPTION, SendMessageA(window, WM_NCHITTEST, 0, 0));
+    sendInputs({buttonInput(MOUSEEVENTF_LEFTUP)});
+    discardMouseMessages();
+    EXPECT_EQ(std::vector<std::string>({"Vantiglaze -> Selected: window.label.focus"}), hostStatusTexts());
+}
+
 TEST_F(MouseActions, AFoldedPanelIsNeverHit)
 {
     POINT panel = infoPanel();
@@ -165,7 +230,8 @@ TEST_F(MouseActions, AltSelectsThePressedButtonWithoutItsAction)
     EXPECT_EQ(record(WindowButtonPressed), editorState.selected);
     send(WM_LBUTTONUP, button);
     EXPECT_FALSE(pluginSettings.alwaysOnTop);
-    EXPECT_TRUE(hostStatusTexts().empty());
+    EXPECT_EQ(std::vector<std::string>({"Vantiglaze -> Selected: window.button.pressed"}), hostStatusTexts())
+        << "no toggle's text";
     EXPECT_EQ(HIT_NONE, editorState.hitArea);
     EXPECT_EQ(record(WindowButtonPressed), editorState.selected);
 }
@@ -182,7 +248,8 @@ TEST_F(MouseActions, CtrlAtTheReleaseCancelsThePress)
         send(WM_LBUTTONUP, button);
     }
     EXPECT_FALSE(pluginSettings.shaded);
-    EXPECT_TRUE(hostStatusTexts().empty());
+    EXPECT_EQ(std::vector<std::string>({"Vantiglaze -> Selected: window.button.focus"}), hostStatusTexts())
+        << "no toggle's text";
     EXPECT_EQ(HIT_NONE, editorState.hitArea);
     EXPECT_EQ(record(WindowButtonFocus), editorState.selected) << "the press still selected it";
     EXPECT_TRUE(invalid());
@@ -200,14 +267,18 @@ TEST_F(MouseActions, ThePressDecidesWhereverTheButtonComesUp)
     send(WM_LBUTTONDOWN, label(PREVIEW_FOCUSED));
     send(WM_LBUTTONUP, focusedButton(1));
     EXPECT_FALSE(pluginSettings.shaded);
-    EXPECT_EQ(1u, hostStatusTexts().size());
+    std::vector<std::string> said = {"Vantiglaze -> Selected: window.button.focus",
+                                     "Vantiglaze -> Window pinned! (sticky)",
+                                     "Vantiglaze -> Selected: window.label.focus"};
+    EXPECT_EQ(said, hostStatusTexts());
 }
 
 TEST_F(MouseActions, UnfocusedButtonsOnlySelect)
 {
     for (int n = 1; n <= BUTTON_COUNT; n++)
         leftClick(unfocusedButton(n));
-    EXPECT_TRUE(hostStatusTexts().empty());
+    EXPECT_EQ(std::vector<std::string>({"Vantiglaze -> Selected: window.button.unfocus"}), hostStatusTexts())
+        << "said once, and no toggle's text";
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(record(WindowButtonUnfocus), editorState.selected);
 }
@@ -260,7 +331,8 @@ TEST_F(MouseActions, ADoubleClickOnAButtonActsOnce)
     send(WM_LBUTTONDBLCLK, button);
     send(WM_LBUTTONUP, button);
     EXPECT_TRUE(pluginSettings.shaded);
-    EXPECT_EQ(1u, hostStatusTexts().size());
+    std::vector<std::string> said = {"Vantiglaze -> Selected: window.button.focus", "Vantiglaze -> Window shaded!"};
+    EXPECT_EQ(said, hostStatusTexts());
 }
 
 TEST_F(MouseActions, DoubleClicksAndXButtonsOnALabelShade)
@@ -466,7 +538,7 @@ TEST_F(MouseActions, DraggingByALabelMovesTheWindowAndSelectsTheLabel)
     EXPECT_EQ(y + 30, pluginSettings.y);
     EXPECT_EQ(x + 40, windowRect().left);
     EXPECT_EQ(y + 30, windowRect().top);
-    EXPECT_TRUE(hostStatusTexts().empty());
+    EXPECT_EQ(std::vector<std::string>({"Vantiglaze -> Selected: window.label.unfocus"}), hostStatusTexts());
 }
 
 /* Pressing a button and moving onto a label with the button held selects
@@ -478,7 +550,9 @@ TEST_F(MouseActions, MovingOntoALabelWithTheButtonHeldSelectsItWithoutAnAction)
     ASSERT_TRUE(hostReplayDrag(window, focusedButton(1), label(PREVIEW_FOCUSED), 0, &problem)) << problem;
     EXPECT_EQ(record(WindowLabelFocus), editorState.selected);
     EXPECT_FALSE(pluginSettings.shaded);
-    EXPECT_TRUE(hostStatusTexts().empty());
+    std::vector<std::string> said = {"Vantiglaze -> Selected: window.button.focus",
+                                     "Vantiglaze -> Selected: window.label.focus"};
+    EXPECT_EQ(said, hostStatusTexts()) << "no toggle's text";
     EXPECT_EQ(x, pluginSettings.x) << "no drag began";
 }
 

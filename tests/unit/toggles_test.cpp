@@ -27,7 +27,13 @@ protected:
     {
         return "WriteBool " + settingsPath() + " " + key + " " + value;
     }
-    void clickFocusedButton(int n) { leftClick(focusedButton(n)); }
+    /* With the buttons selected already, the press says nothing of the
+     * selection, and the effects are the toggle's alone. */
+    void clickFocusedButton(int n)
+    {
+        editorState.selected = elementStyle(WindowButtonFocus);
+        leftClick(focusedButton(n));
+    }
     bool topmost(void) { return (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
     void broadcast(const char* text) { SendMessageA(window, MSG_HOST_BROADCAST, 0, (LPARAM)text); }
 };

@@ -1,0 +1,36 @@
+/* The labels' font, made in one place, so that the face the platform is
+ * asked about is the face a paint draws with: a face that is not installed
+ * is replaced by the font mapper's choice, which depends on the height and
+ * weight asked for as well. */
+#include "render/preview_paint.h"
+#include "style/style_globals.h"
+
+HFONT createLabelFont(void)
+{
+    const ElementStyle* fontSource = elementStyle(WindowLabelFocus);
+    return CreateFontA(drawnFontHeight(), 0, 0, 0, fontSource->fontWeight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       fontSource->font);
+}
+
+bool labelFontIsInstalled(char* shownFace, size_t size)
+{
+    copyText(shownFace, size, "");
+    HFONT font = createLabelFont();
+    HDC dc = CreateCompatibleDC(NULL);
+    if (font == NULL || dc == NULL) {
+        if (dc)
+            DeleteDC(dc);
+        if (font)
+            DeleteObject(font);
+        return true; /* nothing to tell it by: not reported as missing */
+    }
+    HGDIOBJ previous = SelectObject(dc, font);
+    char face[LF_FACESIZE] = "";
+    GetTextFaceA(dc, (int)sizeof face, face);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(font);
+    copyText(shownFace, size, face);
+    return equalsIgnoringCase(face, elementStyle(WindowLabelFocus)->font);
+}

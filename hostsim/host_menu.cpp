@@ -1,7 +1,6 @@
 /* The host's menu records, the last shown menu, choices, and live popups. */
 #include "host_menu.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include <set>
@@ -9,6 +8,7 @@
 #include "host_input.h"
 #include "host_log.h"
 #include "host_registry.h"
+#include "host_strings.h"
 #include "util/bounded_text.h"
 
 enum {
@@ -32,16 +32,11 @@ static bool isLive(Menu* menu)
     return menu != NULL && liveMenus.count(menu) != 0;
 }
 
-static std::string textOrEmpty(const char* text)
-{
-    return text ? text : "";
-}
-
 static MenuItem* addItem(Menu* menu, MenuItemKind kind, const char* title, const char* command)
 {
     if (!isLive(menu))
         return NULL;
-    MenuItem* item = new MenuItem{kind, textOrEmpty(title), textOrEmpty(command), false, 0, 0, 0, "", NULL};
+    MenuItem* item = new MenuItem{kind, hostTextOrEmpty(title), hostTextOrEmpty(command), false, 0, 0, 0, "", NULL};
     menu->items.emplace_back(item);
     return item;
 }
@@ -83,7 +78,7 @@ static bool isAncestorOrSelf(const Menu* candidate, const Menu* menu)
 
 Menu* MakeMenu(const char* title)
 {
-    Menu* menu = new Menu{textOrEmpty(title), {}, NULL};
+    Menu* menu = new Menu{hostTextOrEmpty(title), {}, NULL};
     liveMenus.insert(menu);
     return menu;
 }
@@ -121,7 +116,7 @@ MenuItem* MakeMenuItemString(Menu* menu, const char* title, const char* command,
 {
     MenuItem* item = addItem(menu, MENU_ITEM_TEXT, title, command);
     if (item)
-        item->text = textOrEmpty(text);
+        item->text = hostTextOrEmpty(text);
     return item;
 }
 
@@ -172,7 +167,7 @@ static const MenuItem* findByTitle(const Menu* menu, const std::string& title)
 const MenuItem* hostFindMenuItem(const char* titlePath)
 {
     const Menu* menu = lastShown;
-    std::string path = textOrEmpty(titlePath);
+    std::string path = hostTextOrEmpty(titlePath);
     size_t start = 0;
     while (menu) {
         size_t end = path.find('>', start);
@@ -279,7 +274,7 @@ static void sendPopupChoice(const MenuItem& choice)
     }
     bool integer = choice.kind == MENU_ITEM_INTEGER;
     char current[TEXT_SIZE];
-    snprintf(current, sizeof current, "%s", integer ? std::to_string(choice.value).c_str() : choice.text.c_str());
+    hostCopyText(current, sizeof current, integer ? std::to_string(choice.value).c_str() : choice.text.c_str());
     char answer[TEXT_SIZE];
     if (hostAskMenuInput(choice.title.c_str(), current, integer, choice.minimum, choice.maximum, answer, sizeof answer))
         broadcastChoice(choiceText(choice, answer));

@@ -7,6 +7,7 @@
 #include "host_core.h"
 #include "host_menu.h"
 #include "host_screenshot.h"
+#include "host_strings.h"
 
 /* What follows the action word. */
 enum ScriptArguments {
@@ -59,11 +60,6 @@ enum {
 
 /* --- words --- */
 
-static bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 /* A quoted word from just after its opening quote; cursor ends after the
  * closing one. */
 static bool readQuoted(const char** cursor, std::string* word, std::string* problem)
@@ -79,7 +75,7 @@ static bool readQuoted(const char** cursor, std::string* word, std::string* prob
         return false;
     }
     at++;
-    if (*at && !isBlank(*at)) {
+    if (*at && !hostIsWordBlank(*at)) {
         *problem = "a closing quote must end its word";
         return false;
     }
@@ -91,7 +87,7 @@ static bool splitWords(const char* text, std::vector<std::string>* words, std::s
 {
     const char* cursor = text;
     while (true) {
-        while (isBlank(*cursor))
+        while (hostIsWordBlank(*cursor))
             cursor++;
         if (*cursor == '\0')
             return true;
@@ -101,33 +97,28 @@ static bool splitWords(const char* text, std::vector<std::string>* words, std::s
             if (!readQuoted(&cursor, &word, problem))
                 return false;
         } else {
-            while (*cursor && !isBlank(*cursor))
+            while (*cursor && !hostIsWordBlank(*cursor))
                 word += *cursor++;
         }
         words->push_back(word);
     }
 }
 
+/* A word that is a number and nothing else: a script says what it means,
+ * so "12px" or "0x10" is a mistake to point out, not a number to guess. */
 static bool readNumber(const std::string& word, long limit, long* number, std::string* problem)
 {
-    const char* cursor = word.c_str();
-    bool negative = *cursor == '-';
-    if (*cursor == '-' || *cursor == '+')
-        cursor++;
-    long value = 0;
-    const char* digits = cursor;
-    for (; *cursor >= '0' && *cursor <= '9'; cursor++)
-        if (value <= limit)
-            value = value * 10 + (*cursor - '0');
-    if (cursor == digits || *cursor != '\0') {
+    long long value = 0;
+    const char* end = hostReadDecimal(word.c_str(), &value);
+    if (end == NULL || *end != '\0') {
         *problem = "\"" + word + "\" is not a whole number";
         return false;
     }
-    if (value > limit + (negative ? 1 : 0)) {
+    if (value > limit || value < -(long long)limit - 1) {
         *problem = "\"" + word + "\" is out of range";
         return false;
     }
-    *number = negative ? -value : value;
+    *number = (long)value;
     return true;
 }
 
@@ -252,7 +243,7 @@ bool hostParseScriptLine(const char* text, ScriptLine* line, std::string* proble
     *line = ScriptLine{};
     line->action = SCRIPT_NOTHING;
     const char* start = text ? text : "";
-    while (isBlank(*start))
+    while (hostIsWordBlank(*start))
         start++;
     if (*start == '\0' || *start == '#')
         return true;

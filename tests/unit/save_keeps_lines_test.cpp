@@ -17,6 +17,7 @@
 #include "dialog_answers.h"
 #include "host/host_config_fixture.h"
 #include "host_log.h"
+#include "host_strings.h"
 #include "seeded_random.h"
 #include "style/style_globals.h"
 #include "style/style_writer.h"
@@ -40,11 +41,6 @@ std::vector<std::string> linesOf(const std::string& bytes)
     return lines;
 }
 
-bool isHostBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
 /* The key of a line as the host reads it (lower case, blanks around it
  * dropped, colon kept), or "" for a comment or a line without a colon. */
 std::string keyOfLine(std::string line, bool first)
@@ -52,17 +48,17 @@ std::string keyOfLine(std::string line, bool first)
     if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
         line = line.substr(3);
     size_t start = 0;
-    while (start < line.size() && isHostBlank(line[start]))
+    while (start < line.size() && hostIsLineBlank(line[start]))
         start++;
     size_t colon = line.find(':', start);
     if (start == line.size() || line[start] == '!' || line[start] == '#' || colon == std::string::npos)
         return "";
     size_t end = colon;
-    while (end > start && isHostBlank(line[end - 1]))
+    while (end > start && hostIsLineBlank(line[end - 1]))
         end--;
     std::string key = line.substr(start, end - start) + ":";
     for (char& c : key)
-        c = (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
+        c = hostLowerAscii(c);
     return key;
 }
 

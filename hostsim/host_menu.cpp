@@ -164,20 +164,31 @@ static const MenuItem* findByTitle(const Menu* menu, const std::string& title)
     return NULL;
 }
 
-const MenuItem* hostFindMenuItem(const char* titlePath)
+MenuPathWalk hostWalkMenuPath(const char* titlePath)
 {
-    const Menu* menu = lastShown;
+    MenuPathWalk walk = {NULL, lastShown, ""};
     std::string path = hostTextOrEmpty(titlePath);
     size_t start = 0;
-    while (menu) {
+    while (walk.level) {
         size_t end = path.find('>', start);
-        const MenuItem* item = findByTitle(menu, path.substr(start, end == std::string::npos ? end : end - start));
-        if (item == NULL || end == std::string::npos)
-            return item;
-        menu = item->submenu;
+        std::string title = path.substr(start, end == std::string::npos ? end : end - start);
+        const MenuItem* item = findByTitle(walk.level, title);
+        if (item == NULL)
+            return walk;
+        if (end == std::string::npos) {
+            walk.item = item;
+            return walk;
+        }
+        walk.levelPath += (walk.levelPath.empty() ? "" : ">") + title;
+        walk.level = item->submenu; /* NULL: the path goes on past an item that holds no menu */
         start = end + 1;
     }
-    return NULL;
+    return walk;
+}
+
+const MenuItem* hostFindMenuItem(const char* titlePath)
+{
+    return hostWalkMenuPath(titlePath).item;
 }
 
 /* The text a choice broadcasts: the command, and for integer and text items

@@ -734,3 +734,48 @@ void hostRereadConfigFiles(void)
     for (const std::unique_ptr<ConfigFile>& file : cachedFiles)
         file->stampKnown = false;
 }
+
+/* The line's key (lower case, from its first byte that is no blank). */
+static std::string_view lowerKeyOfLine(const ConfigFile& file, const KeyLine& line)
+{
+    size_t start = line.lineStart, colon = file.content.find(':', start);
+    while (start < colon && hostIsLineBlank(file.content[start]))
+        start++;
+    return std::string_view(file.lowerContent.data() + start, colon - start);
+}
+
+static bool keyReachesSection(std::string_view key, const std::string& section)
+{
+    if (!key.empty() && (key[0] == '*' || key[0] == '?'))
+        return true;
+    return key.size() > section.size() && key.compare(0, section.size(), section) == 0 &&
+           (key[section.size()] == '.' || key[section.size()] == '*');
+}
+
+ConfigFileSurvey hostSurveyConfigFile(const char* path, const char* section)
+{
+    ConfigFileSurvey survey = {CONFIG_FILE_MISSING, false, false, false};
+    DiskStamp stamp;
+    if (path == NULL || !readDiskStamp(path, &stamp))
+        return survey;
+    if (stamp.sizeHigh != 0 || stamp.sizeLow > MAX_CONFIG_FILE_BYTES) {
+        survey.state = CONFIG_FILE_TOO_LARGE;
+        return survey;
+    }
+    ConfigFile* file = currentFile(path);
+    if (file == NULL || !file->present) {
+        survey.state = CONFIG_FILE_UNREADABLE;
+        return survey;
+    }
+    survey.state = CONFIG_FILE_READ;
+    survey.empty = file->content.empty();
+    survey.holdsNul = file->content.find('\0') != std::string::npos;
+    std::string lowerSection = lowerKeyOf(hostTextOrEmpty(section), strlen(hostTextOrEmpty(section)));
+    for (const KeyLine& line : file->lines)
+        if (keyReachesSection(lowerKeyOfLine(*file, line), lowerSection)) {
+            survey.reachesSection = true;
+            break;
+        }
+    return survey;
+}
+

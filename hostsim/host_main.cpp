@@ -100,10 +100,12 @@ static const char USAGE[] =
     "  --live            then keeps running, with real menus, until Ctrl+C or until\n"
     "                    the plugin's window is gone; boxes not answered by --answer\n"
     "                    or --save-as are left to the user\n"
-    "  --gallery DIR     shows every style under DIR in turn and saves the plugin's\n"
-    "                    previews side by side as one PNG, named in --gallery-sheet\n"
-    "                    (default gallery.png)\n"
-    "exit codes: 0 done, 1 the run failed, 2 bad arguments or a bad script line\n";
+    "  --gallery DIR     shows every file under DIR with window keys in turn, as the\n"
+    "                    current style, and saves the plugin's previews side by side\n"
+    "                    as one PNG, named in --gallery-sheet (default gallery.png);\n"
+    "                    each file skipped is named with the reason\n"
+    "exit codes: 0 done, 1 the run failed (a script line among them), 2 bad\n"
+    "            arguments or a script line that cannot be read\n";
 
 /* --- arguments --- */
 

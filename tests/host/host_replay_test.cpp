@@ -9,6 +9,7 @@
 #include "host_core.h"
 #include "host_script.h"
 #include "real_input.h"
+#include "test_files.h"
 
 namespace {
 
@@ -384,6 +385,33 @@ TEST_F(HostReplay, ChordsHoldTheirModifiersWhileTheKeyGoesDown)
         EXPECT_EQ(rows[i].character ? std::string(1, (char)rows[i].character) : std::string(), typed) << "case " << i;
         EXPECT_EQ("", heldKeys()) << "case " << i;
     }
+}
+
+/* The width and height a PNG's header gives, or 0 0 when it is none. */
+POINT pngSize(const std::string& path)
+{
+    std::string bytes;
+    if (!readFileBytes(path, &bytes) || bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) != 0)
+        return POINT{0, 0};
+    auto bigEndian = [&](size_t at) {
+        return (LONG)((unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16 |
+                      (unsigned char)bytes[at + 2] << 8 | (unsigned char)bytes[at + 3]);
+    };
+    return POINT{bigEndian(16), bigEndian(20)};
+}
+
+TEST_F(HostReplay, ScreenshotSavesTheWindowAsItIsShown)
+{
+    std::string folder = makeTempFolder("shot");
+    std::string path = folder + "shot one.png";
+    replay(("screenshot \"" + path + "\"").c_str());
+    POINT size = pngSize(path);
+    EXPECT_EQ(RECORDER_WIDTH, size.x);
+    EXPECT_EQ(RECORDER_HEIGHT, size.y);
+    std::string problem;
+    EXPECT_FALSE(hostRunScriptText(recorder, ("screenshot \"" + folder + "missing\\shot.png\"").c_str(), &problem));
+    EXPECT_NE(std::string::npos, problem.find("cannot save the screenshot")) << problem;
+    removeFolder(folder);
 }
 
 TEST_F(HostReplay, WaitLetsTheTimePassWithTheMessagesHandled)

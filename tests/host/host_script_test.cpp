@@ -295,6 +295,22 @@ TEST_F(HostScriptFile, HostileFilesAreReadOrRefusedByLine)
     }
 }
 
+/* A broadcast line goes out as it stands, from its @ on, blanks and quotes
+ * kept: the receiver's tokenizer is the one to read it. */
+TEST(HostScriptBroadcast, ABroadcastLineIsSentAsItStands)
+{
+    hostInit();
+    hostReset();
+    std::string problem;
+    ASSERT_TRUE(hostRunScriptText(NULL, "  @Vantiglaze SetFont \"a  b\" ", &problem)) << problem;
+    std::vector<std::string> broadcasts;
+    for (const std::string& entry : hostLogEntries())
+        if (entry.compare(0, 10, "broadcast ") == 0)
+            broadcasts.push_back(entry);
+    EXPECT_EQ(std::vector<std::string>{"broadcast @Vantiglaze SetFont \"a  b\" "}, broadcasts);
+    hostReset();
+}
+
 /* choose works on the menu shown last, as hostChooseMenuItem does. */
 TEST(HostScriptChoose, ChoosesFromTheMenuShownLastOrSaysWhyNot)
 {

@@ -1,6 +1,7 @@
 /* The script format: words, a table of actions, and running a line. */
 #include "host_script.h"
 
+#include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -210,7 +211,8 @@ static const ActionRow* readActionWord(const std::string& word, unsigned* modifi
         return NULL;
     }
     if (*modifiers && !row->takesModifiers) {
-        *problem = std::string("\"") + row->word + "\" takes no modifiers";
+        *problem = std::string("\"") + row->word + "\" takes no modifiers" +
+                   (row->action == SCRIPT_KEY ? " (a chord is written key ctrl+z)" : "");
         return NULL;
     }
     return row;
@@ -335,9 +337,9 @@ static bool readArguments(const ActionRow& row, const std::vector<std::string>& 
         return false;
     if (row.arguments == ARGUMENTS_DURATION) {
         long milliseconds = 0;
-        if (!readNumber(words[1], WAIT_LIMIT_MS, &milliseconds, problem))
+        if (!readNumber(words[1], LONG_MAX, &milliseconds, problem))
             return false;
-        if (milliseconds < 0) {
+        if (milliseconds < 0 || milliseconds > WAIT_LIMIT_MS) {
             *problem = "a wait lasts 0 to 600000 milliseconds";
             return false;
         }

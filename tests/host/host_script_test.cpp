@@ -119,7 +119,7 @@ TEST(HostScriptLine, BadLinesAreRefusedWithTheReason)
         {"+click 1 2", "unknown modifier \"\""},
         {"alt+alt+click 1 2", "\"alt\" is given twice"},
         {"alt+", "unknown action \"\""},
-        {"alt+key x", "\"key\" takes no modifiers"},
+        {"alt+key x", "\"key\" takes no modifiers (a chord is written key ctrl+z)"},
         {"ctrl+choose a", "\"choose\" takes no modifiers"},
         {"ctrl+screenshot a.png", "\"screenshot\" takes no modifiers"},
         {"key \"abc", "a quote is not closed"},
@@ -138,7 +138,8 @@ TEST(HostScriptLine, BadLinesAreRefusedWithTheReason)
         {"wait 1 2", "\"wait\" is written wait MS"},
         {"wait 1s", "\"1s\" is not a whole number"},
         {"wait -1", "a wait lasts 0 to 600000 milliseconds"},
-        {"wait 600001", "\"600001\" is out of range"},
+        {"wait 600001", "a wait lasts 0 to 600000 milliseconds"},
+        {"wait 99999999999", "\"99999999999\" is out of range"},
         {"alt+wait 5", "\"wait\" takes no modifiers"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {

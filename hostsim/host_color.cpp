@@ -16,11 +16,6 @@ static const NamedColor namedColors[] = {
 
 enum { COLOR_NAME_SIZE = 64 }; /* longer than any X11 name */
 
-static bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 static int hexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -112,7 +107,7 @@ static bool parseColorName(const char* text, size_t length, COLORREF* color)
     char name[COLOR_NAME_SIZE];
     size_t used = 0;
     for (size_t i = 0; i < length; i++) {
-        if (isBlank(text[i]))
+        if (hostIsSpace(text[i]))
             continue;
         if (used + 1 >= sizeof name)
             return false;
@@ -144,10 +139,10 @@ bool hostParseColorText(const char* text, COLORREF* color)
 {
     if (text == NULL)
         return false;
-    while (isBlank(*text))
+    while (hostIsSpace(*text))
         text++;
     size_t length = strlen(text);
-    while (length > 0 && isBlank(text[length - 1]))
+    while (length > 0 && hostIsSpace(text[length - 1]))
         length--;
     if (length == 0)
         return false;

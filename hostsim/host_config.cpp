@@ -85,23 +85,13 @@ static char configFolder[CONFIG_TEXT_SIZE];     /* "" = the executable's folder 
 
 /* ---------------------------------------------------------------- texts */
 
-static bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-static const char* textOrEmpty(const char* text)
-{
-    return text ? text : "";
-}
-
 static std::string lowerKeyOf(const char* text, size_t length)
 {
-    while (length > 0 && isBlank(*text)) {
+    while (length > 0 && hostIsLineBlank(*text)) {
         text++;
         length--;
     }
-    while (length > 0 && isBlank(text[length - 1]))
+    while (length > 0 && hostIsLineBlank(text[length - 1]))
         length--;
     std::string key(text, length);
     for (char& c : key)
@@ -129,7 +119,7 @@ static bool keyNameOf(const std::string& key, std::string* name)
     if (key.empty() || key.back() != ':')
         return false;
     size_t end = key.size() - 1;
-    while (end > 0 && isBlank(key[end - 1]))
+    while (end > 0 && hostIsLineBlank(key[end - 1]))
         end--;
     name->assign(key, 0, end);
     return true;
@@ -283,7 +273,7 @@ static void parseLine(ConfigFile& file, size_t start, size_t contentEnd)
 {
     const std::string& text = file.content;
     size_t keyStart = start;
-    while (keyStart < contentEnd && isBlank(text[keyStart]))
+    while (keyStart < contentEnd && hostIsLineBlank(text[keyStart]))
         keyStart++;
     if (keyStart == contentEnd || text[keyStart] == '!' || text[keyStart] == '#')
         return;
@@ -291,10 +281,10 @@ static void parseLine(ConfigFile& file, size_t start, size_t contentEnd)
     if (colon == std::string::npos || colon >= contentEnd)
         return;
     size_t valueStart = colon + 1;
-    while (valueStart < contentEnd && isBlank(text[valueStart]))
+    while (valueStart < contentEnd && hostIsLineBlank(text[valueStart]))
         valueStart++;
     size_t valueEnd = contentEnd;
-    while (valueEnd > valueStart && isBlank(text[valueEnd - 1]))
+    while (valueEnd > valueStart && hostIsLineBlank(text[valueEnd - 1]))
         valueEnd--;
     KeyLine line = {start, contentEnd, valueStart, valueEnd - valueStart};
     file.lines.push_back(line);
@@ -599,30 +589,20 @@ static void writeKeyValue(const char* path, const char* key, const char* value)
 const char* ReadString(const char* path, const char* key, const char* defaultText)
 {
     if (!findValue(path, key, readStringResult, sizeof readStringResult)) {
-        const char* text = textOrEmpty(defaultText);
-        hostCopyBounded(readStringResult, sizeof readStringResult, text, strlen(text));
+        hostCopyText(readStringResult, sizeof readStringResult, defaultText);
     }
     return readStringResult;
 }
 
-/* Decimal with an optional sign, nothing else; false when it is not one or
- * does not fit an int. */
+/* A value that is a decimal int and nothing else (its blanks are gone with
+ * the line's). Anything more, or a number past the int range, is no number
+ * of the key's: the reader's default stands, rather than a guess at what a
+ * damaged line meant. */
 static bool parseDecimal(const char* text, int* number)
 {
-    const char* digits = (*text == '+' || *text == '-') ? text + 1 : text;
-    if (*digits == '\0')
-        return false;
     long long value = 0;
-    for (const char* c = digits; *c; c++) {
-        if (*c < '0' || *c > '9')
-            return false;
-        value = value * 10 + (*c - '0');
-        if (value > 2147483648LL)
-            return false;
-    }
-    if (*text == '-')
-        value = -value;
-    if (value > 2147483647LL)
+    const char* end = hostReadDecimal(text, &value);
+    if (end == NULL || *end != '\0' || value < -2147483647LL - 1 || value > 2147483647LL)
         return false;
     *number = (int)value;
     return true;
@@ -661,22 +641,22 @@ COLORREF ReadColor(const char* path, const char* key, const char* defaultColorTe
 
 void WriteString(const char* path, const char* key, const char* value)
 {
-    hostLog("WriteString %s %s %s", textOrEmpty(path), textOrEmpty(key), textOrEmpty(value));
-    writeKeyValue(path, key, textOrEmpty(value));
+    hostLog("WriteString %s %s %s", hostTextOrEmpty(path), hostTextOrEmpty(key), hostTextOrEmpty(value));
+    writeKeyValue(path, key, hostTextOrEmpty(value));
 }
 
 void WriteInt(const char* path, const char* key, int value)
 {
     char text[16];
     snprintf(text, sizeof text, "%d", value);
-    hostLog("WriteInt %s %s %s", textOrEmpty(path), textOrEmpty(key), text);
+    hostLog("WriteInt %s %s %s", hostTextOrEmpty(path), hostTextOrEmpty(key), text);
     writeKeyValue(path, key, text);
 }
 
 void WriteBool(const char* path, const char* key, bool value)
 {
     const char* text = value ? "true" : "false";
-    hostLog("WriteBool %s %s %s", textOrEmpty(path), textOrEmpty(key), text);
+    hostLog("WriteBool %s %s %s", hostTextOrEmpty(path), hostTextOrEmpty(key), text);
     writeKeyValue(path, key, text);
 }
 
@@ -721,7 +701,7 @@ static bool foundIn(const char* folder, const char* name)
 const char* ConfigFileExists(const char* fileName, const char* folder)
 {
     if (fileName && fileName[0] &&
-        (foundIn(textOrEmpty(folder), fileName) || foundIn(hostConfigFolder(), fileName)))
+        (foundIn(hostTextOrEmpty(folder), fileName) || foundIn(hostConfigFolder(), fileName)))
         return foundPath;
     foundPath[0] = '\0';
     return foundPath;
@@ -729,8 +709,7 @@ const char* ConfigFileExists(const char* fileName, const char* folder)
 
 void hostSetConfigFolder(const char* folder)
 {
-    const char* text = textOrEmpty(folder);
-    hostCopyBounded(configFolder, sizeof configFolder, text, strlen(text));
+    hostCopyText(configFolder, sizeof configFolder, folder);
 }
 
 void hostForgetConfigCache(void)
@@ -755,3 +734,48 @@ void hostRereadConfigFiles(void)
     for (const std::unique_ptr<ConfigFile>& file : cachedFiles)
         file->stampKnown = false;
 }
+
+/* The line's key (lower case, from its first byte that is no blank). */
+static std::string_view lowerKeyOfLine(const ConfigFile& file, const KeyLine& line)
+{
+    size_t start = line.lineStart, colon = file.content.find(':', start);
+    while (start < colon && hostIsLineBlank(file.content[start]))
+        start++;
+    return std::string_view(file.lowerContent.data() + start, colon - start);
+}
+
+static bool keyReachesSection(std::string_view key, const std::string& section)
+{
+    if (!key.empty() && (key[0] == '*' || key[0] == '?'))
+        return true;
+    return key.size() > section.size() && key.compare(0, section.size(), section) == 0 &&
+           (key[section.size()] == '.' || key[section.size()] == '*');
+}
+
+ConfigFileSurvey hostSurveyConfigFile(const char* path, const char* section)
+{
+    ConfigFileSurvey survey = {CONFIG_FILE_MISSING, false, false, false};
+    DiskStamp stamp;
+    if (path == NULL || !readDiskStamp(path, &stamp))
+        return survey;
+    if (stamp.sizeHigh != 0 || stamp.sizeLow > MAX_CONFIG_FILE_BYTES) {
+        survey.state = CONFIG_FILE_TOO_LARGE;
+        return survey;
+    }
+    ConfigFile* file = currentFile(path);
+    if (file == NULL || !file->present) {
+        survey.state = CONFIG_FILE_UNREADABLE;
+        return survey;
+    }
+    survey.state = CONFIG_FILE_READ;
+    survey.empty = file->content.empty();
+    survey.holdsNul = file->content.find('\0') != std::string::npos;
+    std::string lowerSection = lowerKeyOf(hostTextOrEmpty(section), strlen(hostTextOrEmpty(section)));
+    for (const KeyLine& line : file->lines)
+        if (keyReachesSection(lowerKeyOfLine(*file, line), lowerSection)) {
+            survey.reachesSection = true;
+            break;
+        }
+    return survey;
+}
+

@@ -47,6 +47,29 @@ void hostForgetConfigCache(void);
 /* Drops the one file at path (as a read names it), if it was read. */
 void hostForgetConfigFile(const char* path);
 
+/* What the host's reader makes of a file as a whole, for a caller that
+ * sorts files (the gallery picks the styles of a folder with it). */
+enum ConfigFileState {
+    CONFIG_FILE_READ,
+    CONFIG_FILE_MISSING,    /* no regular file at the path */
+    CONFIG_FILE_UNREADABLE, /* there, but it could not be opened or read */
+    CONFIG_FILE_TOO_LARGE   /* over the 64 MiB the host reads as configuration */
+};
+
+struct ConfigFileSurvey {
+    ConfigFileState state;
+    bool empty;          /* no byte at all */
+    bool holdsNul;       /* a NUL byte: no text file */
+    bool reachesSection; /* a key line can give a key of the section asked for */
+};
+
+/* Reads the file at path as a read would (it stays cached) and looks
+ * through its key lines for one that can give a key whose first component
+ * is section ("window" for window.label.focus.textColor:): a line that
+ * names the section first (window.* or window.label...), or whose key
+ * begins with "*" or "?", which can stand for it. */
+ConfigFileSurvey hostSurveyConfigFile(const char* path, const char* section);
+
 /* The host's reconfigure: the next read of every file takes its bytes from
  * the disk again, whatever its stamp says; a file whose bytes are unchanged
  * keeps its parsed lines. */

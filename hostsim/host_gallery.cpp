@@ -23,8 +23,9 @@
 #include "host_screenshot.h"
 #include "host_strings.h"
 
-static const COLORREF SHEET_COLOR = RGB(0x3c, 0x3c, 0x3c); /* behind the tiles and names */
-static const COLORREF NAME_COLOR = RGB(0xe8, 0xe8, 0xe8);
+static const COLORREF SHEET_COLOR = RGB(0x3c, 0x3c, 0x3c); /* behind the tiles and captions */
+static const COLORREF STYLE_NAME_COLOR = RGB(0xf0, 0xf0, 0xf0);
+static const COLORREF FILE_NAME_COLOR = RGB(0xa8, 0xa8, 0xa8);
 
 struct GalleryFile {
     std::string path; /* full path */
@@ -32,7 +33,8 @@ struct GalleryFile {
 };
 
 struct GalleryTile {
-    std::string name;
+    std::string styleName; /* "" when the style has none */
+    std::string fileName;
     std::vector<unsigned int> pixels; /* 0xAABBGGRR, as hostCaptureWindowPixels gives them */
     int width, height;
 };
@@ -88,17 +90,31 @@ static bool folderPathOf(const char* folder, std::string* path)
     return true;
 }
 
-/* The plugin's own test of a dropped file, through the host's reader. A
- * style stays parsed for its show, where the reconfigure finds its bytes
- * unchanged; any other file is dropped again, since a folder may hold large
- * files that are no styles. */
-static bool isStyleFile(const std::string& path)
+/* Why the preview cannot show a file, or NULL when it can: a text file
+ * with a key line for the window decoration (a wildcard such as "*color:"
+ * counts, since it gives the window's keys too). The rest of a style, its
+ * menu or toolbar, the preview does not draw, so a style without them is
+ * shown as well. The host's reader decides, as it would for the
+ * reconfigure: a file shown stays parsed for its show, where the
+ * reconfigure finds its bytes unchanged; any other file is dropped again,
+ * since a folder may hold large files that are no styles. */
+static const char* whyNotShown(const std::string& path)
 {
-    bool style = ReadString(path.c_str(), "menu.frame:", "")[0] != '\0' ||
-                 ReadString(path.c_str(), "menu.frame.appearance:", "")[0] != '\0';
-    if (!style)
+    ConfigFileSurvey survey = hostSurveyConfigFile(path.c_str(), "window");
+    const char* reason = NULL;
+    if (survey.state == CONFIG_FILE_TOO_LARGE)
+        reason = "larger than 64 MiB";
+    else if (survey.state != CONFIG_FILE_READ)
+        reason = "cannot be read";
+    else if (survey.empty)
+        reason = "empty";
+    else if (survey.holdsNul)
+        reason = "not a text file";
+    else if (!survey.reachesSection)
+        reason = "no window keys";
+    if (reason)
         hostForgetConfigFile(path.c_str());
-    return style;
+    return reason;
 }
 
 static void printLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -113,16 +129,18 @@ static void printLine(const char* format, ...)
     fflush(stdout);
 }
 
-/* The styles among the files; the others are named on the console. */
+/* The files the preview can show; the others are named on the console
+ * with the reason. */
 static std::vector<GalleryFile> keepStyles(const std::vector<GalleryFile>& files, int* skipped)
 {
     std::vector<GalleryFile> styles;
     *skipped = 0;
     for (const GalleryFile& file : files) {
-        if (isStyleFile(file.path)) {
+        const char* reason = whyNotShown(file.path);
+        if (reason == NULL) {
             styles.push_back(file);
         } else {
-            printLine("skipped, not a style: %s", file.name.c_str());
+            printLine("skipped %s: %s", file.name.c_str(), reason);
             (*skipped)++;
         }
     }
@@ -145,9 +163,12 @@ static std::vector<GalleryTile> renderTiles(HWND window, const std::vector<Galle
     std::vector<GalleryTile> tiles;
     int count = (int)styles.size();
     for (int i = 0; i < count; i++) {
-        printLine("%d/%d %s", i + 1, count, styles[i].name.c_str());
+        GalleryTile tile = {ReadString(styles[i].path.c_str(), "style.name:", ""), styles[i].name, {}, 0, 0};
+        if (tile.styleName.empty())
+            printLine("%d/%d %s", i + 1, count, styles[i].name.c_str());
+        else
+            printLine("%d/%d %s \"%s\"", i + 1, count, styles[i].name.c_str(), tile.styleName.c_str());
         showStyle(styles[i].path);
-        GalleryTile tile = {styles[i].name, {}, 0, 0};
         if (!hostCaptureWindowPixels(window, &tile.pixels, &tile.width, &tile.height)) {
             printLine("%d/%d %s: no picture", i + 1, count, styles[i].name.c_str());
             continue;
@@ -165,7 +186,7 @@ GalleryLayout hostGalleryLayout(int tileCount, int largestTileWidth, int largest
     layout.tileWidth = std::max(1, std::min(largestTileWidth, (int)GALLERY_MAX_TILE_WIDTH));
     layout.tileHeight = std::max(1, std::min(largestTileHeight, (int)GALLERY_MAX_TILE_HEIGHT));
     layout.cellWidth = layout.tileWidth + GALLERY_GAP;
-    layout.cellHeight = layout.tileHeight + GALLERY_NAME_HEIGHT + GALLERY_GAP;
+    layout.cellHeight = layout.tileHeight + GALLERY_CAPTION_HEIGHT + GALLERY_GAP;
     int fitting = (GALLERY_MAX_SHEET_WIDTH - GALLERY_GAP) / layout.cellWidth;
     layout.columns = std::max(1, std::min(std::max(tileCount, 1), fitting));
     layout.rows = (std::max(tileCount, 1) + layout.columns - 1) / layout.columns;
@@ -188,11 +209,11 @@ POINT hostGalleryTileOrigin(const GalleryLayout& layout, int index, int tileWidt
     return origin;
 }
 
-RECT hostGalleryNameRect(const GalleryLayout& layout, int index)
+RECT hostGalleryCaptionRect(const GalleryLayout& layout, int index)
 {
     POINT origin = cellOrigin(layout, index);
     RECT rect = {origin.x, origin.y + layout.tileHeight, origin.x + layout.tileWidth,
-                 origin.y + layout.tileHeight + GALLERY_NAME_HEIGHT};
+                 origin.y + layout.tileHeight + GALLERY_CAPTION_HEIGHT};
     return rect;
 }
 
@@ -229,14 +250,28 @@ static void deleteSheet(SheetBitmap* sheet)
         DeleteDC(sheet->dc);
 }
 
-static void drawName(HDC dc, const GalleryLayout& layout, int index, const std::string& name)
+static void drawLine(HDC dc, RECT rect, COLORREF color, const std::string& text)
 {
-    RECT rect = hostGalleryNameRect(layout, index);
-    DrawTextA(dc, name.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SetTextColor(dc, color);
+    DrawTextA(dc, text.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
-/* What GDI draws of the sheet: its colour and the names under the cells.
- * The tiles are pixels already; they go in once GDI is done. */
+/* The style's name above its file's; the file alone when it has no name. */
+static void drawCaption(HDC dc, const GalleryLayout& layout, int index, const GalleryTile& tile)
+{
+    RECT caption = hostGalleryCaptionRect(layout, index);
+    if (tile.styleName.empty()) {
+        drawLine(dc, caption, FILE_NAME_COLOR, tile.fileName);
+        return;
+    }
+    RECT upper = caption, lower = caption;
+    upper.bottom = lower.top = caption.top + GALLERY_CAPTION_HEIGHT / 2;
+    drawLine(dc, upper, STYLE_NAME_COLOR, tile.styleName);
+    drawLine(dc, lower, FILE_NAME_COLOR, tile.fileName);
+}
+
+/* What GDI draws of the sheet: its colour and the captions under the
+ * cells. The tiles are pixels already; they go in once GDI is done. */
 static void drawBackgroundAndNames(const SheetBitmap& sheet, const GalleryLayout& layout,
                                    const std::vector<GalleryTile>& tiles)
 {
@@ -248,9 +283,8 @@ static void drawBackgroundAndNames(const SheetBitmap& sheet, const GalleryLayout
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
     HGDIOBJ previousFont = SelectObject(sheet.dc, font ? (HGDIOBJ)font : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(sheet.dc, TRANSPARENT);
-    SetTextColor(sheet.dc, NAME_COLOR);
     for (size_t i = 0; i < tiles.size(); i++)
-        drawName(sheet.dc, layout, (int)i, tiles[i].name);
+        drawCaption(sheet.dc, layout, (int)i, tiles[i]);
     SelectObject(sheet.dc, previousFont);
     if (font)
         DeleteObject(font);
@@ -317,7 +351,7 @@ bool hostRenderGallery(const char* folder, const char* sheetPath)
     int skipped = 0;
     std::vector<GalleryFile> styles = keepStyles(files, &skipped);
     if (styles.empty()) {
-        fprintf(stderr, "Blackbox.exe: no style files under %s\n", folderPath.c_str());
+        fprintf(stderr, "Blackbox.exe: no style the preview can show under %s\n", folderPath.c_str());
         return false;
     }
     std::vector<GalleryTile> tiles = renderTiles(window, styles);
@@ -325,6 +359,7 @@ bool hostRenderGallery(const char* folder, const char* sheetPath)
         fprintf(stderr, "Blackbox.exe: cannot write the gallery %s\n", sheetPath);
         return false;
     }
-    printLine("gallery: %s (%d styles, %d skipped)", sheetPath, (int)tiles.size(), skipped);
+    printLine("gallery: %s (%d %s, %d skipped)", sheetPath, (int)tiles.size(), tiles.size() == 1 ? "style" : "styles",
+              skipped);
     return true;
 }

@@ -3,16 +3,21 @@
  *
  * The host switches the current style to each file in turn and sends its
  * reconfigure message, as the shell does when the user picks another style,
- * then copies the plugin window's pixels into a tile with the file's name
- * under it. Files that are not styles are skipped (a style has a non-empty
- * "menu.frame:" or "menu.frame.appearance:" value, the test the plugin makes
- * of a dropped file).
+ * then copies the plugin window's pixels into a tile with a caption under
+ * it: the style's name (its "style.name:") above the file's name. Every
+ * file the preview can show is shown: a text file with window keys, with
+ * or without the rest of a style (menu, toolbar). The host decides that
+ * itself, through its reader; the plugin's test of a dropped file, which
+ * wants a menu frame, is the plugin's. The others are skipped, each with
+ * the reason: "cannot be read", "larger than 64 MiB", "empty", "not a text
+ * file" (it holds NUL bytes), "no window keys".
  *
  * Console lines, on stdout, each flushed at once:
- *   "skipped, not a style: NAME"     one per such file, before the styles
- *   "I/N NAME"                       as the I-th of N styles is rendered
+ *   "skipped NAME: REASON"           one per such file, before the styles
+ *   "I/N NAME \"STYLE\""              as the I-th of N styles is rendered, with
+ *                                    its style name when it has one
  *   "I/N NAME: no picture"           when its window could not be copied
- *   "gallery: PNG (N styles, K skipped)"  once the sheet is written
+ *   "gallery: PNG (N styles, K skipped)"  once the sheet is written ("1 style")
  * NAME is the file's path below the folder. Problems that end the run
  * (no folder, no style in it, no plugin window, no sheet written) go to stderr.
  */
@@ -28,11 +33,11 @@
 bool hostRenderGallery(const char* folder, const char* sheetPath);
 
 /* Where the tiles go: a grid of equal cells, each as large as the largest
- * tile plus the name strip under it, as many columns as fit the sheet's
+ * tile plus the caption under it, as many columns as fit the sheet's
  * width limit (all in one row when they fit). */
 struct GalleryLayout {
     int columns, rows;
-    int cellWidth, cellHeight; /* a cell: its tile, the name strip, the gaps */
+    int cellWidth, cellHeight; /* a cell: its tile, the caption, the gaps */
     int tileWidth, tileHeight; /* the room for a tile: the largest tile, within the limits */
     int width, height;         /* the whole sheet */
 };
@@ -42,14 +47,14 @@ enum {
     GALLERY_MAX_TILE_WIDTH = 1200,  /* larger pictures are cut to this */
     GALLERY_MAX_TILE_HEIGHT = 900,
     GALLERY_GAP = 12,               /* around and between the cells */
-    GALLERY_NAME_HEIGHT = 20        /* the strip that holds a file's name */
+    GALLERY_CAPTION_HEIGHT = 36     /* two lines: the style's name and its file's */
 };
 
 GalleryLayout hostGalleryLayout(int tileCount, int largestTileWidth, int largestTileHeight);
 
 /* The top-left corner of tile `index` (of width tileWidth, centred in its
- * cell) and of the name strip under it. */
+ * cell) and the caption under it. */
 POINT hostGalleryTileOrigin(const GalleryLayout& layout, int index, int tileWidth);
-RECT hostGalleryNameRect(const GalleryLayout& layout, int index);
+RECT hostGalleryCaptionRect(const GalleryLayout& layout, int index);
 
 #endif

@@ -8,6 +8,7 @@
 
 #include "host/host_api.h"
 #include "host_registry.h"
+#include "host_strings.h"
 #include "util/bounded_text.h"
 
 const char HOST_INPUT_CLASS[] = "StandInHostInput";
@@ -39,49 +40,30 @@ struct InputBox {
     char entered[TEXT_SIZE]; /* the edit field's text when OK was given */
 };
 
-static void boundedCopy(char* destination, size_t size, const char* source)
-{
-    if (destination && size > 0)
-        snprintf(destination, size, "%s", source ? source : "");
-}
-
 /* --- numbers --- */
 
-static bool isBlank(char c)
+/* What a user typed into the box: blanks around the number are forgiven,
+ * since an edit field hides them; anything else makes no number. Its range
+ * is settled after, by clamping, as the caller says. */
+static bool readEnteredNumber(const char* text, long long* number)
 {
-    return c == ' ' || c == '\t';
-}
-
-/* Reads a whole decimal number; digits beyond any int are saturated, so that
- * a long run of digits still clamps to the nearer end of the range. */
-static bool readDecimal(const char* text, long long* number)
-{
-    const char* cursor = text ? text : "";
-    while (isBlank(*cursor))
+    const char* cursor = hostTextOrEmpty(text);
+    while (hostIsWordBlank(*cursor))
         cursor++;
-    bool negative = *cursor == '-';
-    if (*cursor == '-' || *cursor == '+')
-        cursor++;
-    if (*cursor < '0' || *cursor > '9')
+    cursor = hostReadDecimal(cursor, number);
+    if (cursor == NULL)
         return false;
-    long long value = 0;
-    for (; *cursor >= '0' && *cursor <= '9'; cursor++)
-        if (value < 100000000000LL)
-            value = value * 10 + (*cursor - '0');
-    while (isBlank(*cursor))
+    while (hostIsWordBlank(*cursor))
         cursor++;
-    if (*cursor != '\0')
-        return false;
-    *number = negative ? -value : value;
-    return true;
+    return *cursor == '\0';
 }
 
 void hostSettleMenuNumber(const char* entered, const char* current, int minimum, int maximum,
                           char* answer, size_t size)
 {
     long long number = 0;
-    if (!readDecimal(entered, &number)) {
-        boundedCopy(answer, size, current);
+    if (!readEnteredNumber(entered, &number)) {
+        hostCopyText(answer, size, current);
         return;
     }
     if (number < minimum)
@@ -199,13 +181,13 @@ static void formatPrompt(char* prompt, size_t size, const char* title, bool inte
     if (integer)
         snprintf(prompt, size, "%s (%d to %d)", title ? title : "", minimum, maximum);
     else
-        boundedCopy(prompt, size, title);
+        hostCopyText(prompt, size, title);
 }
 
 bool hostAskMenuInput(const char* title, const char* initial, bool integer, int minimum, int maximum,
                       char* answer, size_t size)
 {
-    boundedCopy(answer, size, "");
+    hostCopyText(answer, size, "");
     InputBox box = {}; /* on the stack: a box may open while another waits (a popup shown meanwhile) */
     char prompt[TEXT_SIZE];
     formatPrompt(prompt, sizeof prompt, title, integer, minimum, maximum);
@@ -233,6 +215,6 @@ bool hostAskMenuInput(const char* title, const char* initial, bool integer, int 
     if (integer)
         hostSettleMenuNumber(box.entered, initial, minimum, maximum, answer, size);
     else
-        boundedCopy(answer, size, box.entered);
+        hostCopyText(answer, size, box.entered);
     return true;
 }

@@ -14,8 +14,9 @@
  * "status: TEXT", and so do the answered boxes ("box: ...", "dialog: ...",
  * host_answers.h) and the gallery's progress lines (host_gallery.h);
  * everything else the host has to say goes to stderr.
- * Exit codes: 0 done, 1 the run failed (plugin, a file, a script line, the
- * screenshot or the gallery), 2 bad arguments or a bad script line. With
+ * Exit codes: 0 done, 1 the run failed (plugin, a file, a script line that
+ * failed, a point outside the window among them, the screenshot or the
+ * gallery), 2 bad arguments or a script line that cannot be read. With
  * --check only the findings go to stdout ("STYLE:LINE: what", as compilers
  * print them, so that editors can jump to them), and the exit code is 0 for
  * none, 1 for any, 2 when STYLE cannot be read.
@@ -78,17 +79,27 @@ static const char USAGE[] =
     "                      wheel X Y N         N notches (1 to 100; negative: towards\n"
     "                                          the user)\n"
     "                      key TEXT            types TEXT to the plugin's window\n"
+    "                      key MOD+KEY         a chord (ctrl+z): KEY a character,\n"
+    "                                          F1 to F12, space, enter, tab, escape,\n"
+    "                                          backspace, delete, insert, home, end,\n"
+    "                                          pageup, pagedown, left, right, up, down\n"
     "                      choose PATH [VALUE] chooses an item of the menu shown last\n"
     "                                          (titles from the root down joined by\n"
     "                                          '>'), with VALUE for a number or text\n"
     "                      screenshot PNG      saves a picture of the window now\n"
+    "                      wait MS             lets MS milliseconds pass (0 to 600000)\n"
     "                    X Y are in the coordinates of the plugin's window (the first\n"
-    "                    one registered); the mouse lines take the prefixes alt+,\n"
-    "                    ctrl+, shift+ (ctrl+alt+rclick 10 20). A word in double\n"
-    "                    quotes may hold blanks (key \" \"; \\\" and \\\\ inside quotes).\n"
+    "                    one registered) and must lie inside its shape; the mouse\n"
+    "                    lines take the prefixes alt+, ctrl+, shift+ (ctrl+alt+rclick\n"
+    "                    10 20); words are read in any case. A word in double quotes\n"
+    "                    may hold blanks (key \" \"; \\\" and \\\\ inside quotes).\n"
     "                    Clicks and keys are real input: the cursor moves on the\n"
-    "                    display. The first line that fails ends the run (exit 1);\n"
-    "                    a line that cannot be read stops it before the start (exit 2)\n"
+    "                    display; two clicks at one spot are two single clicks (the\n"
+    "                    host waits out the double-click time), dblclick is one\n"
+    "                    double click. A line that cannot be read stops the host\n"
+    "                    before the start (exit 2); the first line that fails, a\n"
+    "                    point outside the window among them, ends the run (exit 1);\n"
+    "                    both name the line\n"
     "  --screenshot PNG  saves the plugin's window as a PNG after the script\n"
     "  --answer WORD     answers every message box the plugin opens: yes, no,\n"
     "                    cancel or ok (a box with OK only gets OK); each box is\n"
@@ -109,14 +120,16 @@ static const char USAGE[] =
     "                    the plugin's window is gone; boxes and dialogs not answered\n"
     "                    by --answer, --save-as, --choose-color or --choose-font are\n"
     "                    left to the user\n"
-    "  --gallery DIR     shows every style under DIR in turn and saves the plugin's\n"
-    "                    previews side by side as one PNG, named in --gallery-sheet\n"
-    "                    (default gallery.png)\n"
+    "  --gallery DIR     shows every file under DIR with window keys in turn, as the\n"
+    "                    current style, and saves the plugin's previews side by side\n"
+    "                    as one PNG, named in --gallery-sheet (default gallery.png);\n"
+    "                    each file skipped is named with the reason\n"
     "  --check STYLE     starts the plugin on STYLE, has it check the style's window\n"
     "                    keys (@Vantiglaze CheckStyle) and prints each finding as\n"
     "                    STYLE:LINE: what; exit code 0 for none, 1 for any, 2 when\n"
     "                    STYLE cannot be read\n"
-    "exit codes: 0 done, 1 the run failed, 2 bad arguments or a bad script line\n";
+    "exit codes: 0 done, 1 the run failed (a script line among them), 2 bad\n"
+    "            arguments or a script line that cannot be read\n";
 
 /* --- arguments --- */
 

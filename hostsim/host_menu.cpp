@@ -1,7 +1,6 @@
 /* The host's menu records, the last shown menu, choices, and live popups. */
 #include "host_menu.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include <set>
@@ -9,6 +8,7 @@
 #include "host_input.h"
 #include "host_log.h"
 #include "host_registry.h"
+#include "host_strings.h"
 #include "util/bounded_text.h"
 
 enum {
@@ -32,16 +32,11 @@ static bool isLive(Menu* menu)
     return menu != NULL && liveMenus.count(menu) != 0;
 }
 
-static std::string textOrEmpty(const char* text)
-{
-    return text ? text : "";
-}
-
 static MenuItem* addItem(Menu* menu, MenuItemKind kind, const char* title, const char* command)
 {
     if (!isLive(menu))
         return NULL;
-    MenuItem* item = new MenuItem{kind, textOrEmpty(title), textOrEmpty(command), false, 0, 0, 0, "", NULL};
+    MenuItem* item = new MenuItem{kind, hostTextOrEmpty(title), hostTextOrEmpty(command), false, 0, 0, 0, "", NULL};
     menu->items.emplace_back(item);
     return item;
 }
@@ -83,7 +78,7 @@ static bool isAncestorOrSelf(const Menu* candidate, const Menu* menu)
 
 Menu* MakeMenu(const char* title)
 {
-    Menu* menu = new Menu{textOrEmpty(title), {}, NULL};
+    Menu* menu = new Menu{hostTextOrEmpty(title), {}, NULL};
     liveMenus.insert(menu);
     return menu;
 }
@@ -121,7 +116,7 @@ MenuItem* MakeMenuItemString(Menu* menu, const char* title, const char* command,
 {
     MenuItem* item = addItem(menu, MENU_ITEM_TEXT, title, command);
     if (item)
-        item->text = textOrEmpty(text);
+        item->text = hostTextOrEmpty(text);
     return item;
 }
 
@@ -169,20 +164,31 @@ static const MenuItem* findByTitle(const Menu* menu, const std::string& title)
     return NULL;
 }
 
-const MenuItem* hostFindMenuItem(const char* titlePath)
+MenuPathWalk hostWalkMenuPath(const char* titlePath)
 {
-    const Menu* menu = lastShown;
-    std::string path = textOrEmpty(titlePath);
+    MenuPathWalk walk = {NULL, lastShown, ""};
+    std::string path = hostTextOrEmpty(titlePath);
     size_t start = 0;
-    while (menu) {
+    while (walk.level) {
         size_t end = path.find('>', start);
-        const MenuItem* item = findByTitle(menu, path.substr(start, end == std::string::npos ? end : end - start));
-        if (item == NULL || end == std::string::npos)
-            return item;
-        menu = item->submenu;
+        std::string title = path.substr(start, end == std::string::npos ? end : end - start);
+        const MenuItem* item = findByTitle(walk.level, title);
+        if (item == NULL)
+            return walk;
+        if (end == std::string::npos) {
+            walk.item = item;
+            return walk;
+        }
+        walk.levelPath += (walk.levelPath.empty() ? "" : ">") + title;
+        walk.level = item->submenu; /* NULL: the path goes on past an item that holds no menu */
         start = end + 1;
     }
-    return NULL;
+    return walk;
+}
+
+const MenuItem* hostFindMenuItem(const char* titlePath)
+{
+    return hostWalkMenuPath(titlePath).item;
 }
 
 /* The text a choice broadcasts: the command, and for integer and text items
@@ -279,7 +285,7 @@ static void sendPopupChoice(const MenuItem& choice)
     }
     bool integer = choice.kind == MENU_ITEM_INTEGER;
     char current[TEXT_SIZE];
-    snprintf(current, sizeof current, "%s", integer ? std::to_string(choice.value).c_str() : choice.text.c_str());
+    hostCopyText(current, sizeof current, integer ? std::to_string(choice.value).c_str() : choice.text.c_str());
     char answer[TEXT_SIZE];
     if (hostAskMenuInput(choice.title.c_str(), current, integer, choice.minimum, choice.maximum, answer, sizeof answer))
         broadcastChoice(choiceText(choice, answer));

@@ -72,6 +72,18 @@ const Menu* hostLastShownMenu(void);
  * separated by '>' ("Color>Background1:"). NULL when there is none. */
 const MenuItem* hostFindMenuItem(const char* titlePath);
 
+/* How far a title path reaches into the last shown menu: the item it names,
+ * or, where it goes astray, the menu whose items were looked through last
+ * and the path of the titles found before it ("" for the root). level is
+ * NULL when no menu is shown, and also when the path goes on past an item
+ * that holds no submenu (levelPath then names that item). */
+struct MenuPathWalk {
+    const MenuItem* item;
+    const Menu* level;
+    std::string levelPath;
+};
+MenuPathWalk hostWalkMenuPath(const char* titlePath);
+
 /* Chooses an item of the last shown menu as a user would: broadcasts its
  * command; for integer and text items followed by one blank and input (the
  * item's value or text when input is NULL). False when no such item exists

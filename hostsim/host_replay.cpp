@@ -4,12 +4,14 @@
 #include <vector>
 
 /* One step: the window brought to the front (when activate), the cursor
- * moved (when moveCursor), then the inputs sent, one SendInput call each. */
+ * moved (when moveCursor), then the inputs sent, one SendInput call each;
+ * the next step comes pause milliseconds later at the earliest. */
 struct ReplayStep {
     HWND activate;
     bool moveCursor;
     POINT cursor; /* screen coordinates */
     std::vector<INPUT> inputs;
+    DWORD pause;
 };
 
 struct ModifierKey {
@@ -39,13 +41,25 @@ static const ButtonEvents buttonEvents[] = {
 
 /* --- making steps --- */
 
+/* The keys of the block between the letters and the number pad, which share
+ * their scan codes with the pad's and are told apart by the extended flag. */
+static bool isExtendedKey(WORD key)
+{
+    static const WORD extended[] = {VK_INSERT, VK_DELETE, VK_HOME, VK_END, VK_PRIOR,
+                                    VK_NEXT,   VK_LEFT,   VK_RIGHT, VK_UP, VK_DOWN};
+    for (WORD candidate : extended)
+        if (candidate == key)
+            return true;
+    return false;
+}
+
 static INPUT keyInput(WORD key, bool up)
 {
     INPUT input = {};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
     input.ki.wScan = (WORD)MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (isExtendedKey(key) ? KEYEVENTF_EXTENDEDKEY : 0);
     return input;
 }
 
@@ -79,28 +93,122 @@ static void addModifiers(std::vector<INPUT>* inputs, unsigned modifiers, bool up
 
 static ReplayStep cursorStep(POINT screen)
 {
-    return ReplayStep{NULL, true, screen, {}};
+    return ReplayStep{NULL, true, screen, {}, 0};
 }
 
 static ReplayStep inputStep(const std::vector<INPUT>& inputs)
 {
-    return ReplayStep{NULL, false, {0, 0}, inputs};
+    return ReplayStep{NULL, false, {0, 0}, inputs, 0};
 }
 
 static ReplayStep activateStep(HWND window)
 {
-    return ReplayStep{window, false, {0, 0}, {}};
+    return ReplayStep{window, false, {0, 0}, {}, 0};
 }
 
-static bool screenPoint(HWND window, POINT point, POINT* screen, std::string* problem)
+static ReplayStep pauseStep(DWORD milliseconds)
 {
+    return ReplayStep{NULL, false, {0, 0}, {}, milliseconds};
+}
+
+/* --- where input may go --- */
+
+static std::string pointText(POINT point)
+{
+    return std::to_string(point.x) + " " + std::to_string(point.y);
+}
+
+static bool onScreen(POINT screen)
+{
+    int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return screen.x >= left && screen.x < left + GetSystemMetrics(SM_CXVIRTUALSCREEN) && screen.y >= top &&
+           screen.y < top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+}
+
+static bool insideRectangle(const RECT& frame, POINT point)
+{
+    return point.x >= 0 && point.y >= 0 && point.x < frame.right - frame.left && point.y < frame.bottom - frame.top;
+}
+
+/* Inside the window's region; a window without one is all region. */
+static bool insideRegion(HWND window, POINT point)
+{
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    int kind = GetWindowRgn(window, region);
+    bool inside = (kind != SIMPLEREGION && kind != COMPLEXREGION) || PtInRegion(region, point.x, point.y);
+    DeleteObject(region);
+    return inside;
+}
+
+/* The point in screen coordinates; false, saying why, when the input would
+ * not reach the window there. A drag's end (mustHit false) needs only to be
+ * on the screen. */
+static bool screenPoint(HWND window, POINT point, bool mustHit, POINT* screen, std::string* problem)
+{
+    static const char beneath[] = ": the input would reach what lies beneath";
     RECT frame;
     if (!IsWindow(window) || !GetWindowRect(window, &frame)) {
         *problem = "there is no window to give the input to";
         return false;
     }
     *screen = POINT{frame.left + point.x, frame.top + point.y};
+    if (mustHit && !IsWindowVisible(window)) {
+        *problem = std::string("the window is hidden") + beneath;
+        return false;
+    }
+    if (mustHit && !insideRectangle(frame, point)) {
+        *problem = "the point " + pointText(point) + " lies outside the window (" +
+                   std::to_string(frame.right - frame.left) + " x " + std::to_string(frame.bottom - frame.top) +
+                   ")" + beneath;
+        return false;
+    }
+    if (mustHit && !insideRegion(window, point)) {
+        *problem = "the point " + pointText(point) + " lies outside the window's shape, in a gap of its region" +
+                   beneath;
+        return false;
+    }
+    if (!onScreen(*screen)) {
+        *problem = "the point " + pointText(point) + " lies off the screen (the window is at " +
+                   pointText(POINT{frame.left, frame.top}) + ")";
+        return false;
+    }
     return true;
+}
+
+/* --- double clicks ---
+ * The system makes a double click of a press of the button that went down
+ * last, near where it did, within the double-click time. */
+
+struct LastPress {
+    bool known;
+    DWORD buttonDown; /* its MOUSEEVENTF_ flag */
+    POINT screen;
+    DWORD tick;
+};
+
+static LastPress lastPress;
+
+static void notePress(const INPUT& input)
+{
+    for (const ButtonEvents& row : buttonEvents)
+        if (input.type == INPUT_MOUSE && (input.mi.dwFlags & row.down)) {
+            lastPress.known = true;
+            lastPress.buttonDown = row.down;
+            GetCursorPos(&lastPress.screen);
+            lastPress.tick = GetTickCount();
+        }
+}
+
+/* How long a press of this button at screen must wait to be a single one. */
+static DWORD doubleClickWait(const ButtonEvents& button, POINT screen)
+{
+    enum { MARGIN_MS = 50 }; /* the system dates input a little after the call that gave it */
+    if (!lastPress.known || lastPress.buttonDown != button.down ||
+        labs(screen.x - lastPress.screen.x) > GetSystemMetrics(SM_CXDOUBLECLK) / 2 ||
+        labs(screen.y - lastPress.screen.y) > GetSystemMetrics(SM_CYDOUBLECLK) / 2)
+        return 0;
+    DWORD since = GetTickCount() - lastPress.tick, needed = GetDoubleClickTime() + MARGIN_MS;
+    return since < needed ? needed - since : 0;
 }
 
 /* --- taking steps ---
@@ -120,6 +228,7 @@ struct ReplayRun {
     const std::vector<ReplayStep>* steps;
     size_t next;            /* the step the next tick takes */
     int settle;             /* quiet ticks still to wait before it */
+    DWORD resumeAt;         /* and the tick count it waits for, after a pause */
     bool finished;          /* every step taken and its messages handled, or failed */
     bool failed;
     std::vector<WORD> held; /* keys and buttons pressed and not yet released, in order */
@@ -224,7 +333,10 @@ static bool takeStep(const ReplayStep& step)
         if (!send(input))
             return false;
         noteHeld(input);
+        notePress(input);
     }
+    if (step.pause)
+        run.resumeAt = GetTickCount() + step.pause;
     return true;
 }
 
@@ -257,6 +369,8 @@ static void CALLBACK onReplayTick(HWND, UINT, UINT_PTR, DWORD)
         run.settle--;
         return;
     }
+    if ((LONG)(GetTickCount() - run.resumeAt) < 0)
+        return;
     if (run.next == run.steps->size()) {
         run.finished = true; /* the queue ran dry after the last step */
         return;
@@ -271,7 +385,7 @@ static void CALLBACK onReplayTick(HWND, UINT, UINT_PTR, DWORD)
 
 static bool runSteps(const std::vector<ReplayStep>& steps, std::string* problem)
 {
-    run = ReplayRun{&steps, 0, 0, false, false, {}};
+    run = ReplayRun{&steps, 0, 0, GetTickCount(), false, false, {}};
     UINT_PTR timer = SetTimer(NULL, 0, USER_TIMER_MINIMUM, onReplayTick);
     bool quit = false;
     MSG message;
@@ -334,10 +448,12 @@ bool hostReplayClick(HWND window, POINT point, ReplayButton button, int clicks, 
                      std::string* problem)
 {
     POINT screen;
-    if (!screenPoint(window, point, &screen, problem))
+    if (!screenPoint(window, point, true, &screen, problem))
         return false;
     const ButtonEvents& events = buttonEvents[button];
     std::vector<ReplayStep> steps = approach(window, screen, modifiers);
+    if (DWORD wait = doubleClickWait(events, screen))
+        steps.push_back(pauseStep(wait));
     for (int i = 0; i < clicks; i++) {
         steps.push_back(inputStep({mouseInput(events.down, events.data)}));
         steps.push_back(inputStep({mouseInput(events.up, events.data)}));
@@ -350,9 +466,11 @@ bool hostReplayDrag(HWND window, POINT from, POINT to, unsigned modifiers, std::
 {
     enum { MOVES = 5 }; /* small steps, as a hand moves the mouse */
     POINT start, end;
-    if (!screenPoint(window, from, &start, problem) || !screenPoint(window, to, &end, problem))
+    if (!screenPoint(window, from, true, &start, problem) || !screenPoint(window, to, false, &end, problem))
         return false;
     std::vector<ReplayStep> steps = approach(window, start, modifiers);
+    if (DWORD wait = doubleClickWait(buttonEvents[REPLAY_LEFT], start))
+        steps.push_back(pauseStep(wait));
     steps.push_back(inputStep({mouseInput(MOUSEEVENTF_LEFTDOWN, 0)}));
     for (int i = 1; i <= MOVES; i++)
         steps.push_back(cursorStep(POINT{start.x + (end.x - start.x) * i / MOVES, start.y + (end.y - start.y) * i / MOVES}));
@@ -364,7 +482,7 @@ bool hostReplayDrag(HWND window, POINT from, POINT to, unsigned modifiers, std::
 bool hostReplayWheel(HWND window, POINT point, int notches, unsigned modifiers, std::string* problem)
 {
     POINT screen;
-    if (!screenPoint(window, point, &screen, problem))
+    if (!screenPoint(window, point, true, &screen, problem))
         return false;
     bringToFront(window);
     std::vector<ReplayStep> steps = approach(window, screen, modifiers);
@@ -386,4 +504,26 @@ bool hostReplayTyping(HWND window, const std::wstring& text, std::string* proble
     for (wchar_t character : text)
         steps.push_back(inputStep({characterInput(character, false), characterInput(character, true)}));
     return runSteps(steps, problem);
+}
+
+bool hostReplayChord(HWND window, unsigned modifiers, WORD virtualKey, std::string* problem)
+{
+    if (!IsWindow(window)) {
+        *problem = "there is no window to give the input to";
+        return false;
+    }
+    bringToFront(window);
+    std::vector<INPUT> press;
+    addModifiers(&press, modifiers, false);
+    std::vector<ReplayStep> steps;
+    if (!press.empty())
+        steps.push_back(inputStep(press));
+    steps.push_back(inputStep({keyInput(virtualKey, false), keyInput(virtualKey, true)}));
+    addRelease(&steps, modifiers);
+    return runSteps(steps, problem);
+}
+
+bool hostReplayPause(DWORD milliseconds, std::string* problem)
+{
+    return runSteps({pauseStep(milliseconds)}, problem);
 }

@@ -15,6 +15,21 @@
  * returns once the last step's messages are handled. Every key and button
  * pressed is released again, also when the action fails half-way.
  *
+ * A press at a point where the same button went down less than the
+ * double-click time ago (and within the double-click rectangle) would make
+ * the system report a double click: so the replay first waits that time
+ * out, and two clicks at one spot stay two single clicks. A double click is
+ * asked for as one, with clicks 2.
+ *
+ * Where input may go: a point of a click, of a wheel turn or of a drag's
+ * press must lie inside the window's shape (its region, GetWindowRgn; the
+ * whole rectangle when it has none) and on the screen, and the window must
+ * be shown. Outside the shape the input would reach whatever lies beneath,
+ * the desktop or another program, and the run would go on as if the plugin
+ * had had it. A drag's end may lie anywhere on the screen: the window may
+ * move with the drag, and the release goes to the window that has the
+ * mouse captured.
+ *
  * Key and wheel input goes to the focused window: for those, the window is
  * first brought to the foreground and focused when it is not, as a user
  * clicks on a window before typing into it. So it is, before anything else,
@@ -64,5 +79,14 @@ bool hostReplayWheel(HWND window, POINT point, int notches, unsigned modifiers, 
 /* Types the characters of text (UTF-16) to the window, each pressed and
  * released as a key of its own. */
 bool hostReplayTyping(HWND window, const std::wstring& text, std::string* problem);
+
+/* Presses the modifiers, presses and releases the virtual key, releases the
+ * modifiers (ctrl+z): the window sees the key messages and, as the system
+ * translates them, the character. */
+bool hostReplayChord(HWND window, unsigned modifiers, WORD virtualKey, std::string* problem);
+
+/* Lets milliseconds pass with the thread's messages handled meanwhile, as
+ * the host's own loop would. */
+bool hostReplayPause(DWORD milliseconds, std::string* problem);
 
 #endif

@@ -1,12 +1,14 @@
 /* The script format: words, a table of actions, and running a line. */
 #include "host_script.h"
 
+#include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "host_core.h"
 #include "host_menu.h"
 #include "host_screenshot.h"
+#include "host_strings.h"
 
 /* What follows the action word. */
 enum ScriptArguments {
@@ -14,7 +16,8 @@ enum ScriptArguments {
     ARGUMENTS_TWO_POINTS,  /* X1 Y1 X2 Y2 */
     ARGUMENTS_NOTCHES,     /* X Y N */
     ARGUMENTS_TEXT,        /* one word */
-    ARGUMENTS_ITEM         /* a word and an optional second one */
+    ARGUMENTS_ITEM,        /* a word and an optional second one */
+    ARGUMENTS_DURATION     /* MS */
 };
 
 struct ActionRow {
@@ -39,6 +42,7 @@ static const ActionRow actions[] = {
     {"key",        SCRIPT_KEY,        REPLAY_LEFT,   0,     false,    ARGUMENTS_TEXT,       "key TEXT"},
     {"choose",     SCRIPT_CHOOSE,     REPLAY_LEFT,   0,     false,    ARGUMENTS_ITEM,       "choose PATH [VALUE]"},
     {"screenshot", SCRIPT_SCREENSHOT, REPLAY_LEFT,   0,     false,    ARGUMENTS_TEXT,       "screenshot PNG"},
+    {"wait",       SCRIPT_WAIT,       REPLAY_LEFT,   0,     false,    ARGUMENTS_DURATION,   "wait MS"},
 };
 
 struct ModifierRow {
@@ -52,17 +56,27 @@ static const ModifierRow modifierWords[] = {
     {"shift", REPLAY_SHIFT},
 };
 
+/* The keys a chord may name besides a character. */
+struct NamedKey {
+    const char* name;
+    WORD key;
+};
+
+static const NamedKey namedKeys[] = {
+    {"space", VK_SPACE},   {"enter", VK_RETURN},   {"tab", VK_TAB},       {"escape", VK_ESCAPE},
+    {"backspace", VK_BACK}, {"delete", VK_DELETE}, {"insert", VK_INSERT}, {"home", VK_HOME},
+    {"end", VK_END},       {"pageup", VK_PRIOR},   {"pagedown", VK_NEXT}, {"left", VK_LEFT},
+    {"right", VK_RIGHT},   {"up", VK_UP},          {"down", VK_DOWN},
+};
+
 enum {
     COORDINATE_LIMIT = 32767, /* -32768 to 32767, what a message's point carries */
-    NOTCH_LIMIT = 100
+    NOTCH_LIMIT = 100,
+    WAIT_LIMIT_MS = 600000,   /* ten minutes: longer is a mistake, not a pause */
+    FUNCTION_KEY_COUNT = 12
 };
 
 /* --- words --- */
-
-static bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 /* A quoted word from just after its opening quote; cursor ends after the
  * closing one. */
@@ -79,7 +93,7 @@ static bool readQuoted(const char** cursor, std::string* word, std::string* prob
         return false;
     }
     at++;
-    if (*at && !isBlank(*at)) {
+    if (*at && !hostIsWordBlank(*at)) {
         *problem = "a closing quote must end its word";
         return false;
     }
@@ -91,7 +105,7 @@ static bool splitWords(const char* text, std::vector<std::string>* words, std::s
 {
     const char* cursor = text;
     while (true) {
-        while (isBlank(*cursor))
+        while (hostIsWordBlank(*cursor))
             cursor++;
         if (*cursor == '\0')
             return true;
@@ -101,33 +115,28 @@ static bool splitWords(const char* text, std::vector<std::string>* words, std::s
             if (!readQuoted(&cursor, &word, problem))
                 return false;
         } else {
-            while (*cursor && !isBlank(*cursor))
+            while (*cursor && !hostIsWordBlank(*cursor))
                 word += *cursor++;
         }
         words->push_back(word);
     }
 }
 
+/* A word that is a number and nothing else: a script says what it means,
+ * so "12px" or "0x10" is a mistake to point out, not a number to guess. */
 static bool readNumber(const std::string& word, long limit, long* number, std::string* problem)
 {
-    const char* cursor = word.c_str();
-    bool negative = *cursor == '-';
-    if (*cursor == '-' || *cursor == '+')
-        cursor++;
-    long value = 0;
-    const char* digits = cursor;
-    for (; *cursor >= '0' && *cursor <= '9'; cursor++)
-        if (value <= limit)
-            value = value * 10 + (*cursor - '0');
-    if (cursor == digits || *cursor != '\0') {
+    long long value = 0;
+    const char* end = hostReadDecimal(word.c_str(), &value);
+    if (end == NULL || *end != '\0') {
         *problem = "\"" + word + "\" is not a whole number";
         return false;
     }
-    if (value > limit + (negative ? 1 : 0)) {
+    if (value > limit || value < -(long long)limit - 1) {
         *problem = "\"" + word + "\" is out of range";
         return false;
     }
-    *number = negative ? -value : value;
+    *number = (long)value;
     return true;
 }
 
@@ -140,29 +149,47 @@ static bool readPoint(const std::string& x, const std::string& y, POINT* point, 
     return true;
 }
 
-/* --- the action word --- */
+/* --- the action word ---
+ * Action, modifier and key words are read in any case ("Click",
+ * "Ctrl+Z"): they name things, and a script is easier to write without
+ * minding their case. */
+
+static std::string lowerCase(std::string word)
+{
+    for (char& c : word)
+        c = hostLowerAscii(c);
+    return word;
+}
 
 static const ActionRow* findAction(const std::string& word)
 {
     for (const ActionRow& row : actions)
-        if (word == row.word)
+        if (lowerCase(word) == row.word)
+            return &row;
+    return NULL;
+}
+
+static const ModifierRow* findModifier(const std::string& word)
+{
+    for (const ModifierRow& row : modifierWords)
+        if (lowerCase(word) == row.word)
             return &row;
     return NULL;
 }
 
 static bool readModifier(const std::string& word, unsigned* modifiers, std::string* problem)
 {
-    for (const ModifierRow& row : modifierWords)
-        if (word == row.word) {
-            if (*modifiers & row.modifier) {
-                *problem = "\"" + word + "\" is given twice";
-                return false;
-            }
-            *modifiers |= row.modifier;
-            return true;
-        }
-    *problem = "unknown modifier \"" + word + "\" (alt, ctrl, shift)";
-    return false;
+    const ModifierRow* row = findModifier(word);
+    if (row == NULL) {
+        *problem = "unknown modifier \"" + word + "\" (alt, ctrl, shift)";
+        return false;
+    }
+    if (*modifiers & row->modifier) {
+        *problem = "\"" + word + "\" is given twice";
+        return false;
+    }
+    *modifiers |= row->modifier;
+    return true;
 }
 
 /* "ctrl+alt+click": the modifiers before the last '+', then the action. */
@@ -184,10 +211,75 @@ static const ActionRow* readActionWord(const std::string& word, unsigned* modifi
         return NULL;
     }
     if (*modifiers && !row->takesModifiers) {
-        *problem = std::string("\"") + row->word + "\" takes no modifiers";
+        *problem = std::string("\"") + row->word + "\" takes no modifiers" +
+                   (row->action == SCRIPT_KEY ? " (a chord is written key ctrl+z)" : "");
         return NULL;
     }
     return row;
+}
+
+/* --- chords --- */
+
+/* A key of a chord: a named key, F1 to F12, or one character of the
+ * keyboard (its shift goes with it: "+" is Shift and "=" on a US layout).
+ * Letters name their key whatever their case; Shift is a modifier of its
+ * own. False when the name is no key. */
+static bool readChordKey(const std::string& name, WORD* key, unsigned* modifiers)
+{
+    std::string lower = lowerCase(name);
+    for (const NamedKey& row : namedKeys)
+        if (lower == row.name)
+            return *key = row.key, true;
+    long number = 0;
+    std::string ignored;
+    if (lower.size() >= 2 && lower[0] == 'f' && readNumber(lower.substr(1), FUNCTION_KEY_COUNT, &number, &ignored) &&
+        number >= 1)
+        return *key = (WORD)(VK_F1 + number - 1), true;
+    if (name.size() != 1 || (unsigned char)name[0] < 0x21 || (unsigned char)name[0] > 0x7e)
+        return false;
+    if (lower[0] >= 'a' && lower[0] <= 'z')
+        return *key = (WORD)(lower[0] - 'a' + 'A'), true; /* a letter key's code is its capital */
+    SHORT scan = VkKeyScanA(name[0]);
+    if (scan == -1)
+        return false;
+    *key = LOBYTE(scan);
+    if (HIBYTE(scan) & 1)
+        *modifiers |= REPLAY_SHIFT;
+    return true;
+}
+
+/* A key word that begins with modifiers ("ctrl+", "alt+shift+") is a chord:
+ * they are held while the key after them is pressed. Any other word is text
+ * to type. False, saying why, for modifiers with no key or a word after
+ * them that names none. */
+static bool readChord(const std::string& word, ScriptLine* line, std::string* problem)
+{
+    unsigned modifiers = 0;
+    size_t start = 0;
+    for (size_t plus = word.find('+'); plus != std::string::npos && plus > start; plus = word.find('+', start)) {
+        std::string part = word.substr(start, plus - start);
+        if (findModifier(part) == NULL)
+            break;
+        if (!readModifier(part, &modifiers, problem))
+            return false;
+        start = plus + 1;
+    }
+    if (modifiers == 0)
+        return true;
+    std::string name = word.substr(start);
+    WORD key = 0;
+    if (name.empty() || !readChordKey(name, &key, &modifiers)) {
+        std::string names;
+        for (const NamedKey& row : namedKeys)
+            names += (names.empty() ? "" : ", ") + std::string(row.name);
+        *problem = "\"" + name + "\" is no key for a chord (a letter, a digit, a character of the keyboard, "
+                   "F1 to F12, or " + names + ")";
+        return false;
+    }
+    line->action = SCRIPT_CHORD;
+    line->modifiers = modifiers;
+    line->virtualKey = key;
+    return true;
 }
 
 /* --- the arguments --- */
@@ -200,6 +292,7 @@ static bool countFits(const ActionRow& row, size_t count)
     case ARGUMENTS_NOTCHES: return count == 3;
     case ARGUMENTS_TEXT: return count == 1;
     case ARGUMENTS_ITEM: return count == 1 || count == 2;
+    case ARGUMENTS_DURATION: return count == 1;
     }
     return false;
 }
@@ -240,6 +333,18 @@ static bool readArguments(const ActionRow& row, const std::vector<std::string>& 
         *problem = "the text to type is not UTF-8";
         return false;
     }
+    if (row.action == SCRIPT_KEY && !readChord(line->text, line, problem))
+        return false;
+    if (row.arguments == ARGUMENTS_DURATION) {
+        long milliseconds = 0;
+        if (!readNumber(words[1], LONG_MAX, &milliseconds, problem))
+            return false;
+        if (milliseconds < 0 || milliseconds > WAIT_LIMIT_MS) {
+            *problem = "a wait lasts 0 to 600000 milliseconds";
+            return false;
+        }
+        line->milliseconds = (DWORD)milliseconds;
+    }
     if (row.arguments == ARGUMENTS_ITEM && words.size() == 3) {
         line->hasValue = true;
         line->value = words[2];
@@ -252,7 +357,7 @@ bool hostParseScriptLine(const char* text, ScriptLine* line, std::string* proble
     *line = ScriptLine{};
     line->action = SCRIPT_NOTHING;
     const char* start = text ? text : "";
-    while (isBlank(*start))
+    while (hostIsWordBlank(*start))
         start++;
     if (*start == '\0' || *start == '#')
         return true;
@@ -337,6 +442,30 @@ static std::wstring wideText(const std::string& text)
     return wide;
 }
 
+/* What a path could have named at the level where it went astray: the
+ * titles a choice can take, a submenu's with a ">" after it. */
+static std::string itemTitles(const Menu& menu)
+{
+    std::string titles;
+    for (const std::unique_ptr<MenuItem>& item : menu.items) {
+        if (item->kind == MENU_ITEM_NOP)
+            continue;
+        titles += (titles.empty() ? "\"" : ", \"") + item->title + (item->kind == MENU_ITEM_SUBMENU ? ">" : "") + "\"";
+    }
+    return titles.empty() ? "none" : titles;
+}
+
+static std::string missingItemProblem(const std::string& path)
+{
+    std::string problem = "the menu shown last (\"" + hostLastShownMenu()->title + "\") has no item \"" + path + "\"";
+    MenuPathWalk walk = hostWalkMenuPath(path.c_str());
+    if (walk.level == NULL)
+        return problem + ": \"" + walk.levelPath + "\" holds no menu";
+    if (walk.levelPath.empty())
+        return problem + "; its items: " + itemTitles(*walk.level);
+    return problem + "; the items of \"" + walk.levelPath + "\": " + itemTitles(*walk.level);
+}
+
 static bool chooseItem(const ScriptLine& line, std::string* problem)
 {
     if (hostLastShownMenu() == NULL) {
@@ -345,7 +474,7 @@ static bool chooseItem(const ScriptLine& line, std::string* problem)
     }
     const MenuItem* item = hostFindMenuItem(line.text.c_str());
     if (item == NULL) {
-        *problem = "the menu shown last (\"" + hostLastShownMenu()->title + "\") has no item \"" + line.text + "\"";
+        *problem = missingItemProblem(line.text);
         return false;
     }
     bool takesValue = item->kind == MENU_ITEM_INTEGER || item->kind == MENU_ITEM_TEXT;
@@ -382,6 +511,8 @@ static bool carryOut(HWND window, const ScriptLine& line, std::string* problem)
     case SCRIPT_DRAG: return hostReplayDrag(window, line.point, line.end, line.modifiers, problem);
     case SCRIPT_WHEEL: return hostReplayWheel(window, line.point, line.notches, line.modifiers, problem);
     case SCRIPT_KEY: return hostReplayTyping(window, wideText(line.text), problem);
+    case SCRIPT_CHORD: return hostReplayChord(window, line.modifiers, line.virtualKey, problem);
+    case SCRIPT_WAIT: return hostReplayPause(line.milliseconds, problem);
     case SCRIPT_CHOOSE: return chooseItem(line, problem);
     case SCRIPT_SCREENSHOT: return saveScreenshot(window, line.text, problem);
     }

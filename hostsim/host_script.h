@@ -15,19 +15,32 @@
  *   wheel X Y N             N notches of the wheel at X Y (1 to 100, negative
  *                           towards the user)
  *   key TEXT                types the characters of TEXT (UTF-8) to the window
+ *   key MOD+KEY             a chord: the modifiers held while KEY is pressed
+ *                           (ctrl+z, ctrl+shift+f1); KEY is a letter, a digit,
+ *                           a character of the keyboard, F1 to F12 or a named
+ *                           key (space, enter, tab, escape, backspace, delete,
+ *                           insert, home, end, pageup, pagedown, left, right,
+ *                           up, down)
  *   choose PATH [VALUE]     chooses the item of the menu shown last, by its
  *                           titles from the root down separated by '>', as
  *                           hostChooseMenuItem does; VALUE is what an integer
  *                           or text item sends (default: its current value)
  *   screenshot PNG          saves a picture of the window
+ *   wait MS                 lets MS milliseconds (0 to 600000) pass, the
+ *                           window's messages handled meanwhile
  * The mouse lines take modifiers held during the action as a prefix, each
  * once, in any order: "alt+", "ctrl+", "shift+" (ctrl+alt+rclick 10 20).
- * Points are in the window's coordinates (from its top left corner, frame
- * included); they may lie outside it, where the input reaches whatever is
- * there. Coordinates are whole numbers from -32768 to 32767.
+ * Action words, modifiers and chord keys are read in any case (Click,
+ * Ctrl+Z). Points are in the window's coordinates (from its top left
+ * corner, frame included), whole numbers from -32768 to 32767.
  *
  * Running a line: the mouse and key lines give real input (host_replay.h);
- * after every line the host's messages are pumped (hostPumpMessages).
+ * after every line the host's messages are pumped (hostPumpMessages). Two
+ * clicks at one spot are two single clicks: the replay waits out the
+ * double-click time between them, and only dblclick is a double click. A
+ * point where the input would not reach the window (outside its shape, off
+ * the screen, the window hidden; host_replay.h) fails the line, which
+ * names the point.
  */
 #ifndef HOSTSIM_HOST_SCRIPT_H
 #define HOSTSIM_HOST_SCRIPT_H
@@ -46,18 +59,22 @@ enum ScriptAction {
     SCRIPT_DRAG,
     SCRIPT_WHEEL,
     SCRIPT_KEY,
+    SCRIPT_CHORD,
     SCRIPT_CHOOSE,
-    SCRIPT_SCREENSHOT
+    SCRIPT_SCREENSHOT,
+    SCRIPT_WAIT
 };
 
 struct ScriptLine {
     ScriptAction action;
     ReplayButton button; /* SCRIPT_CLICK */
     int clicks;          /* SCRIPT_CLICK: 1, or 2 for a double click */
-    unsigned modifiers;  /* ReplayModifier bits */
+    unsigned modifiers;  /* ReplayModifier bits: held during a mouse action or a chord */
     POINT point;         /* where; a drag's start */
     POINT end;           /* a drag's end */
     int notches;         /* SCRIPT_WHEEL */
+    WORD virtualKey;     /* SCRIPT_CHORD */
+    DWORD milliseconds;  /* SCRIPT_WAIT */
     std::string text;    /* the broadcast, the typed text, the item path or the picture's path */
     bool hasValue;       /* SCRIPT_CHOOSE */
     std::string value;

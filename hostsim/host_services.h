@@ -2,14 +2,15 @@
  * and the task list.
  *
  * SnapWindowToEdge(proposed, distance, flags):
- *   flags is a set of bits; SNAP_TO_SCREEN_EDGES (1) snaps to the edges of the
- *   work area of the monitor the proposed rectangle lies on (the primary
- *   work area when no monitor is found). Without that bit nothing snaps.
- *   A proposed position carrying SWP_NOMOVE has no position and is left alone.
- *   Each axis snaps on its own: an edge of the window that is fewer than
- *   distance pixels from the matching screen edge (on either side of it) is
- *   moved onto it, so a window placed exactly distance pixels in stays put; when both edges of an axis are that close, the nearer wins, the
- *   left or top on a tie. The window's size is the proposed cx, cy, or its
+ *   flags is a set of bits; SNAP_TO_SCREEN_EDGES (host_api.h) snaps to the
+ *   edges of the work area of the monitor the proposed rectangle lies on
+ *   (the primary work area when no monitor is found). Without that bit
+ *   nothing snaps. A proposed position carrying SWP_NOMOVE has no position
+ *   and is left alone. Each axis snaps on its own: an edge of the window
+ *   that is fewer than distance pixels from the matching screen edge (on
+ *   either side of it) is moved onto it, so a window placed exactly distance
+ *   pixels in stays put; when both edges of an axis are that close, the
+ *   nearer wins, the left or top on a tie. The window's size is the proposed cx, cy, or its
  *   current rectangle when SWP_NOSIZE is set or cx/cy are 0.
  *   Returns true when the proposed position lies on an edge afterwards.
  *
@@ -23,10 +24,6 @@
 #include <vector>
 
 #include "host/host_api.h"
-
-enum SnapFlags {
-    SNAP_TO_SCREEN_EDGES = 1
-};
 
 bool hostIsSticky(HWND window);
 

@@ -49,11 +49,6 @@ char* Tokenize(const char* text, char* first, const char* delimiters)
     return (char*)end;
 }
 
-static bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 int BBTokenize(const char* text, char** buffers, DWORD count, char* rest)
 {
     if (rest)
@@ -63,10 +58,10 @@ int BBTokenize(const char* text, char** buffers, DWORD count, char* rest)
     const char* cursor = text;
     int found = 0;
     for (DWORD i = 0; i < count; i++) {
-        while (isBlank(*cursor))
+        while (hostIsTokenBlank(*cursor))
             cursor++;
         const char* end = cursor;
-        while (*end && !isBlank(*end))
+        while (*end && !hostIsTokenBlank(*end))
             end++;
         if (buffers && buffers[i])
             hostCopyBounded(buffers[i], TOKEN_SIZE, cursor, (size_t)(end - cursor));
@@ -74,7 +69,7 @@ int BBTokenize(const char* text, char** buffers, DWORD count, char* rest)
             found++;
         cursor = end;
     }
-    while (isBlank(*cursor))
+    while (hostIsTokenBlank(*cursor))
         cursor++;
     if (rest)
         hostCopyBounded(rest, TOKEN_SIZE, cursor, strlen(cursor));

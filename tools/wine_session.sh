@@ -11,6 +11,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 xvfb_pid=""
 wineserver_pid=""
+# The caller's own display, if any, before the session takes DISPLAY over.
+caller_display=${DISPLAY:-}
 
 stop_wine_session() {
   if [ -n "$wineserver_pid" ]; then
@@ -49,4 +51,18 @@ start_wine_session() {
   # A program that crashes (or traps in the checking build) ends at once with
   # its report on the console, instead of waiting in Wine's crash dialog.
   "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1 || true
+}
+
+# For a live window: the caller's own display when there is one, else the
+# session's virtual one, which no screen shows; either way it says which.
+use_display_for_live() {
+  if [ -n "$caller_display" ]; then
+    export DISPLAY=$caller_display
+    echo "live session on your display $DISPLAY; Ctrl+C ends it"
+    return
+  fi
+  echo "live session on the virtual display $DISPLAY, which no screen shows: DISPLAY was not set when you"
+  echo "started this, so there is no display of yours to use. To see the window, run this again where"
+  echo "DISPLAY names your X display, or watch this one meanwhile: x11vnc -display $DISPLAY"
+  echo "Ctrl+C ends it"
 }

@@ -26,11 +26,9 @@ void deleteKeptMenu(void)
     keptMenu = NULL;
 }
 
-#define MENU_SEPARATOR "-------"
-
 static void addSeparator(Menu* menu)
 {
-    MakeMenuNOP(menu, MENU_SEPARATOR);
+    MakeMenuNOP(menu, MENU_SEPARATOR_TEXT);
 }
 
 /* An item whose command is word with argument (NULL for none). */

@@ -50,7 +50,9 @@ HOST_API void __cdecl MakeGradient(HDC dc, RECT rect, int texture, COLORREF colo
                                    COLORREF borderColor, int borderWidth);
 
 /* Menus: built as a tree the host keeps; a chosen item's command comes back as
- * a broadcast, with an entered number or text appended after a blank. */
+ * a broadcast, with an entered number or text appended after a blank.
+ * MakeMenuNOP with MENU_SEPARATOR_TEXT draws a separator line. */
+#define MENU_SEPARATOR_TEXT "-------"
 HOST_API Menu*     __cdecl MakeMenu(const char* title);
 HOST_API MenuItem* __cdecl MakeSubmenu(Menu* parent, Menu* child, const char* title);
 HOST_API MenuItem* __cdecl MakeMenuItem(Menu* menu, const char* title, const char* command, bool marked);
@@ -62,11 +64,18 @@ HOST_API MenuItem* __cdecl MakeMenuNOP(Menu* menu, const char* text);
 HOST_API void      __cdecl ShowMenu(Menu* menu);
 HOST_API void      __cdecl DelMenu(Menu* menu);
 
-/* Window services. */
+/* Window services. SnapWindowToEdge moves the proposed position in place
+ * onto an edge that lies within distance pixels; flags say which edges. */
 HOST_API HWND __cdecl GetBBWnd(void);
 HOST_API void __cdecl MakeSticky(HWND window);
 HOST_API void __cdecl RemoveSticky(HWND window);
 HOST_API bool __cdecl SnapWindowToEdge(WINDOWPOS* proposed, LPARAM distance, UINT flags);
+
+/* What the plugin passes to SnapWindowToEdge. */
+enum SnapArguments {
+    SNAP_DISTANCE = 10,       /* pixels from an edge at which a window snaps to it */
+    SNAP_TO_SCREEN_EDGES = 1  /* flags: the edges of the screen's work area */
+};
 
 /* Task list: the host's top-level application windows. */
 HOST_API int  __cdecl GetTaskListSize(void);

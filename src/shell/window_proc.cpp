@@ -33,7 +33,7 @@ static LRESULT ignoreClose(HWND window, WPARAM wParam, LPARAM lParam)
 static LRESULT snapToEdges(HWND window, WPARAM wParam, LPARAM lParam)
 {
     if (pluginSettings.snapWindow && IsWindowVisible(window))
-        SnapWindowToEdge((WINDOWPOS*)lParam, 10, 1);
+        SnapWindowToEdge((WINDOWPOS*)lParam, SNAP_DISTANCE, SNAP_TO_SCREEN_EDGES);
     return 0;
 }
 

@@ -44,17 +44,24 @@ std::vector<std::string> statusLines(const std::string& out)
     return texts;
 }
 
+/* Runs the host on the session style with a copy of the plugin, both in
+ * folder, and the script written there; more arguments follow. */
+HostRun runSession(const std::string& folder, const std::string& script, const std::vector<std::string>& more = {})
+{
+    std::vector<std::string> arguments = {"--plugin", copyPluginInto(folder), "--style", folder + "session.style",
+                                          "--config-folder", folder, "--script", folder + "script.txt"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    writeFileBytes(folder + "session.style", sessionStyle);
+    writeFileBytes(folder + "script.txt", script);
+    return runHost(folder, arguments);
+}
+
 } // namespace
 
 TEST(EditingScript, ASessionOfClicksAndKeysLeavesItsStateInTheFilesAndThePicture)
 {
     std::string folder = makeTempFolder("session");
-    std::string plugin = copyPluginInto(folder);
-    ASSERT_FALSE(plugin.empty());
-    writeFileBytes(folder + "session.style", sessionStyle);
-    writeFileBytes(folder + "session.txt", sessionScript);
-    HostRun run = runHost(folder, {"--plugin", plugin, "--style", folder + "session.style", "--config-folder", folder,
-                                   "--script", folder + "session.txt"});
+    HostRun run = runSession(folder, sessionScript);
     ASSERT_EQ(0u, run.exitCode) << run.err;
 
     /* Each click that changes the selection names it; the cancelled one and
@@ -90,21 +97,17 @@ TEST(EditingScript, ASessionOfClicksAndKeysLeavesItsStateInTheFilesAndThePicture
 TEST(EditingScript, UndoAndRedoCommandsStepThroughTheEditsAndStopAtARevert)
 {
     std::string folder = makeTempFolder("undo");
-    std::string plugin = copyPluginInto(folder);
-    ASSERT_FALSE(plugin.empty());
-    writeFileBytes(folder + "session.style", sessionStyle);
-    writeFileBytes(folder + "undo.txt",
-                   "click 200 15\n"
-                   "key \"n*\"\n"
-                   "@Vantiglaze Undo\n"
-                   "screenshot undone.png\n"
-                   "@Vantiglaze Redo\n"
-                   "screenshot redone.png\n"
-                   "@Vantiglaze Revert\n"
-                   "@Vantiglaze Undo\n"
-                   "screenshot reverted.png\n");
-    HostRun run = runHost(folder, {"--plugin", plugin, "--style", folder + "session.style", "--config-folder", folder,
-                                   "--script", folder + "undo.txt", "--answer", "yes"});
+    HostRun run = runSession(folder,
+                             "click 200 15\n"
+                             "key \"n*\"\n"
+                             "@Vantiglaze Undo\n"
+                             "screenshot undone.png\n"
+                             "@Vantiglaze Redo\n"
+                             "screenshot redone.png\n"
+                             "@Vantiglaze Revert\n"
+                             "@Vantiglaze Undo\n"
+                             "screenshot reverted.png\n",
+                             {"--answer", "yes"});
     ASSERT_EQ(0u, run.exitCode) << run.err;
 
     const struct {
@@ -119,6 +122,45 @@ TEST(EditingScript, UndoAndRedoCommandsStepThroughTheEditsAndStopAtARevert)
         Picture picture = {{}, 0, 0};
         ASSERT_TRUE(decodePng(folder + shot.picture, &picture)) << shot.picture;
         EXPECT_EQ(0xff000000u | shot.handle, pixelAt(picture, 200, 15)) << shot.picture;
+    }
+    removeFolder(folder);
+}
+
+/* Two clicks on the label at one spot select it twice, where a hand that
+ * clicked twice quickly would have folded the panel; only dblclick does.
+ * Ctrl+Z and Ctrl+Y as chords undo and redo what a key did. */
+TEST(EditingScript, ClicksAtOneSpotStaySingleAndChordsUndoAndRedo)
+{
+    std::string folder = makeTempFolder("chords");
+    HostRun run = runSession(folder,
+                             "click 200 6\n"
+                             "click 200 6\n"
+                             "screenshot clicked.png\n"
+                             "DblClick 200 6\n"
+                             "click 200 215\n"
+                             "key n\n"
+                             "key ctrl+z\n"
+                             "screenshot undone.png\n"
+                             "Key Ctrl+Y\n"
+                             "screenshot redone.png\n");
+    ASSERT_EQ(0u, run.exitCode) << run.err;
+    EXPECT_EQ(std::vector<std::string>{"Vantiglaze -> Window unshaded!"}, statusLines(run.out)) << run.out;
+
+    const struct {
+        const char* picture;
+        int height;
+        POINT handle;
+        COLORREF color;
+    } shots[] = {
+        {"clicked.png", 39, {200, 15}, RGB(0x10, 0x20, 0x30)}, /* still folded */
+        {"undone.png", 239, {200, 215}, RGB(0x10, 0x20, 0x30)},
+        {"redone.png", 239, {200, 215}, RGB(0xef, 0xdf, 0xcf)}, /* #102030 inverted */
+    };
+    for (const auto& shot : shots) {
+        Picture picture = {{}, 0, 0};
+        ASSERT_TRUE(decodePng(folder + shot.picture, &picture)) << shot.picture;
+        EXPECT_EQ(shot.height, picture.height) << shot.picture;
+        EXPECT_EQ(0xff000000u | shot.color, pixelAt(picture, shot.handle.x, shot.handle.y)) << shot.picture;
     }
     removeFolder(folder);
 }

@@ -192,15 +192,32 @@ TEST_F(HostCommandLine, AScriptOfUserActionsRunsAndTakesPicturesOnTheWay)
     EXPECT_TRUE(pngSize(second).valid);
 }
 
-TEST_F(HostCommandLine, AScriptLineThatFailsStopsTheRunWith1)
+/* The plugin's window as it starts on the sample style: 456 x 53, its two
+ * title bars apart by a gap of three rows (25 to 27) outside its region. */
+TEST_F(HostCommandLine, AScriptLineThatFailsStopsTheRunWith1NamingTheLine)
 {
     std::string plugin = copyPluginInto(folder);
-    writeFileBytes(folder + "script.txt", "click 5 5\nchoose Save...\nscreenshot never.png\n");
-    HostRun run = runHost(folder, {"--plugin", plugin, "--config-folder", folder, "--script", folder + "script.txt"});
-    EXPECT_EQ(1u, run.exitCode);
-    EXPECT_TRUE(contains(run.err, "script.txt line 2: no menu is shown")) << run.err;
-    std::string never;
-    EXPECT_FALSE(readFileBytes(folder + "never.png", &never)) << "the lines after it did not run";
+    std::string style = copyStyle("dusk_classic.style");
+    struct Row { const char* script; const char* message; } rows[] = {
+        {"click 5 5\nchoose Save...\n", "script.txt line 2: no menu is shown"},
+        {"click 200 9\n\nclick 200 60\n", "script.txt line 3: the point 200 60 lies outside the window (456 x 53)"},
+        {"wheel 200 26 1\n", "script.txt line 1: the point 200 26 lies outside the window's shape"},
+        {"@Vantiglaze ToggleWindow\nclick 5 5\n", "script.txt line 2: the window is hidden"},
+        {"rclick 200 9\nchoose Color>Nothing\n",
+         "script.txt line 2: the menu shown last (\"window.label.focus\") has no item \"Color>Nothing\"; "
+         "the items of \"Color\": \"Background1:\", \"Background2:\", \"Text:\""},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        writeFileBytes(folder + "script.txt", std::string(rows[i].script) + "screenshot never.png\n");
+        HostRun run = runHost(folder, {"--plugin", plugin, "--style", style, "--config-folder", folder, "--script",
+                                       folder + "script.txt"});
+        EXPECT_EQ(1u, run.exitCode) << "case " << i;
+        EXPECT_TRUE(contains(run.err, rows[i].message)) << "case " << i << ": " << run.err;
+        std::string never;
+        EXPECT_FALSE(readFileBytes(folder + "never.png", &never)) << "case " << i << ": the lines after it ran";
+        DeleteFileA((folder + "never.png").c_str());
+        DeleteFileA((folder + "vantiglaze.rc").c_str()); /* each case from the default settings */
+    }
 }
 
 TEST_F(HostCommandLine, TheConfigFolderGivenHoldsTheSettingsTheHostFinds)

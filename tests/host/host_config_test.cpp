@@ -274,3 +274,56 @@ TEST_F(ConfigFileTest, ConfigFileExistsLooksInTheFolderThenTheConfigFolder)
     EXPECT_STREQ("", ConfigFileExists(NULL, folder.c_str()));
     EXPECT_STREQ(inConfig.c_str(), ConfigFileExists("shared.rc", NULL));
 }
+
+/* Which files have a key line for a section, as the gallery asks of every
+ * file: the section named first, or a wildcard that can stand for it. */
+TEST_F(ConfigFileTest, ASurveyFindsTheKeyLinesThatCanGiveASectionsKeys)
+{
+    struct Row {
+        const char* bytes;
+        bool reaches;
+    } rows[] = {
+        {"window.title.focus: Flat Solid\n", true},
+        {"  Window.Label.Focus.TextColor :  #ffffff\r\n", true},
+        {"window*textColor: #ffffff\n", true},
+        {"*color1: #2040c0\n", true},         /* stands for window.title.focus.color1 too */
+        {"?.title.focus.color: #102030\n", true},
+        {"\xEF\xBB\xBFwindow.font: Tahoma\n", true},
+        {"menu.frame: Flat Solid\ntoolbar*color: #000000\n", false},
+        {"windows.title: Flat\n", false},     /* another section that begins with the same letters */
+        {"window: Flat\n", false},            /* the section alone names no key of it */
+        {"! window.title.focus: Flat\n# window.label.focus: Flat\n", false},
+        {"window.title.focus Flat Solid\n", false}, /* no colon: no key line */
+        {"these: are notes\n", false},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        std::string path = writeFile("survey" + std::to_string(i), rows[i].bytes);
+        ConfigFileSurvey survey = hostSurveyConfigFile(path.c_str(), "window");
+        EXPECT_EQ(CONFIG_FILE_READ, survey.state) << "case " << i;
+        EXPECT_EQ(rows[i].reaches, survey.reachesSection) << "case " << i << ": " << rows[i].bytes;
+        EXPECT_FALSE(survey.empty || survey.holdsNul) << "case " << i;
+    }
+}
+
+TEST_F(ConfigFileTest, ASurveySaysWhatKeepsAFileFromBeingRead)
+{
+    std::string empty = writeFile("empty", "");
+    std::string binary = writeFile("binary", std::string("window.title.focus: Flat\n\0\x01", 27));
+    std::string folderPath = makeSubfolder("folder");
+    ConfigFileSurvey survey = hostSurveyConfigFile(empty.c_str(), "window");
+    EXPECT_EQ(CONFIG_FILE_READ, survey.state);
+    EXPECT_TRUE(survey.empty);
+    survey = hostSurveyConfigFile(binary.c_str(), "window");
+    EXPECT_TRUE(survey.holdsNul);
+    EXPECT_TRUE(survey.reachesSection) << "its key line is still one";
+    EXPECT_EQ(CONFIG_FILE_MISSING, hostSurveyConfigFile(pathOf("missing").c_str(), "window").state);
+    EXPECT_EQ(CONFIG_FILE_MISSING, hostSurveyConfigFile(folderPath.c_str(), "window").state);
+    EXPECT_EQ(CONFIG_FILE_MISSING, hostSurveyConfigFile(NULL, "window").state);
+
+    std::string locked = writeFile("locked", "window.title.focus: Flat\n");
+    HANDLE holder = CreateFileA(locked.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, holder);
+    EXPECT_EQ(CONFIG_FILE_UNREADABLE, hostSurveyConfigFile(locked.c_str(), "window").state);
+    CloseHandle(holder);
+    EXPECT_EQ(CONFIG_FILE_READ, hostSurveyConfigFile(locked.c_str(), "window").state) << "read once it is let go";
+}

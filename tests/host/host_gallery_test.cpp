@@ -25,13 +25,13 @@ TEST(GalleryLayout, TilesFillRowsUpToTheSheetsWidthAtFullSize)
         EXPECT_EQ(r.tileWidth, layout.tileWidth) << "row " << i;
         EXPECT_EQ(r.tileHeight, layout.tileHeight) << "row " << i;
         EXPECT_EQ(GALLERY_GAP + r.columns * (r.tileWidth + GALLERY_GAP), layout.width) << "row " << i;
-        EXPECT_EQ(GALLERY_GAP + r.rows * (r.tileHeight + GALLERY_NAME_HEIGHT + GALLERY_GAP), layout.height)
+        EXPECT_EQ(GALLERY_GAP + r.rows * (r.tileHeight + GALLERY_CAPTION_HEIGHT + GALLERY_GAP), layout.height)
             << "row " << i;
         EXPECT_LE(layout.width, (int)GALLERY_MAX_SHEET_WIDTH) << "row " << i;
     }
 }
 
-TEST(GalleryLayout, TilesAreCentredInTheirCellsWithTheNameUnder)
+TEST(GalleryLayout, TilesAreCentredInTheirCellsWithTheCaptionUnder)
 {
     GalleryLayout layout = hostGalleryLayout(6, 400, 50);
     ASSERT_EQ(4, layout.columns);
@@ -42,17 +42,17 @@ TEST(GalleryLayout, TilesAreCentredInTheirCellsWithTheNameUnder)
         {0, 400, 12, 12},
         {1, 400, 12 + 412, 12},
         {3, 300, 12 + 3 * 412 + 50, 12},
-        {4, 400, 12, 12 + 82},
-        {5, 401, 12 + 412, 12 + 82}, /* wider than the room: from the cell's edge, cut */
+        {4, 400, 12, 12 + 98},
+        {5, 401, 12 + 412, 12 + 98}, /* wider than the room: from the cell's edge, cut */
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         POINT origin = hostGalleryTileOrigin(layout, rows[i].index, rows[i].width);
         EXPECT_EQ(rows[i].x, origin.x) << "row " << i;
         EXPECT_EQ(rows[i].y, origin.y) << "row " << i;
     }
-    RECT name = hostGalleryNameRect(layout, 5);
-    EXPECT_EQ(12 + 412, name.left);
-    EXPECT_EQ(12 + 82 + 50, name.top);
-    EXPECT_EQ(name.left + 400, name.right);
-    EXPECT_EQ(name.top + GALLERY_NAME_HEIGHT, name.bottom);
+    RECT caption = hostGalleryCaptionRect(layout, 5);
+    EXPECT_EQ(12 + 412, caption.left);
+    EXPECT_EQ(12 + 98 + 50, caption.top);
+    EXPECT_EQ(caption.left + 400, caption.right);
+    EXPECT_EQ(caption.top + GALLERY_CAPTION_HEIGHT, caption.bottom);
 }

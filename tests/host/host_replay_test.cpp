@@ -9,6 +9,7 @@
 #include "host_core.h"
 #include "host_script.h"
 #include "real_input.h"
+#include "test_files.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ struct Seen {
 };
 
 std::vector<Seen> seen;
+bool keysOn;   /* key presses are recorded too */
+int timerTicks; /* WM_TIMER messages handled */
 bool captionOn;
 bool quitOnPress; /* the thread is told to quit when the left button goes down */
 
@@ -32,7 +35,8 @@ bool isRecorded(UINT message)
 {
     return (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) || message == WM_XBUTTONDOWN ||
            message == WM_XBUTTONUP || message == WM_XBUTTONDBLCLK || message == WM_MOUSEWHEEL ||
-           message == WM_MOUSEMOVE || message == WM_CHAR;
+           message == WM_MOUSEMOVE || message == WM_CHAR ||
+           (keysOn && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN));
 }
 
 void record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -46,6 +50,8 @@ void record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_CHAR)
         point = POINT{(LONG)wParam, 0};
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) /* the key, and whether it is an extended one */
+        point = POINT{(LONG)wParam, (LONG)((lParam >> 24) & 1)};
     seen.push_back({message, point, wParam, keyIsDown(VK_MENU), keyIsDown(VK_CONTROL), keyIsDown(VK_SHIFT), keyIsDown(VK_LBUTTON)});
 }
 
@@ -64,6 +70,8 @@ LRESULT CALLBACK recorderProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return captionHit(window, lParam);
     if (isRecorded(message))
         record(window, message, wParam, lParam);
+    if (message == WM_TIMER)
+        timerTicks++;
     if (message == WM_LBUTTONDOWN && quitOnPress)
         PostQuitMessage(5);
     if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)
@@ -107,6 +115,7 @@ struct HostReplay : ::testing::Test {
         hostInit();
         hostReset();
         captionOn = false;
+        keysOn = false;
         quitOnPress = false;
         recorder = makeRecorder();
         ASSERT_TRUE(recorder);
@@ -300,6 +309,185 @@ TEST_F(HostReplay, LinesThatCannotRunSayWhy)
         std::string problem;
         EXPECT_FALSE(hostRunScriptText(rows[i].window, rows[i].line, &problem)) << "case " << i;
         EXPECT_NE(std::string::npos, problem.find(rows[i].problem)) << "case " << i << ": " << problem;
+        EXPECT_EQ("", heldKeys()) << "case " << i;
+    }
+}
+
+/* The button messages of a run of lines, moves left out. */
+std::vector<UINT> buttonMessages(const std::vector<Seen>& got)
+{
+    std::vector<UINT> messages;
+    for (const Seen& entry : got)
+        if (entry.message != WM_MOUSEMOVE)
+            messages.push_back(entry.message);
+    return messages;
+}
+
+/* The system would pair a press with the one before it at that spot; the
+ * host waits the double-click time out, so only dblclick is one. */
+TEST_F(HostReplay, TwoClicksAtOneSpotAreTwoSingleClicks)
+{
+    const UINT down = WM_LBUTTONDOWN, up = WM_LBUTTONUP;
+    struct Row {
+        std::vector<const char*> lines;
+        std::vector<UINT> expected;
+    } rows[] = {
+        {{"click 40 40", "click 40 40", "click 40 40"}, {down, up, down, up, down, up}},
+        {{"click 41 40", "dblclick 41 40"}, {down, up, down, up, WM_LBUTTONDBLCLK, up}},
+        {{"dblclick 42 40", "dblclick 42 40"}, {down, up, WM_LBUTTONDBLCLK, up, down, up, WM_LBUTTONDBLCLK, up}},
+        {{"rclick 60 60", "rclick 61 61"}, {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP}},
+        {{"alt+click 70 70", "click 70 70"}, {down, up, down, up}},
+        {{"click 80 80", "drag 80 80 120 80"}, {down, up, down, up}},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        std::vector<Seen> got;
+        for (const char* line : rows[i].lines) {
+            std::vector<Seen> more = replay(line);
+            got.insert(got.end(), more.begin(), more.end());
+        }
+        EXPECT_EQ(rows[i].expected, buttonMessages(got)) << "case " << i << ": " << rows[i].lines[0];
+    }
+}
+
+TEST_F(HostReplay, ChordsHoldTheirModifiersWhileTheKeyGoesDown)
+{
+    keysOn = true;
+    struct Row {
+        const char* line;
+        UINT message;    /* of the chord's key */
+        WPARAM key;
+        bool extended;
+        bool alt, ctrl, shift;
+        int character;   /* the WM_CHAR it makes, or 0 for none */
+    } rows[] = {
+        {"key ctrl+z", WM_KEYDOWN, 'Z', false, false, true, false, 26},
+        {"key Ctrl+Y", WM_KEYDOWN, 'Y', false, false, true, false, 25},
+        {"key shift+a", WM_KEYDOWN, 'A', false, false, false, true, 'A'},
+        {"key alt+x", WM_SYSKEYDOWN, 'X', false, true, false, false, 0},
+        {"key ctrl+home", WM_KEYDOWN, VK_HOME, true, false, true, false, 0},
+        {"key ctrl+shift+f2", WM_KEYDOWN, VK_F2, false, false, true, true, 0},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        std::vector<Seen> got = replay(rows[i].line);
+        const Seen* pressed = NULL;
+        std::string typed;
+        for (const Seen& entry : got) {
+            if (entry.message == rows[i].message && entry.wParam == rows[i].key)
+                pressed = &entry;
+            if (entry.message == WM_CHAR)
+                typed += (char)entry.point.x;
+        }
+        ASSERT_NE(nullptr, pressed) << "case " << i << ": " << rows[i].line << ": the key did not go down";
+        EXPECT_EQ(rows[i].extended, pressed->point.y == 1) << "case " << i;
+        EXPECT_EQ(rows[i].alt, pressed->alt) << "case " << i;
+        EXPECT_EQ(rows[i].ctrl, pressed->ctrl) << "case " << i;
+        EXPECT_EQ(rows[i].shift, pressed->shift) << "case " << i;
+        EXPECT_EQ(rows[i].character ? std::string(1, (char)rows[i].character) : std::string(), typed) << "case " << i;
+        EXPECT_EQ("", heldKeys()) << "case " << i;
+    }
+}
+
+/* The width and height a PNG's header gives, or 0 0 when it is none. */
+POINT pngSize(const std::string& path)
+{
+    std::string bytes;
+    if (!readFileBytes(path, &bytes) || bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) != 0)
+        return POINT{0, 0};
+    auto bigEndian = [&](size_t at) {
+        return (LONG)((unsigned char)bytes[at] << 24 | (unsigned char)bytes[at + 1] << 16 |
+                      (unsigned char)bytes[at + 2] << 8 | (unsigned char)bytes[at + 3]);
+    };
+    return POINT{bigEndian(16), bigEndian(20)};
+}
+
+TEST_F(HostReplay, ScreenshotSavesTheWindowAsItIsShown)
+{
+    std::string folder = makeTempFolder("shot");
+    std::string path = folder + "shot one.png";
+    replay(("screenshot \"" + path + "\"").c_str());
+    POINT size = pngSize(path);
+    EXPECT_EQ(RECORDER_WIDTH, size.x);
+    EXPECT_EQ(RECORDER_HEIGHT, size.y);
+    std::string problem;
+    EXPECT_FALSE(hostRunScriptText(recorder, ("screenshot \"" + folder + "missing\\shot.png\"").c_str(), &problem));
+    EXPECT_NE(std::string::npos, problem.find("cannot save the screenshot")) << problem;
+    removeFolder(folder);
+}
+
+TEST_F(HostReplay, WaitLetsTheTimePassWithTheMessagesHandled)
+{
+    timerTicks = 0;
+    SetTimer(recorder, 1, 50, NULL);
+    DWORD start = GetTickCount();
+    replay("wait 300");
+    DWORD waited = GetTickCount() - start;
+    KillTimer(recorder, 1);
+    EXPECT_GE(waited, 300u);
+    EXPECT_GE(timerTicks, 2) << "the window's timer went unhandled while the host waited";
+}
+
+void keepWindow(HWND) {}
+void cutAGapInTheMiddle(HWND window)
+{
+    HRGN shape = CreateRectRgn(0, 0, RECORDER_WIDTH, 80);
+    HRGN lower = CreateRectRgn(0, 120, RECORDER_WIDTH, RECORDER_HEIGHT);
+    CombineRgn(shape, shape, lower, RGN_OR);
+    DeleteObject(lower);
+    SetWindowRgn(window, shape, TRUE); /* the window owns the region now */
+}
+void hideWindow(HWND window)
+{
+    ShowWindow(window, SW_HIDE);
+}
+void pushOffTheRightEdge(HWND window)
+{
+    SetWindowPos(window, NULL, GetSystemMetrics(SM_CXVIRTUALSCREEN) - 100, RECORDER_TOP, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+/* Input at such a point would reach another window or nothing, and the run
+ * would go on as if the window had had it: the line is refused, and nothing
+ * reaches the window or stays pressed. */
+TEST_F(HostReplay, PointsWhereTheInputWouldMissTheWindowAreRefused)
+{
+    struct Row {
+        void (*prepare)(HWND);
+        const char* line;
+        const char* problem; /* NULL: the line runs */
+    } rows[] = {
+        {keepWindow, "click 300 10", "the point 300 10 lies outside the window (300 x 200)"},
+        {keepWindow, "click 10 -1", "the point 10 -1 lies outside the window"},
+        {keepWindow, "Ctrl+RClick 0 200", "the point 0 200 lies outside the window"},
+        {keepWindow, "wheel 10 250 1", "the point 10 250 lies outside the window"},
+        {keepWindow, "drag 301 10 20 20", "the point 301 10 lies outside the window"},
+        {keepWindow, "drag 20 20 320 20", NULL}, /* the end may lie beyond the window */
+        {keepWindow, "click 299 199", NULL},
+        {cutAGapInTheMiddle, "click 150 100", "the point 150 100 lies outside the window's shape, in a gap of its region"},
+        {cutAGapInTheMiddle, "mclick 150 79", NULL},
+        {cutAGapInTheMiddle, "dblclick 150 120", NULL},
+        {hideWindow, "click 10 10", "the window is hidden"},
+        {hideWindow, "wheel 10 10 1", "the window is hidden"},
+        {pushOffTheRightEdge, "click 150 10", "the point 150 10 lies off the screen"},
+        {pushOffTheRightEdge, "drag 10 10 200 10", "the point 200 10 lies off the screen"},
+        {pushOffTheRightEdge, "click 99 10", NULL},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        DestroyWindow(recorder);
+        recorder = makeRecorder();
+        ASSERT_TRUE(recorder);
+        rows[i].prepare(recorder);
+        hostPumpMessages();
+        seen.clear();
+        std::string problem;
+        bool done = hostRunScriptText(recorder, rows[i].line, &problem);
+        if (rows[i].problem == NULL) {
+            EXPECT_TRUE(done) << "case " << i << ": " << rows[i].line << ": " << problem;
+            EXPECT_FALSE(buttonMessages(seen).empty()) << "case " << i << ": " << rows[i].line;
+        } else {
+            EXPECT_FALSE(done) << "case " << i << ": " << rows[i].line;
+            EXPECT_NE(std::string::npos, problem.find(rows[i].problem)) << "case " << i << ": " << problem;
+            EXPECT_TRUE(seen.empty()) << "case " << i << ": " << rows[i].line << ": input reached the window";
+        }
         EXPECT_EQ("", heldKeys()) << "case " << i;
     }
 }

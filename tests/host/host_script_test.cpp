@@ -41,6 +41,10 @@ TEST(HostScriptLine, GoodLinesGiveTheirActionsAndArguments)
         {"mclick 0 0", SCRIPT_CLICK, REPLAY_MIDDLE, 1, 0, {0, 0}, {0, 0}, 0, "", false, ""},
         {"xclick 32767 -32768", SCRIPT_CLICK, REPLAY_X1, 1, 0, {32767, -32768}, {0, 0}, 0, "", false, ""},
         {"dblclick 3 4", SCRIPT_CLICK, REPLAY_LEFT, 2, 0, {3, 4}, {0, 0}, 0, "", false, ""},
+        {"Click 1 2", SCRIPT_CLICK, REPLAY_LEFT, 1, 0, {1, 2}, {0, 0}, 0, "", false, ""},
+        {"DBLCLICK 1 2", SCRIPT_CLICK, REPLAY_LEFT, 2, 0, {1, 2}, {0, 0}, 0, "", false, ""},
+        {"Ctrl+ALT+RClick 1 2", SCRIPT_CLICK, REPLAY_RIGHT, 1, REPLAY_ALT | REPLAY_CTRL, {1, 2}, {0, 0}, 0, "",
+         false, ""},
         {"alt+click 1 2", SCRIPT_CLICK, REPLAY_LEFT, 1, REPLAY_ALT, {1, 2}, {0, 0}, 0, "", false, ""},
         {"ctrl+alt+rclick 1 2", SCRIPT_CLICK, REPLAY_RIGHT, 1, REPLAY_ALT | REPLAY_CTRL, {1, 2}, {0, 0}, 0, "",
          false, ""},
@@ -54,6 +58,7 @@ TEST(HostScriptLine, GoodLinesGiveTheirActionsAndArguments)
         {"key \" \"", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, " ", false, ""},
         {"key \"a \\\"b\\\" \\\\ \\n\"", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "a \"b\" \\ \\n", false, ""},
         {"key caf\xc3\xa9", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "caf\xc3\xa9", false, ""},
+        {"Key Abc", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "Abc", false, ""},
         {"choose Color>Background1: #00ff00", SCRIPT_CHOOSE, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0,
          "Color>Background1:", true, "#00ff00"},
         {"choose \"Border>Draw border\"", SCRIPT_CHOOSE, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0,
@@ -88,7 +93,7 @@ TEST(HostScriptLine, BadLinesAreRefusedWithTheReason)
 {
     struct Row { const char* text; const char* problem; } rows[] = {
         {"clik 1 2", "unknown action \"clik\""},
-        {"Click 1 2", "unknown action \"Click\""},
+        {"CLIK 1 2", "unknown action \"CLIK\""},
         {"Vantiglaze ToggleShaded", "unknown action \"Vantiglaze\""},
         {"click", "\"click\" is written click X Y"},
         {"click 1", "\"click\" is written click X Y"},
@@ -114,7 +119,7 @@ TEST(HostScriptLine, BadLinesAreRefusedWithTheReason)
         {"+click 1 2", "unknown modifier \"\""},
         {"alt+alt+click 1 2", "\"alt\" is given twice"},
         {"alt+", "unknown action \"\""},
-        {"alt+key x", "\"key\" takes no modifiers"},
+        {"alt+key x", "\"key\" takes no modifiers (a chord is written key ctrl+z)"},
         {"ctrl+choose a", "\"choose\" takes no modifiers"},
         {"ctrl+screenshot a.png", "\"screenshot\" takes no modifiers"},
         {"key \"abc", "a quote is not closed"},
@@ -123,12 +128,77 @@ TEST(HostScriptLine, BadLinesAreRefusedWithTheReason)
         {"screenshot \"\"", "\"screenshot\" needs a text that is not empty"},
         {"choose \"\" 5", "\"choose\" needs a text that is not empty"},
         {"key \xff\xfe", "the text to type is not UTF-8"},
+        {"key ctrl+", "\"\" is no key for a chord"},
+        {"key ctrl+zz", "\"zz\" is no key for a chord (a letter, a digit"},
+        {"key alt+f13", "\"f13\" is no key for a chord"},
+        {"key alt+f0", "\"f0\" is no key for a chord"},
+        {"key \"ctrl+ \"", "\" \" is no key for a chord"},
+        {"key ctrl+CTRL+z", "\"CTRL\" is given twice"},
+        {"wait", "\"wait\" is written wait MS"},
+        {"wait 1 2", "\"wait\" is written wait MS"},
+        {"wait 1s", "\"1s\" is not a whole number"},
+        {"wait -1", "a wait lasts 0 to 600000 milliseconds"},
+        {"wait 600001", "a wait lasts 0 to 600000 milliseconds"},
+        {"wait 99999999999", "\"99999999999\" is out of range"},
+        {"alt+wait 5", "\"wait\" takes no modifiers"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         ScriptLine line;
         std::string problem;
         EXPECT_FALSE(hostParseScriptLine(rows[i].text, &line, &problem)) << "case " << i;
         EXPECT_NE(std::string::npos, problem.find(rows[i].problem)) << "case " << i << ": " << problem;
+    }
+}
+
+/* A key word that begins with modifiers is a chord; any other is typed. */
+TEST(HostScriptLine, KeyWordsWithModifiersFirstAreChords)
+{
+    struct Row {
+        const char* text;
+        ScriptAction action;
+        unsigned modifiers;
+        WORD key;
+        const char* typed;
+    } rows[] = {
+        {"key ctrl+z", SCRIPT_CHORD, REPLAY_CTRL, 'Z', "ctrl+z"},
+        {"key Ctrl+Z", SCRIPT_CHORD, REPLAY_CTRL, 'Z', "Ctrl+Z"},            /* a capital is its key, no Shift */
+        {"key ctrl+shift+z", SCRIPT_CHORD, REPLAY_CTRL | REPLAY_SHIFT, 'Z', "ctrl+shift+z"},
+        {"key alt+7", SCRIPT_CHORD, REPLAY_ALT, '7', "alt+7"},
+        {"key shift+F12", SCRIPT_CHORD, REPLAY_SHIFT, VK_F12, "shift+F12"},
+        {"key ctrl+f1", SCRIPT_CHORD, REPLAY_CTRL, VK_F1, "ctrl+f1"},
+        {"key ctrl+Home", SCRIPT_CHORD, REPLAY_CTRL, VK_HOME, "ctrl+Home"},
+        {"key alt+space", SCRIPT_CHORD, REPLAY_ALT, VK_SPACE, "alt+space"},
+        {"key ctrl+pagedown", SCRIPT_CHORD, REPLAY_CTRL, VK_NEXT, "ctrl+pagedown"},
+        {"key ctrl++", SCRIPT_CHORD, REPLAY_CTRL | REPLAY_SHIFT, VK_OEM_PLUS, "ctrl++"}, /* "+" is Shift and "=" */
+        {"key ctrl+-", SCRIPT_CHORD, REPLAY_CTRL, VK_OEM_MINUS, "ctrl+-"},
+        {"key r++", SCRIPT_KEY, 0, 0, "r++"},
+        {"key +ctrl", SCRIPT_KEY, 0, 0, "+ctrl"},
+        {"key ctrl", SCRIPT_KEY, 0, 0, "ctrl"},
+        {"key control+z", SCRIPT_KEY, 0, 0, "control+z"},
+        {"key \"a+b c\"", SCRIPT_KEY, 0, 0, "a+b c"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        ScriptLine line;
+        std::string problem;
+        ASSERT_TRUE(hostParseScriptLine(rows[i].text, &line, &problem)) << "case " << i << ": " << problem;
+        EXPECT_EQ(rows[i].action, line.action) << "case " << i;
+        EXPECT_EQ(rows[i].modifiers, line.modifiers) << "case " << i;
+        EXPECT_EQ(rows[i].key, line.virtualKey) << "case " << i;
+        EXPECT_EQ(rows[i].typed, line.text) << "case " << i;
+    }
+}
+
+TEST(HostScriptLine, WaitTakesMillisecondsUpToTenMinutes)
+{
+    struct Row { const char* text; DWORD milliseconds; } rows[] = {
+        {"wait 0", 0}, {"wait 250", 250}, {"WAIT 600000", 600000}, {"  wait\t+15 ", 15},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        ScriptLine line;
+        std::string problem;
+        ASSERT_TRUE(hostParseScriptLine(rows[i].text, &line, &problem)) << "case " << i << ": " << problem;
+        EXPECT_EQ(SCRIPT_WAIT, line.action) << "case " << i;
+        EXPECT_EQ(rows[i].milliseconds, line.milliseconds) << "case " << i;
     }
 }
 
@@ -226,6 +296,22 @@ TEST_F(HostScriptFile, HostileFilesAreReadOrRefusedByLine)
     }
 }
 
+/* A broadcast line goes out as it stands, from its @ on, blanks and quotes
+ * kept: the receiver's tokenizer is the one to read it. */
+TEST(HostScriptBroadcast, ABroadcastLineIsSentAsItStands)
+{
+    hostInit();
+    hostReset();
+    std::string problem;
+    ASSERT_TRUE(hostRunScriptText(NULL, "  @Vantiglaze SetFont \"a  b\" ", &problem)) << problem;
+    std::vector<std::string> broadcasts;
+    for (const std::string& entry : hostLogEntries())
+        if (entry.compare(0, 10, "broadcast ") == 0)
+            broadcasts.push_back(entry);
+    EXPECT_EQ(std::vector<std::string>{"broadcast @Vantiglaze SetFont \"a  b\" "}, broadcasts);
+    hostReset();
+}
+
 /* choose works on the menu shown last, as hostChooseMenuItem does. */
 TEST(HostScriptChoose, ChoosesFromTheMenuShownLastOrSaysWhyNot)
 {
@@ -236,12 +322,19 @@ TEST(HostScriptChoose, ChoosesFromTheMenuShownLastOrSaysWhyNot)
     MakeMenuItem(border, "Draw border", "@Vantiglaze ToggleBorder", true);
     MakeMenuItemInt(border, "Width:", "@Vantiglaze SetBorderWidth", 3, 0, 30);
     MakeSubmenu(root, border, "Border");
+    MakeMenuNOP(root, "-------");
+    MakeMenuItem(root, "Save", "@Vantiglaze Save", false);
+    MakeSubmenu(root, MakeMenu("Empty"), "Empty");
     ShowMenu(root);
     struct Row { const char* line; bool done; const char* chosen; const char* problem; } rows[] = {
         {"choose \"Border>Draw border\"", true, "choose @Vantiglaze ToggleBorder", ""},
         {"choose Border>Width: 12", true, "choose @Vantiglaze SetBorderWidth 12", ""},
         {"choose Border>Width:", true, "choose @Vantiglaze SetBorderWidth 3", ""},
-        {"choose Border>Height:", false, NULL, "has no item \"Border>Height:\""},
+        {"choose Border>Height:", false, NULL,
+         "has no item \"Border>Height:\"; the items of \"Border\": \"Draw border\", \"Width:\""},
+        {"choose Nothing", false, NULL, "has no item \"Nothing\"; its items: \"Border>\", \"Save\""},
+        {"choose \"Border>Draw border>Thick\"", false, NULL, ": \"Border>Draw border\" holds no menu"},
+        {"choose Empty>Anything", false, NULL, "the items of \"Empty\": none"},
         {"choose \"Border>Draw border\" 5", false, NULL, "takes no value"},
         {"choose Border", false, NULL, "cannot be chosen"},
     };

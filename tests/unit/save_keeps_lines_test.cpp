@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host_log.h"
+#include "host_strings.h"
 #include "seeded_random.h"
 #include "style/style_globals.h"
 #include "style/style_writer.h"

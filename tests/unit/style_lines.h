@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host_log.h"
+#include "host_strings.h"
 
 /* A line as the host splits a file: up to a line feed, the carriage return
  * before it kept with the line. */
@@ -26,11 +27,6 @@ inline std::vector<std::string> linesOf(const std::string& bytes)
     return lines;
 }
 
-inline bool isHostBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
 /* The key of a line as the host reads it (lower case, blanks around it
  * dropped, colon kept), or "" for a comment or a line without a colon.
  * first: the file's first line, which may open with a byte order mark. */
@@ -39,17 +35,17 @@ inline std::string keyOfLine(std::string line, bool first)
     if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
         line = line.substr(3);
     size_t start = 0;
-    while (start < line.size() && isHostBlank(line[start]))
+    while (start < line.size() && hostIsLineBlank(line[start]))
         start++;
     size_t colon = line.find(':', start);
     if (start == line.size() || line[start] == '!' || line[start] == '#' || colon == std::string::npos)
         return "";
     size_t end = colon;
-    while (end > start && isHostBlank(line[end - 1]))
+    while (end > start && hostIsLineBlank(line[end - 1]))
         end--;
     std::string key = line.substr(start, end - start) + ":";
     for (char& c : key)
-        c = (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
+        c = hostLowerAscii(c);
     return key;
 }
 

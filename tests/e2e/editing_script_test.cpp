@@ -144,7 +144,11 @@ TEST(EditingScript, ClicksAtOneSpotStaySingleAndChordsUndoAndRedo)
                              "Key Ctrl+Y\n"
                              "screenshot redone.png\n");
     ASSERT_EQ(0u, run.exitCode) << run.err;
-    EXPECT_EQ(std::vector<std::string>{"Vantiglaze -> Window unshaded!"}, statusLines(run.out)) << run.out;
+    /* The second click selects what is selected already, so says nothing. */
+    const std::vector<std::string> said = {"Vantiglaze -> Selected: window.label.focus",
+                                           "Vantiglaze -> Window unshaded!",
+                                           "Vantiglaze -> Selected: window.handle.focus"};
+    EXPECT_EQ(said, statusLines(run.out)) << run.out;
 
     const struct {
         const char* picture;

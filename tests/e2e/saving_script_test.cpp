@@ -183,7 +183,10 @@ TEST_F(SavingScript, SaveAsWritesTheWholeStyleIntoTheNewFile)
 
     HostRun run = runScript(style, script, {"--save-as", folder + "dusk copy.style"});
     ASSERT_EQ(0u, run.exitCode) << run.err;
-    EXPECT_EQ(std::string::npos, run.out.find("status: ")) << run.out;
+    /* The click's word is the only one: the copy and the save say nothing. */
+    std::vector<std::string> printed = outputLines(run.out);
+    ASSERT_EQ(3u, printed.size()) << run.out;
+    EXPECT_EQ("status: Vantiglaze -> Selected: window.title.focus", printed[0]);
     std::string copy;
     ASSERT_TRUE(readFileBytes(folder + "dusk copy.style", &copy));
     EXPECT_EQ(savedText(original, {{"window.title.focus.color:", "#4f8a5b"}}, ""), copy);
@@ -213,10 +216,12 @@ TEST_F(SavingScript, ColoursAndFontsChosenInTheDialogsAreSaved)
     HostRun run = runScript(style, script, {"--choose-color", "#336699", "--choose-font", "DejaVu Serif/11/Bold"});
     ASSERT_EQ(0u, run.exitCode) << run.err;
     std::vector<std::string> printed = outputLines(run.out);
-    ASSERT_EQ(3u, printed.size()) << run.out;
-    EXPECT_EQ("dialog: Color -> #336699", printed[0]);
-    EXPECT_EQ("dialog: Font -> DejaVu Serif/11/Bold", printed[1]);
-    EXPECT_EQ(0u, printed[2].find("box: Vantiglaze 4.0.1: Are you sure you want to save")) << printed[2];
+    ASSERT_EQ(5u, printed.size()) << run.out;
+    EXPECT_EQ("status: Vantiglaze -> Selected: window.handle.focus", printed[0]);
+    EXPECT_EQ("dialog: Color -> #336699", printed[1]);
+    EXPECT_EQ("status: Vantiglaze -> Selected: window.label.focus", printed[2]);
+    EXPECT_EQ("dialog: Font -> DejaVu Serif/11/Bold", printed[3]);
+    EXPECT_EQ(0u, printed[4].find("box: Vantiglaze 4.0.1: Are you sure you want to save")) << printed[4];
 
     std::string saved;
     ASSERT_TRUE(readFileBytes(style, &saved));

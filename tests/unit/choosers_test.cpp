@@ -122,6 +122,7 @@ protected:
         applyLayout();
         forgetEditHistory();
         pumpMessages();
+        hostClearStatusTexts();
     }
 
     void select(int id) { editorState.selected = id == NONE ? NULL : record(id); }

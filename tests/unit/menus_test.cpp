@@ -642,6 +642,10 @@ TEST_F(Menus, NoItemAMenuOffersIsRefused)
             std::vector<std::string> paths;
             commandPaths(hostLastShownMenu(), "", &paths);
             for (const std::string& path : paths) {
+                /* A chooser's item opens a dialog, whose answer is the command of
+                 * the colour or font item beside it, chosen here in its turn. */
+                if (path.find(">Choose ") != std::string::npos)
+                    continue;
                 *element = shown;
                 hostClearStatusTexts();
                 ASSERT_TRUE(hostChooseMenuItem(path.c_str(), NULL)) << where << ": " << path;

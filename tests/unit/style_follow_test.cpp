@@ -135,6 +135,7 @@ TEST_F(FollowingTheStyleFile, AFileRewrittenFromOutsideIsShownWithinTwoTicks)
 
         hostBroadcast(COMMAND_TEXT(COMMAND_UNDO));
         EXPECT_EQ(RGB(0xa0, 0xb0, 0xc0), elementStyles[WindowHandleFocus].color) << c.name << ": nothing to undo";
+        EXPECT_EQ(std::vector<std::string>{STATUS_PREFIX "Nothing to undo"}, takeStatusTexts()) << c.name;
         ticks(3);
         EXPECT_EQ(loads + 1, styleLoadCount) << c.name << ": the file as loaded is no change";
         EXPECT_TRUE(takeStatusTexts().empty()) << c.name;

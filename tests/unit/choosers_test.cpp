@@ -584,6 +584,41 @@ TEST_F(Choosers, NoStyleIsLoadedUnderAnOpenChooser)
     hostSetStylePath(NULL);
 }
 
+/* The style file rewritten while a chooser is open is not loaded under it,
+ * however often the follow timer looks; the first look after the dialog has
+ * closed takes the change up. */
+TEST_F(Choosers, TheFollowTimerLoadsNoChangedFileUnderAnOpenChooser)
+{
+    std::string path = folder + "followed.style";
+    ASSERT_TRUE(writeFileBytes(path, "window.handle.focus: Flat Solid\r\nwindow.handle.focus.color: #102030\r\n"));
+    ASSERT_TRUE(setCurrentStylePath(path.c_str()));
+    loadStyle();
+    startFromHere();
+    select(WindowHandleFocus);
+    unsigned loads = styleLoadCount;
+    HostAnswerPlan leave = messageBoxPlan(IDNO); /* the dialog is the test's to close */
+    leave.colorDialog = leave.fontDialog = HOST_LEAVE_CHOOSER;
+    hostStartAnswering(leave);
+    unsigned loadsInside = 0;
+    insideDialog = [&](HWND dialog) {
+        Sleep(30); /* past a tick of the file clock */
+        writeFileBytes(path, "window.handle.focus: Flat Solid\r\nwindow.handle.focus.color: #a0b0c0\r\n");
+        for (int i = 0; i < 4; i++)
+            SendMessageA(window, WM_TIMER, FOLLOW_TIMER_ID, 0);
+        loadsInside = styleLoadCount;
+        pressButton(dialog, IDCANCEL);
+    };
+    broadcast("@Vantiglaze ChooseColor1");
+    insideDialog = nullptr;
+    EXPECT_EQ(loads, loadsInside) << "no load while the chooser was open";
+    EXPECT_EQ(colorText(RGB(0x10, 0x20, 0x30)), colorText(record(WindowHandleFocus)->color));
+
+    for (int i = 0; i < 2; i++)
+        SendMessageA(window, WM_TIMER, FOLLOW_TIMER_ID, 0);
+    EXPECT_EQ(loads + 1, styleLoadCount) << "loaded once it had closed";
+    EXPECT_EQ(colorText(RGB(0xa0, 0xb0, 0xc0)), colorText(record(WindowHandleFocus)->color));
+}
+
 /* The menus' items send the commands that open the dialogs. */
 TEST_F(Choosers, TheMenuItemsOpenTheDialogs)
 {

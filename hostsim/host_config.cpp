@@ -744,10 +744,24 @@ static std::string_view lowerKeyOfLine(const ConfigFile& file, const KeyLine& li
     return std::string_view(file.lowerContent.data() + start, colon - start);
 }
 
+/* A resource key is components and wildcards alone: a note such as
+ * "* make sure of this: ..." or a menu entry's "?package(x):" only has the
+ * wildcard's first character. */
+static bool isResourceKey(std::string_view key)
+{
+    while (!key.empty() && hostIsLineBlank(key.back()))
+        key.remove_suffix(1);
+    for (char c : key)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '*' || c == '?' || c == '_' ||
+              c == '-'))
+            return false;
+    return true;
+}
+
 static bool keyReachesSection(std::string_view key, const std::string& section)
 {
     if (!key.empty() && (key[0] == '*' || key[0] == '?'))
-        return true;
+        return isResourceKey(key);
     return key.size() > section.size() && key.compare(0, section.size(), section) == 0 &&
            (key[section.size()] == '.' || key[section.size()] == '*');
 }

@@ -66,8 +66,9 @@ struct ConfigFileSurvey {
 /* Reads the file at path as a read would (it stays cached) and looks
  * through its key lines for one that can give a key whose first component
  * is section ("window" for window.label.focus.textColor:): a line that
- * names the section first (window.* or window.label...), or whose key
- * begins with "*" or "?", which can stand for it. */
+ * names the section first (window.* or window.label...), or a resource key
+ * (components and wildcards alone) that begins with "*" or "?", which can
+ * stand for it. */
 ConfigFileSurvey hostSurveyConfigFile(const char* path, const char* section);
 
 /* The host's reconfigure: the next read of every file takes its bytes from

@@ -287,6 +287,7 @@ TEST_F(ConfigFileTest, ASurveyFindsTheKeyLinesThatCanGiveASectionsKeys)
         {"  Window.Label.Focus.TextColor :  #ffffff\r\n", true},
         {"window*textColor: #ffffff\n", true},
         {"*color1: #2040c0\n", true},         /* stands for window.title.focus.color1 too */
+        {"*Font.Height : 12\n", true},
         {"?.title.focus.color: #102030\n", true},
         {"\xEF\xBB\xBFwindow.font: Tahoma\n", true},
         {"menu.frame: Flat Solid\ntoolbar*color: #000000\n", false},
@@ -295,6 +296,8 @@ TEST_F(ConfigFileTest, ASurveyFindsTheKeyLinesThatCanGiveASectionsKeys)
         {"! window.title.focus: Flat\n# window.label.focus: Flat\n", false},
         {"window.title.focus Flat Solid\n", false}, /* no colon: no key line */
         {"these: are notes\n", false},
+        {"* make sure transients are associated: at startup\n", false}, /* a note, no resource */
+        {"?package(blackbox):needs=\"wm\" section=\"WindowManagers\"\n", false},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         std::string path = writeFile("survey" + std::to_string(i), rows[i].bytes);

@@ -473,6 +473,60 @@ TEST_F(Commands, OnlyWhatChangesTheRecordIsAStepToUndo)
     EXPECT_EQ(width, handle->borderWidth);
 }
 
+namespace {
+
+/* Columns of a rectangle, counted from its left edge. */
+RECT columns(const RECT& rect, int from, int to)
+{
+    return RECT{rect.left + from, rect.top, rect.left + to, rect.bottom};
+}
+
+} // namespace
+
+/* A change the handle does not show leaves its pixels as they were; doing
+ * what the note says would show it (a key or a command) then shows it, as
+ * the change was kept. */
+TEST_F(Commands, WhatTheNoteSaysWouldShowAChangeShowsIt)
+{
+    const COLORREF SET = RGB(0xee, 0x22, 0x99);
+    struct {
+        const char* name;
+        std::function<void(ElementStyle*)> look;
+        const char* change;
+        const char* shows;                      /* a broadcast, or keys */
+        std::function<RECT(const RECT&)> where; /* of the handle's rectangle: the pixels in SET afterwards */
+    } cases[] = {
+        {"a second colour on a solid element", [](ElementStyle* e) {}, "@Vantiglaze SetColor2 #ee2299",
+         "@Vantiglaze SetAppearance Horizontal",
+         [](const RECT& r) { return columns(r, r.right - r.left - 1, r.right - r.left); }},
+        {"a colour on a parent-relative element", makeParentRelative, "@Vantiglaze SetColor1 #ee2299", "t",
+         [](const RECT& r) { return r; }},
+        {"a border colour with the border off", [](ElementStyle* e) { e->borderWidth = 0; },
+         "@Vantiglaze SetColor4 #ee2299", "o", [](const RECT& r) { return columns(r, 0, 1); }},
+        {"a border width with the border off", [](ElementStyle* e) { e->borderColor = RGB(0xee, 0x22, 0x99); },
+         "@Vantiglaze SetBorderWidth 3", "@Vantiglaze ToggleBorder", [](const RECT& r) { return columns(r, 2, 3); }},
+    };
+    int pictureWidth = 0, pictureHeight = 0;
+    for (const auto& c : cases) {
+        resetCase();
+        ElementStyle* handle = record(H);
+        c.look(handle);
+        applyLayout();
+        editorState.selected = handle;
+        std::vector<unsigned int> before = shownPixels(window, &pictureWidth, &pictureHeight);
+        hostClearStatusTexts();
+        broadcast(c.change);
+        EXPECT_EQ(1u, hostStatusTexts().size()) << c.name << ": the note";
+        EXPECT_TRUE(before == shownPixels(window, &pictureWidth, &pictureHeight)) << c.name << ": the picture changed";
+        if (c.shows[0] == '@')
+            broadcast(c.shows);
+        else
+            type(c.shows);
+        RECT shown = c.where(geometry().handleRect[PREVIEW_FOCUSED]);
+        EXPECT_EQ((shown.right - shown.left) * (shown.bottom - shown.top), pixelsOf(SET, shown)) << c.name;
+    }
+}
+
 /* A colour the host reads is asked through a file of the plugin's own,
  * which is gone afterwards; the style and the settings file are never
  * written. */

@@ -14,10 +14,10 @@ struct SlotRow {
 };
 
 static const SlotRow slotRows[] = {
-    {COLOR_SLOT_1, &ElementStyle::color,       NULL,                 SHOWN_BACKGROUND},
-    {COLOR_SLOT_2, &ElementStyle::colorTo,     NULL,                 SHOWN_GRADIENT_END},
+    {COLOR_SLOT_1, &ElementStyle::color,       NULL,                    SHOWN_COLOR},
+    {COLOR_SLOT_2, &ElementStyle::colorTo,     NULL,                    SHOWN_GRADIENT_END},
     {COLOR_SLOT_3, &ElementStyle::textColor,   &ElementStyle::picColor, SHOWN_FOREGROUND},
-    {COLOR_SLOT_4, &ElementStyle::borderColor, NULL,                 SHOWN_BORDER_LOOK},
+    {COLOR_SLOT_4, &ElementStyle::borderColor, NULL,                    SHOWN_BORDER_COLOR},
 };
 
 /* Slot 0, never chosen, is slot 1. */
@@ -34,30 +34,23 @@ COLORREF slotColor(const ElementStyle* element, int colorSlot)
     return element->*rowOfSlot(colorSlot)->field;
 }
 
-/* Only reached where the border shows, so on an element with a background. */
+/* A border colour keeps its width: the style's is drawn in the style's
+ * colour. */
 static void applyBorderWidthRule(ElementStyle* element)
 {
-    if (element->borderWidth != 0)
+    if (element->parentRelative || element->borderWidth != 0)
         return;
     int defaultWidth = styleGlobals.defaultBorderWidth;
     element->borderWidth = defaultWidth > 0 ? defaultWidth : 1;
 }
 
-bool slotCannotShow(const ElementStyle* element, int colorSlot, FollowUp* refusal)
-{
-    return cannotShow(element, rowOfSlot(colorSlot)->part, refusal);
-}
-
 FollowUp setSlotColor(ElementStyle* element, int colorSlot, COLORREF color)
 {
-    FollowUp refusal;
-    if (slotCannotShow(element, colorSlot, &refusal))
-        return refusal;
     const SlotRow* row = rowOfSlot(colorSlot);
     element->*row->field = color;
     if (row->twin)
         element->*row->twin = color;
     if (row->slot == COLOR_SLOT_4)
         applyBorderWidthRule(element);
-    return followUp(AFTER_SHADOWS_REPAINT);
+    return followUpOfChange(element, row->part, AFTER_SHADOWS_REPAINT);
 }

@@ -16,20 +16,18 @@
 
 COLORREF slotColor(const ElementStyle* element, int colorSlot);
 
-/* True when the slot's colour would not show on the element (a border
- * colour where no border is drawn, a second colour of a solid element, a
- * text colour of an element without text or glyphs ...), with the refusal
- * that says why (shown_parts.h). */
-bool slotCannotShow(const ElementStyle* element, int colorSlot, FollowUp* refusal);
-
-/* What SetColorN, the colour keys and the colour pick do: the slot's
- * colour written where it shows, followed by new shadows and a repaint;
- * elsewhere nothing but the refusal.
+/* What SetColorN, the colour keys, the colour pick and the colour dialog
+ * do: the slot's colour written, followed by new shadows and a repaint,
+ * and where the colour does not show on the element (a border colour
+ * while the border is off, a second colour of a solid element, a text
+ * colour of an element without text or glyphs ...) the note that says why
+ * (shown_parts.h).
  *
  * Slot 4 is followed by the border-width rule: a border colour without a
  * width of its own would not show, so an element whose borderWidth is 0
- * gets the style's default width, or 1 when that is 0 or less. Any other
- * width is left alone. The rule asks for a repaint only, not a relayout. */
+ * gets the style's default width, or 1 when that is 0 or less; not a
+ * parent-relative one, which draws no border. Any other width is left
+ * alone. The rule asks for a repaint only, not a relayout. */
 FollowUp setSlotColor(ElementStyle* element, int colorSlot, COLORREF color);
 
 #endif

@@ -5,8 +5,10 @@
  * over the table finds a command.
  *
  * Nothing a command cannot do is done silently: an unknown word, an element
- * command without a selection, an argument that is no value and a change
- * that would not show each answer a status text and change nothing. */
+ * command without a selection and an argument that is no value each answer
+ * a status text and change nothing. An element command changes its fields
+ * whatever the element looks like, and where the change does not show
+ * there it says why and what would show it (shown_parts.h). */
 #include "edit/command_interpreter.h"
 
 #include <string.h>
@@ -58,9 +60,9 @@ static int wordValue(const ValueWord* table, size_t count, const char* word)
 /* First the bevel words (Bevel1 among them); then Bevel2 and ParentRelative
  * end it, and every other word makes the element draw a background of its
  * own, with the texture it names, if it names one. A bevel position shows
- * only on a raised or sunken background: Bevel2, which leaves a
- * parent-relative element without one, is refused there, while Bevel1
- * gives it its background back. */
+ * only on a raised or sunken background: Bevel2 keeps a parent-relative
+ * element without one, while Bevel1 gives it its background back, so what
+ * shows is told from the element as the word leaves it. */
 static FollowUp setAppearance(ElementStyle* element, const EditInput* input)
 {
     const char* word = input->argument;
@@ -70,11 +72,7 @@ static FollowUp setAppearance(ElementStyle* element, const EditInput* input)
     bool parentRelative = equalsIgnoringCase(word, WORD_PARENT_RELATIVE);
     if (bevelStyle < 0 && bevelPosition < 0 && texture < 0 && !parentRelative)
         return statusOnly("Not an appearance: %s", word);
-    FollowUp refusal;
     bool keepsParentRelative = bevelPosition == BEVEL_POSITION_2;
-    if (bevelPosition >= 0 && (keepsParentRelative || !element->parentRelative) &&
-        cannotShow(element, SHOWN_BEVEL_POSITION, &refusal))
-        return refusal;
 
     if (bevelStyle >= 0)
         element->bevelStyle = bevelStyle;
@@ -88,12 +86,14 @@ static FollowUp setAppearance(ElementStyle* element, const EditInput* input)
         if (texture >= 0)
             element->texture = texture;
     }
+    if (bevelPosition >= 0)
+        return followUpOfChange(element, SHOWN_BEVEL_POSITION, AFTER_SHADOWS_REPAINT);
     return followUp(AFTER_SHADOWS_REPAINT);
 }
 
 static FollowUp setBorderWidth(ElementStyle* element, const EditInput* input)
 {
-    return setShownNumber(element, SHOWN_BORDER_LOOK, &ElementStyle::borderWidth, input->number, AFTER_RELAYOUT);
+    return setPartNumber(element, SHOWN_BORDER_WIDTH, &ElementStyle::borderWidth, input->number, AFTER_RELAYOUT);
 }
 
 /* The character after "SetColor" in a word that begins with it. */
@@ -112,7 +112,7 @@ static FollowUp setColor(ElementStyle* element, const EditInput* input)
 
 static FollowUp setMarginWidth(ElementStyle* element, const EditInput* input)
 {
-    return setShownNumber(element, SHOWN_MARGIN, &ElementStyle::marginWidth, input->number, AFTER_RELAYOUT);
+    return setPartNumber(element, SHOWN_MARGIN, &ElementStyle::marginWidth, input->number, AFTER_RELAYOUT);
 }
 
 /* Style-wide, though an element command: the menus offer it on the handles,
@@ -123,44 +123,49 @@ static FollowUp setHandleHeight(ElementStyle* element, const EditInput* input)
     return followUp(AFTER_RELAYOUT);
 }
 
+/* A face set on the record both labels are drawn from shows, or is named
+ * with the face shown instead; set on any other it does not show, and the
+ * note says where it would. */
+static FollowUp afterFontChange(const ElementStyle* element, Redraw redraw)
+{
+    FollowUp note = followUp(redraw);
+    if (cannotShow(element, SHOWN_FONT, &note))
+        return note;
+    return afterFaceChange(redraw);
+}
+
 static FollowUp setFont(ElementStyle* element, const EditInput* input)
 {
-    FollowUp refusal;
-    if (cannotShow(element, SHOWN_FONT, &refusal))
-        return refusal;
     copyText(element->font, sizeof element->font, input->argument);
-    return afterFaceChange(AFTER_REPAINT);
+    return afterFontChange(element, AFTER_REPAINT);
 }
 
 static FollowUp setPresetFont(ElementStyle* element, const EditInput* input)
 {
-    FollowUp refusal;
-    if (cannotShow(element, SHOWN_FONT, &refusal))
-        return refusal;
     applyFontPreset(element, input->argument);
-    return afterFaceChange(AFTER_RELAYOUT);
+    return afterFontChange(element, AFTER_RELAYOUT);
 }
 
 static FollowUp setFontHeight(ElementStyle* element, const EditInput* input)
 {
-    return setShownNumber(element, SHOWN_FONT_HEIGHT, &ElementStyle::fontHeight, input->number, AFTER_RELAYOUT);
+    return setPartNumber(element, SHOWN_FONT_HEIGHT, &ElementStyle::fontHeight, input->number, AFTER_RELAYOUT);
 }
 
 static FollowUp setFontWeight(ElementStyle* element, const EditInput* input)
 {
     int weight = valueOfWord(fontWeightWords, dimof(fontWeightWords), input->argument, FONT_WEIGHT_NORMAL);
-    return setShownNumber(element, SHOWN_FONT_WEIGHT, &ElementStyle::fontWeight, weight, AFTER_REPAINT);
+    return setPartNumber(element, SHOWN_FONT_WEIGHT, &ElementStyle::fontWeight, weight, AFTER_REPAINT);
 }
 
 static FollowUp toggleTextShadow(ElementStyle* element, const EditInput* input)
 {
-    return toggleShownFlag(element, SHOWN_TEXT_SHADOW, &ElementStyle::textShadow, AFTER_SHADOWS_REPAINT);
+    return togglePartFlag(element, SHOWN_TEXT_SHADOW, &ElementStyle::textShadow, AFTER_SHADOWS_REPAINT);
 }
 
 static FollowUp setAlignment(ElementStyle* element, const EditInput* input)
 {
     int justify = valueOfWord(justifyWords, dimof(justifyWords), input->argument, JUSTIFY_CENTER);
-    return setShownNumber(element, SHOWN_ALIGNMENT, &ElementStyle::justify, justify, AFTER_REPAINT);
+    return setPartNumber(element, SHOWN_ALIGNMENT, &ElementStyle::justify, justify, AFTER_REPAINT);
 }
 
 /* A name of no section and no element, or the element itself, would copy

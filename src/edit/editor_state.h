@@ -6,8 +6,8 @@
  * keys, with color_arithmetic.h, color_slots.h, style_cycles.h and
  * font_presets.h), command_interpreter.h (broadcast commands, with
  * command_words.h and command_arguments.h), shown_parts.h (what of an
- * element the preview shows: a change that would not show is refused with
- * a word), chooser_commands.h (what the colour and font dialogs start from
+ * element the preview shows: a change that does not show is made and says
+ * why), chooser_commands.h (what the colour and font dialogs start from
  * and how their answers apply), menus.h (the right-click menus, which carry
  * the same commands), edit_history.h (undo and redo of all of these) and
  * style_follow.h (what a change of the style file on disk leads to).

@@ -6,13 +6,16 @@
  *
  * Without a selection every key says to select an element first, but for
  * the history keys Ctrl+Z and Ctrl+Y (undo and redo), which act on the
- * style as a whole, as their commands do. A key whose change would not show
- * on the selected element (a border colour where no border is drawn)
- * changes nothing and says why. */
+ * style as a whole, as their commands do. A key changes its fields whatever
+ * the element looks like, and where the change does not show there it says
+ * why (shown_parts.h); only the colour keys leave a border colour alone
+ * where no border is drawn, and "f" the fonts where no label is selected,
+ * and say so. */
 #include "edit/key_editing.h"
 
 #include <string.h>
 
+#include "edit/chooser_commands.h"
 #include "edit/color_arithmetic.h"
 #include "edit/color_slots.h"
 #include "edit/editor_state.h"
@@ -67,43 +70,35 @@ static FollowUp pickScreenColor(ElementStyle* element, const EditInput* input)
     return setSlotColor(element, editorState.colorSlot, color);
 }
 
+/* Either label steps the font both labels are drawn in; no other element
+ * has one to step. */
 static FollowUp nextFont(ElementStyle* element, const EditInput* input)
 {
-    FollowUp refusal;
-    if (cannotShow(element, SHOWN_PRESET_FONT, &refusal))
-        return refusal;
+    if (!isLabel(element))
+        return statusOnly("%s has no text: select a label", elementName(element));
     stepFontPreset(element);
     return afterFaceChange(AFTER_RELAYOUT);
 }
 
 static FollowUp swapColors(ElementStyle* element, const EditInput* input)
 {
-    FollowUp refusal;
-    if (cannotShow(element, SHOWN_BACKGROUND, &refusal))
-        return refusal;
     COLORREF color = element->color;
     element->color = element->colorTo;
     element->colorTo = color;
-    return followUp(AFTER_SHADOWS_REPAINT);
+    return followUpOfChange(element, SHOWN_BACKGROUND, AFTER_SHADOWS_REPAINT);
 }
 
 static FollowUp nextBevelPosition(ElementStyle* element, const EditInput* input)
 {
-    FollowUp refusal;
-    if (cannotShow(element, SHOWN_BEVEL_POSITION, &refusal))
-        return refusal;
     element->bevelPosition = element->bevelPosition == BEVEL_POSITION_1 ? BEVEL_POSITION_2 : BEVEL_POSITION_1;
-    return followUp(AFTER_REPAINT);
+    return followUpOfChange(element, SHOWN_BEVEL_POSITION, AFTER_REPAINT);
 }
 
 static FollowUp nextBevelStyle(ElementStyle* element, const EditInput* input)
 {
-    FollowUp refusal;
-    if (cannotShow(element, SHOWN_BACKGROUND, &refusal))
-        return refusal;
     int style = element->bevelStyle;
     element->bevelStyle = style == BEVEL_FLAT ? BEVEL_RAISED : style == BEVEL_RAISED ? BEVEL_SUNKEN : BEVEL_FLAT;
-    return followUp(AFTER_REPAINT);
+    return followUpOfChange(element, SHOWN_BACKGROUND, AFTER_REPAINT);
 }
 
 /* ---- what a key is called in a status text ---- */
@@ -177,7 +172,8 @@ static const ColorChangeRow* colorChangeOfKey(unsigned char key)
 }
 
 /* A character of neither table is no key of the editor ("R" is none: the
- * channel keys are lower case). */
+ * channel keys are lower case). A border colour is edited only where the
+ * border is drawn; Space and SetColor4 set it anyway. */
 static FollowUp editColor(ElementStyle* element, const EditInput* input)
 {
     const ColorChangeRow* change = colorChangeOfKey(input->key);
@@ -188,7 +184,7 @@ static FollowUp editColor(ElementStyle* element, const EditInput* input)
     }
     int slot = editorState.colorSlot;
     FollowUp refusal;
-    if (slotCannotShow(element, slot, &refusal))
+    if (slot == COLOR_SLOT_4 && borderNotDrawn(element, &refusal))
         return refusal;
     if (change->needsChannel && editorState.colorChannel == CHANNEL_NONE)
         return statusOnly("Choose a channel first: r, g or b");

@@ -9,7 +9,6 @@
 #include "edit/editor_state.h"
 #include "edit/font_presets.h"
 #include "edit/hit_test.h"
-#include "edit/shown_parts.h"
 #include "style/style_globals.h"
 #include "style/style_words.h"
 #include "style/style_writer.h"
@@ -249,9 +248,12 @@ struct ColorItem {
 
 enum { COLOR_ITEMS_MAX = 4 };
 
-/* The colours an element shows, in the menu's order. The glyph colour is
- * textColor, which a button's picColor always equals. */
-static int shownColors(const ElementStyle* element, const ElementMenuRow* row, ColorItem items[COLOR_ITEMS_MAX])
+/* The colours an element's menu offers, in the menu's order: the
+ * backgrounds of an element that has one, its text or glyph colour, and
+ * the border colour while the border is set, with or without a background
+ * to draw it round. The glyph colour is textColor, which a button's
+ * picColor always equals. */
+static int offeredColors(const ElementStyle* element, const ElementMenuRow* row, ColorItem items[COLOR_ITEMS_MAX])
 {
     int count = 0;
     if (!element->parentRelative) {
@@ -266,20 +268,19 @@ static int shownColors(const ElementStyle* element, const ElementMenuRow* row, C
         items[count++] = ColorItem{"Text", COMMAND_SET_COLOR_3, COMMAND_CHOOSE_COLOR_3, element->textColor};
     else if (row->foreground == GLYPH_FOREGROUND)
         items[count++] = ColorItem{"Glyph", COMMAND_SET_COLOR_3, COMMAND_CHOOSE_COLOR_3, element->textColor};
-    if (shows(element, SHOWN_BORDER_LOOK))
+    if (element->border)
         items[count++] = ColorItem{"Border", COMMAND_SET_COLOR_4, COMMAND_CHOOSE_COLOR_4, element->borderColor};
     return count;
 }
 
-/* May stay empty: a parent-relative element without a foreground has no
- * colour to show, not even its border's, which is drawn around a background
- * only. The colours to type come first, then the same colours again for the
- * colour dialog. */
+/* May stay empty: a parent-relative element without text or glyphs and
+ * without a border has no colour to offer. The colours to type come first,
+ * then the same colours again for the colour dialog. */
 static Menu* colorMenu(const ElementStyle* element, const ElementMenuRow* row)
 {
     Menu* menu = MakeMenu("Color");
     ColorItem items[COLOR_ITEMS_MAX];
-    int count = shownColors(element, row, items);
+    int count = offeredColors(element, row, items);
     char title[TEXT_SIZE];
     for (int i = 0; i < count; i++) {
         formatText(title, sizeof title, "%s:", items[i].name);

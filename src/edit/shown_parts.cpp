@@ -1,5 +1,6 @@
-/* One table of the parts, each with its test; one of the elements, with
- * what each carries that the others draw from it. */
+/* One table of the parts, each with its test and what its note calls the
+ * change; one of the elements, with what each carries that the others draw
+ * from it. */
 #include "edit/shown_parts.h"
 
 #include "util/table_order.h"
@@ -37,125 +38,153 @@ const char* elementName(const ElementStyle* element)
     return id == ELEMENT_COUNT ? "" : elementTable[id].keyPrefix;
 }
 
-/* A test answers true, with the refusal, when the part cannot show. */
-typedef bool (*ShowTest)(const ElementStyle* element, const char* setting, FollowUp* refusal);
+/* A test answers true, with the note, when a change of the part cannot
+ * show; what is the change as the note names it. */
+typedef bool (*ShowTest)(const ElementStyle* element, const char* what, FollowUp* note);
 
-static bool withoutBackground(const ElementStyle* element, const char* setting, FollowUp* refusal)
+static bool withoutBackground(const ElementStyle* element, const char* what, FollowUp* note)
 {
     if (!element->parentRelative)
         return false;
-    *refusal = statusOnly("%s is parent-relative: give it a texture first", elementName(element));
+    setStatusText(note, "%s is parent-relative: the %s shows once it has a texture (t, SetAppearance)",
+                  elementName(element), what);
     return true;
 }
 
-/* A part drawn on the background, which shows there when shown is true;
- * reason says why not, with the element's name for its one %s. */
-static bool hiddenOnBackground(const ElementStyle* element, bool shown, const char* reason, FollowUp* refusal)
+/* A texture that is a gradient also gives a parent-relative element its
+ * background back. */
+static bool withoutGradient(const ElementStyle* element, const char* what, FollowUp* note)
 {
-    if (withoutBackground(element, NULL, refusal))
-        return true;
-    if (shown)
+    if (!element->parentRelative && element->texture != TEXTURE_SOLID)
         return false;
-    *refusal = statusOnly(reason, elementName(element));
+    setStatusText(note, "%s is %s: the %s shows once it has a gradient (t, SetAppearance)", elementName(element),
+                  element->parentRelative ? "parent-relative" : "solid", what);
     return true;
 }
 
-static bool withoutGradient(const ElementStyle* element, const char* setting, FollowUp* refusal)
+static bool withoutBevel(const ElementStyle* element, const char* what, FollowUp* note)
 {
-    return hiddenOnBackground(element, element->texture != TEXTURE_SOLID, "%s is solid: give it a gradient first",
-                              refusal);
+    bool flat = element->bevelStyle == BEVEL_FLAT;
+    if (!flat)
+        return withoutBackground(element, what, note);
+    if (element->parentRelative)
+        setStatusText(note, "%s is parent-relative and flat: the %s shows once it has a texture (t) and a bevel (l)",
+                      elementName(element), what);
+    else
+        setStatusText(note, "%s is flat: the %s shows once it is raised or sunken (l, SetAppearance)",
+                      elementName(element), what);
+    return true;
 }
 
-static bool withoutBevel(const ElementStyle* element, const char* setting, FollowUp* refusal)
+/* Without a width of its own a border is drawn in the style's default
+ * colour, so a parent-relative element, whose border colour brings no
+ * width, is promised its border, not the colour. */
+static bool withoutBorder(const ElementStyle* element, const char* what, FollowUp* note)
 {
-    return hiddenOnBackground(element, element->bevelStyle != BEVEL_FLAT, "%s is flat: raise or sink it first",
-                              refusal);
+    const char* name = elementName(element);
+    if (!element->parentRelative) {
+        if (element->border)
+            return false;
+        setStatusText(note, "The border of %s is off: the %s shows once it is on (o, ToggleBorder)", name, what);
+    } else if (element->border) {
+        setStatusText(note, "%s is parent-relative: its border shows once it has a texture (t, SetAppearance)", name);
+    } else {
+        setStatusText(note, "%s is parent-relative and its border is off: its border shows once it has a texture (t) "
+                      "and is on (o)", name);
+    }
+    return true;
 }
 
-static bool withoutBorder(const ElementStyle* element, const char* setting, FollowUp* refusal)
-{
-    return hiddenOnBackground(element, element->border, "The border of %s is off: turn it on first", refusal);
-}
-
-static bool withoutForeground(const ElementStyle* element, const char* setting, FollowUp* refusal)
+static bool withoutForeground(const ElementStyle* element, const char* what, FollowUp* note)
 {
     if (elementParts[elementIdOf(element)].foreground)
         return false;
-    *refusal = statusOnly("%s has no text or glyphs: select a label or a button", elementName(element));
+    setStatusText(note, "%s has no text or glyphs: select a label or a button", elementName(element));
     return true;
 }
 
-static bool withoutOwnMargin(const ElementStyle* element, const char* setting, FollowUp* refusal)
+static bool withoutOwnMargin(const ElementStyle* element, const char* what, FollowUp* note)
 {
     ElementId id = elementIdOf(element);
     int from = elementParts[id].marginFrom;
     if (from == id)
         return false;
     if (from == NO_MARGIN)
-        *refusal = statusOnly("%s has no margin: select a focused title, label or button", elementName(element));
+        setStatusText(note, "The layout takes no margin from %s: select a focused title, label or button",
+                      elementName(element));
     else
-        *refusal = statusOnly("%s uses the margin of %s: select that one", elementName(element),
-                              elementTable[from].keyPrefix);
+        setStatusText(note, "%s uses the margin of %s: select that one", elementName(element),
+                      elementTable[from].keyPrefix);
     return true;
 }
 
 /* Both labels draw their text in what window.label.focus carries. */
-static bool notTheTextCarrier(const ElementStyle* element, const char* setting, FollowUp* refusal)
+static bool notTheTextCarrier(const ElementStyle* element, const char* what, FollowUp* note)
 {
     if (element == elementStyle(WindowLabelFocus))
         return false;
     if (element == elementStyle(WindowLabelUnfocus))
-        *refusal = statusOnly("The unfocused label uses the focused label's %s: select %s", setting,
-                              elementTable[WindowLabelFocus].keyPrefix);
+        setStatusText(note, "The unfocused label uses the focused label's %s: select %s", what,
+                      elementTable[WindowLabelFocus].keyPrefix);
     else
-        *refusal = statusOnly("%s has no text: select %s", elementName(element),
-                              elementTable[WindowLabelFocus].keyPrefix);
-    return true;
-}
-
-/* The preset cycle changes the font of window.label.focus from either label. */
-static bool notALabel(const ElementStyle* element, const char* setting, FollowUp* refusal)
-{
-    if (element == elementStyle(WindowLabelFocus) || element == elementStyle(WindowLabelUnfocus))
-        return false;
-    *refusal = statusOnly("%s has no text: select a label", elementName(element));
+        setStatusText(note, "%s has no text: select %s", elementName(element),
+                      elementTable[WindowLabelFocus].keyPrefix);
     return true;
 }
 
 struct PartRow {
-    ShownPart part;      /* the row's own place in the table: checked below */
+    ShownPart part;   /* the row's own place in the table: checked below */
     ShowTest test;
-    const char* setting; /* what the status text calls it, where it names it */
+    const char* what; /* the change as its note names it, where the note does */
 };
 
 static constexpr PartRow partRows[SHOWN_PART_COUNT] = {
-    {SHOWN_BACKGROUND,     withoutBackground, NULL},
-    {SHOWN_GRADIENT_END,   withoutGradient,   NULL},
-    {SHOWN_BEVEL_POSITION, withoutBevel,      NULL},
-    {SHOWN_BORDER,         withoutBackground, NULL},
-    {SHOWN_BORDER_LOOK,    withoutBorder,     NULL},
-    {SHOWN_FOREGROUND,     withoutForeground, NULL},
-    {SHOWN_MARGIN,         withoutOwnMargin,  NULL},
+    {SHOWN_COLOR,          withoutBackground, "colour"},
+    {SHOWN_BACKGROUND,     withoutBackground, "change"},
+    {SHOWN_GRADIENT_END,   withoutGradient,   "second colour"},
+    {SHOWN_BEVEL_POSITION, withoutBevel,      "bevel position"},
+    {SHOWN_BORDER,         withoutBackground, "change"},
+    {SHOWN_BORDER_WIDTH,   withoutBorder,     "width"},
+    {SHOWN_BORDER_COLOR,   withoutBorder,     "colour"},
+    {SHOWN_FOREGROUND,     withoutForeground, "colour"},
+    {SHOWN_MARGIN,         withoutOwnMargin,  "margin"},
     {SHOWN_FONT,           notTheTextCarrier, "font"},
     {SHOWN_FONT_HEIGHT,    notTheTextCarrier, "font height"},
     {SHOWN_FONT_WEIGHT,    notTheTextCarrier, "font weight"},
     {SHOWN_ALIGNMENT,      notTheTextCarrier, "alignment"},
     {SHOWN_TEXT_SHADOW,    notTheTextCarrier, "text shadow"},
-    {SHOWN_PRESET_FONT,    notALabel,         NULL},
 };
 
 static_assert(rowsInKeyOrder(partRows, &PartRow::part), "every row of partRows stands at the place of its part");
 
-bool cannotShow(const ElementStyle* element, ShownPart part, FollowUp* refusal)
+bool cannotShow(const ElementStyle* element, ShownPart part, FollowUp* note)
 {
     if (elementIdOf(element) == ELEMENT_COUNT)
         return false;
     const PartRow* row = &partRows[part];
-    return row->test(element, row->setting, refusal);
+    return row->test(element, row->what, note);
 }
 
-bool shows(const ElementStyle* element, ShownPart part)
+FollowUp followUpOfChange(const ElementStyle* element, ShownPart part, Redraw redraw)
 {
-    FollowUp unused;
-    return !cannotShow(element, part, &unused);
+    FollowUp result = followUp(redraw);
+    cannotShow(element, part, &result);
+    return result;
+}
+
+/* What the colour keys ask for before they edit a border colour. */
+bool borderNotDrawn(const ElementStyle* element, FollowUp* refusal)
+{
+    const char* name = elementName(element);
+    if (!element->parentRelative) {
+        if (element->border)
+            return false;
+        *refusal = statusOnly("The border of %s is off: turn it on first (o, ToggleBorder)", name);
+    } else if (element->border) {
+        *refusal = statusOnly("%s is parent-relative: give it a texture first (t, SetAppearance)", name);
+    } else {
+        *refusal = statusOnly("%s is parent-relative and its border is off: give it a texture (t) and turn the "
+                              "border on (o) first", name);
+    }
+    return true;
 }

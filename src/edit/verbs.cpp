@@ -9,33 +9,27 @@ FollowUp selectFirst(const char* what)
     return statusOnly("Select an element first: %s", what);
 }
 
-FollowUp toggleShownFlag(ElementStyle* element, ShownPart part, bool ElementStyle::*flag, Redraw redraw)
+FollowUp togglePartFlag(ElementStyle* element, ShownPart part, bool ElementStyle::*flag, Redraw redraw)
 {
-    FollowUp refusal;
-    if (cannotShow(element, part, &refusal))
-        return refusal;
     element->*flag = !(element->*flag);
-    return followUp(redraw);
+    return followUpOfChange(element, part, redraw);
 }
 
-FollowUp setShownNumber(ElementStyle* element, ShownPart part, int ElementStyle::*field, int number, Redraw redraw)
+FollowUp setPartNumber(ElementStyle* element, ShownPart part, int ElementStyle::*field, int number, Redraw redraw)
 {
-    FollowUp refusal;
-    if (cannotShow(element, part, &refusal))
-        return refusal;
     element->*field = number;
-    return followUp(redraw);
+    return followUpOfChange(element, part, redraw);
 }
 
 FollowUp toggleInterlaced(ElementStyle* element, const EditInput* input)
 {
-    return toggleShownFlag(element, SHOWN_BACKGROUND, &ElementStyle::interlaced, AFTER_REPAINT);
+    return togglePartFlag(element, SHOWN_BACKGROUND, &ElementStyle::interlaced, AFTER_REPAINT);
 }
 
 /* A border takes up room, so the layout follows. */
 FollowUp toggleBorder(ElementStyle* element, const EditInput* input)
 {
-    return toggleShownFlag(element, SHOWN_BORDER, &ElementStyle::border, AFTER_RELAYOUT);
+    return togglePartFlag(element, SHOWN_BORDER, &ElementStyle::border, AFTER_RELAYOUT);
 }
 
 FollowUp undo(ElementStyle* element, const EditInput* input)

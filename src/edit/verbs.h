@@ -3,9 +3,12 @@
  * that a key and a command both perform is one function, with one
  * follow-up, that both tables name; those are declared here.
  *
- * A verb answers what must follow it; one that cannot be done (nothing
- * would show, a value that is none) changes nothing and answers a status
- * text alone, which also leaves no step in the undo history. */
+ * A verb answers what must follow it. One that cannot be done (nothing
+ * selected, a value that is none, a key that does not apply there) changes
+ * nothing and answers a status text alone, which also leaves no step in the
+ * undo history. One whose change is made where the selected element does
+ * not show it answers its redraw and a status text that says why and what
+ * would show it (shown_parts.h); the change is a step like any other. */
 #ifndef VANTIGLAZE_VERBS_H
 #define VANTIGLAZE_VERBS_H
 
@@ -39,9 +42,10 @@ enum Needs {
 FollowUp selectFirst(const char* what);
 
 /* What most verbs are: one flag of the element flipped, or one number of
- * it set, where the part shows; otherwise nothing but the refusal. */
-FollowUp toggleShownFlag(ElementStyle* element, ShownPart part, bool ElementStyle::*flag, Redraw redraw);
-FollowUp setShownNumber(ElementStyle* element, ShownPart part, int ElementStyle::*field, int number, Redraw redraw);
+ * it set, followed by the redraw and, where the part cannot show, the note
+ * that says so. */
+FollowUp togglePartFlag(ElementStyle* element, ShownPart part, bool ElementStyle::*flag, Redraw redraw);
+FollowUp setPartNumber(ElementStyle* element, ShownPart part, int ElementStyle::*field, int number, Redraw redraw);
 
 /* The verbs of keys and commands both. */
 FollowUp toggleInterlaced(ElementStyle* element, const EditInput* input); /* "i", ToggleInterlaced */

@@ -148,9 +148,10 @@ TEST_F(Interaction, DraggingByTheLabelMovesTheWindowAndTheStopStoresIt)
 
 /* Whatever does nothing says why, on the host's status bar: an unknown
  * command, an element command or key without a selection, a value that is
- * none, a change the selected element would not show. Nothing changes, so
- * the picture stays. */
-TEST_F(Interaction, TheStatusBarSaysWhyNothingHappened)
+ * none, a key that does not apply. A change the selected element does not
+ * show is made all the same, and says why and what would show it: the
+ * picture stays as it was until that is done, and then shows the change. */
+TEST_F(Interaction, TheStatusBarSaysWhyNothingHappenedOrWhyAChangeDoesNotShow)
 {
     const struct {
         const char* action; /* a broadcast, or "click X Y", or "key C" */
@@ -162,17 +163,20 @@ TEST_F(Interaction, TheStatusBarSaysWhyNothingHappened)
         {"click 200 6", "Vantiglaze -> Selected: window.label.focus"},
         {"@Vantiglaze SetColor1 reddish", "Vantiglaze -> Not a colour: reddish"},
         {"@Vantiglaze SetFontHeight big", "Vantiglaze -> Not a number: big"},
-        {"@Vantiglaze SetBorderWidth 2", "Vantiglaze -> The border of window.label.focus is off: turn it on first"},
+        {"@Vantiglaze SetBorderWidth 2",
+         "Vantiglaze -> The border of window.label.focus is off: the width shows once it is on (o, ToggleBorder)"},
         {"click 200 32", "Vantiglaze -> Selected: window.label.unfocus"},
         {"@Vantiglaze SetFont Verdana",
          "Vantiglaze -> The unfocused label uses the focused label's font: select window.label.focus"},
         {"click 200 15", "Vantiglaze -> Selected: window.handle.focus"},
         {"@Vantiglaze SetMarginWidth 3",
-         "Vantiglaze -> window.handle.focus has no margin: select a focused title, label or button"},
+         "Vantiglaze -> The layout takes no margin from window.handle.focus: select a focused title, label or button"},
         {"key f", "Vantiglaze -> window.handle.focus has no text: select a label"},
         {"click -5 -5", "Vantiglaze -> Nothing selected"},
     };
-    COLORREF handle = pixel(SHADED_FOCUSED_HANDLE);
+    int pictureWidth = 0, pictureHeight = 0;
+    const std::vector<unsigned int> before = shownPixels(window, &pictureWidth, &pictureHeight);
+    ASSERT_EQ(39, pictureHeight);
     for (const auto& step : steps) {
         hostClearStatusTexts();
         std::string action = step.action;
@@ -185,5 +189,12 @@ TEST_F(Interaction, TheStatusBarSaysWhyNothingHappened)
             hostBroadcast(step.action);
         EXPECT_EQ(std::vector<std::string>({step.said}), hostStatusTexts()) << step.action;
     }
-    EXPECT_EQ(handle, pixel(SHADED_FOCUSED_HANDLE));
+    EXPECT_TRUE(before == shownPixels(window, &pictureWidth, &pictureHeight)) << "the picture changed";
+
+    /* The focused label's border on: its width of 2 makes the labels, and
+     * with them the title bars, 17 pixels tall where the style's width of 1
+     * would make them 15. */
+    click(FOCUSED_LABEL);
+    hostBroadcast("@Vantiglaze ToggleBorder");
+    EXPECT_EQ(2 * (17 + 5) + 3, height());
 }

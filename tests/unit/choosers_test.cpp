@@ -135,18 +135,6 @@ protected:
         return shownPixels(window, &width, &height);
     }
 
-    /* Pixels of rect shown in color. */
-    int pixelsOf(COLORREF color, const RECT& rect)
-    {
-        int width, height;
-        std::vector<unsigned int> shown = shownPixels(window, &width, &height);
-        int count = 0;
-        for (int y = rect.top; y < rect.bottom && y < height; y++)
-            for (int x = rect.left; x < rect.right && x < width; x++)
-                count += y >= 0 && x >= 0 && shown[y * width + x] == color;
-        return count;
-    }
-
     std::vector<std::string> statusTexts(void) { return hostStatusTexts(); }
 };
 

@@ -52,8 +52,13 @@ std::string colourProbePath(void)
     GetTempPathA(sizeof temp, temp);
     return std::string(temp) + "vantiglaze-" + std::to_string(GetCurrentProcessId()) + ".colour";
 }
-const char* const HANDLE_PARENT_RELATIVE = "Vantiglaze -> window.handle.focus is parent-relative: give it a texture first";
-const char* const HANDLE_BORDER_OFF = "Vantiglaze -> The border of window.handle.focus is off: turn it on first";
+/* What the commands say where their change does not show on the handle. */
+const char* const HANDLE_CHANGE_UNSEEN =
+    "Vantiglaze -> window.handle.focus is parent-relative: the change shows once it has a texture (t, SetAppearance)";
+const char* const HANDLE_BORDER_UNSEEN =
+    "Vantiglaze -> window.handle.focus is parent-relative: its border shows once it has a texture (t, SetAppearance)";
+const char* const HANDLE_FLAT =
+    "Vantiglaze -> window.handle.focus is flat: the bevel position shows once it is raised or sunken (l, SetAppearance)";
 const char* const HANDLE_NO_TEXT = "Vantiglaze -> window.handle.focus has no text: select window.label.focus";
 const char* const SEVEN = "Vantiglaze -> Baseline set to 7 pixel glyphs! (bbLeanSkin)";
 const char* const NINE = "Vantiglaze -> Baseline set to 9 pixel glyphs! (bb4nix/default)";
@@ -87,17 +92,26 @@ const CommandCase commandCases[] = {
     {"Sunken", H, {{BEVEL_STYLE, 0}}, "@Vantiglaze SetAppearance Sunken", {{BEVEL_STYLE, 2}}, SHADOWS},
     {"Raised on a parent-relative element gives it a background", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
      "@Vantiglaze SetAppearance Raised", {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, 255}}, SHADOWS},
-    {"Bevel1 also clears parent-relative", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_POSITION, 2}},
-     "@Vantiglaze SetAppearance Bevel1", {{BEVEL_POSITION, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, 255}}, SHADOWS},
+    {"Bevel1 also clears parent-relative", H,
+     {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_POSITION, 2}}, "@Vantiglaze SetAppearance Bevel1",
+     {{BEVEL_POSITION, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, 255}}, SHADOWS},
+    {"Bevel1 on a flat parent-relative element: the background is back, the bevel position does not show", H,
+     {{BEVEL_STYLE, 0}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_POSITION, 2}}, "@Vantiglaze SetAppearance Bevel1",
+     {{BEVEL_POSITION, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, 255}}, SHADOWS, NULL, HANDLE_FLAT},
     {"Bevel2 on a raised element", H, {{BEVEL_STYLE, 1}}, "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 2}},
      SHADOWS},
-    {"Bevel2 keeps parent-relative, where no bevel shows", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
-     "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}}, NOTHING, NULL,
-     HANDLE_PARENT_RELATIVE},
-    {"Bevel2 on a flat element", H, {{BEVEL_STYLE, 0}}, "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 1}},
-     NOTHING, NULL, "Vantiglaze -> window.handle.focus is flat: raise or sink it first"},
+    {"Bevel2 keeps parent-relative, where no bevel shows", H, {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}},
+     "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 2}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}}, SHADOWS, NULL,
+     "Vantiglaze -> window.handle.focus is parent-relative: the bevel position shows once it has a texture (t, "
+     "SetAppearance)"},
+    {"Bevel2 on a flat parent-relative element", H, {{BEVEL_STYLE, 0}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}},
+     "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 2}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}}, SHADOWS, NULL,
+     "Vantiglaze -> window.handle.focus is parent-relative and flat: the bevel position shows once it has a texture "
+     "(t) and a bevel (l)"},
+    {"Bevel2 on a flat element", H, {{BEVEL_STYLE, 0}}, "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 2}},
+     SHADOWS, NULL, HANDLE_FLAT},
     {"Bevel1 on a flat element", H, {{BEVEL_STYLE, 0}, {BEVEL_POSITION, 2}}, "@Vantiglaze SetAppearance Bevel1",
-     {{BEVEL_POSITION, 2}}, NOTHING, NULL, "Vantiglaze -> window.handle.focus is flat: raise or sink it first"},
+     {{BEVEL_POSITION, 1}}, SHADOWS, NULL, HANDLE_FLAT},
     {"ParentRelative", H, {{BEVEL_STYLE, 2}}, "@Vantiglaze SetAppearance parentrelative",
      {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_STYLE, 2}}, SHADOWS},
     {"Solid on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
@@ -127,45 +141,46 @@ const CommandCase commandCases[] = {
     {"ToggleInterlaced back", H, {{INTERLACED, 1}}, "@Vantiglaze ToggleInterlaced", {{INTERLACED, 0}}, REPAINT},
     {"ToggleBorder back", H, {{BORDER, 1}}, "@Vantiglaze ToggleBorder", {{BORDER, 0}}, RELAYOUT},
     {"ToggleTextShadow", L, {{TEXT_SHADOW, 0}}, "@Vantiglaze ToggleTextShadow", {{TEXT_SHADOW, 1}}, SHADOWS},
-    {"ToggleInterlaced on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
-     "@Vantiglaze ToggleInterlaced", {{INTERLACED, 0}}, NOTHING, NULL, HANDLE_PARENT_RELATIVE},
-    {"ToggleBorder on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
-     "@Vantiglaze ToggleBorder", {{BORDER, 0}}, NOTHING, NULL, HANDLE_PARENT_RELATIVE},
+    {"ToggleInterlaced on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {INTERLACED, 0}},
+     "@Vantiglaze ToggleInterlaced", {{INTERLACED, 1}, {PARENT_RELATIVE, 1}}, REPAINT, NULL, HANDLE_CHANGE_UNSEEN},
+    {"ToggleBorder on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER, 0}},
+     "@Vantiglaze ToggleBorder", {{BORDER, 1}, {PARENT_RELATIVE, 1}}, RELAYOUT, NULL, HANDLE_CHANGE_UNSEEN},
     {"ToggleTextShadow on the unfocused label", WindowLabelUnfocus, {{TEXT_SHADOW, 0}},
-     "@Vantiglaze ToggleTextShadow", {{TEXT_SHADOW, 0}}, NOTHING, NULL,
+     "@Vantiglaze ToggleTextShadow", {{TEXT_SHADOW, 1}}, SHADOWS, NULL,
      "Vantiglaze -> The unfocused label uses the focused label's text shadow: select window.label.focus"},
 
     /* integers */
     {"SetBorderWidth", H, {{BORDER, 1}}, "@Vantiglaze SetBorderWidth 3", {{BORDER_WIDTH, 3}}, RELAYOUT},
     {"SetBorderWidth takes no range", H, {{BORDER, 1}}, "@Vantiglaze SetBorderWidth -4", {{BORDER_WIDTH, -4}}, RELAYOUT},
     {"SetBorderWidth with the border off", H, {{BORDER, 0}, {BORDER_WIDTH, 5}}, "@Vantiglaze SetBorderWidth 3",
-     {{BORDER_WIDTH, 5}}, NOTHING, NULL, HANDLE_BORDER_OFF},
+     {{BORDER_WIDTH, 3}, {BORDER, 0}}, RELAYOUT, NULL,
+     "Vantiglaze -> The border of window.handle.focus is off: the width shows once it is on (o, ToggleBorder)"},
     {"SetBorderWidth on a parent-relative element", H, {{BORDER, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}},
-     "@Vantiglaze SetBorderWidth 3", {{BORDER_WIDTH, 0}}, NOTHING, NULL, HANDLE_PARENT_RELATIVE},
+     "@Vantiglaze SetBorderWidth 3", {{BORDER_WIDTH, 3}}, RELAYOUT, NULL, HANDLE_BORDER_UNSEEN},
     {"SetMarginWidth", WindowTitleFocus, {}, "@Vantiglaze SetMarginWidth 4", {{MARGIN_WIDTH, 4}}, RELAYOUT},
     {"SetMarginWidth of the focused label", L, {}, "@Vantiglaze SetMarginWidth 1", {{MARGIN_WIDTH, 1}}, RELAYOUT},
     {"SetMarginWidth of the focused buttons", WindowButtonFocus, {}, "@Vantiglaze SetMarginWidth 2",
      {{MARGIN_WIDTH, 2}}, RELAYOUT},
     {"SetMarginWidth of the pressed button", WindowButtonPressed, {}, "@Vantiglaze SetMarginWidth 2",
-     {{MARGIN_WIDTH, 0}}, NOTHING, NULL,
+     {{MARGIN_WIDTH, 2}}, RELAYOUT, NULL,
      "Vantiglaze -> window.button.pressed uses the margin of window.button.focus: select that one"},
     {"SetMarginWidth of the unfocused title", WindowTitleUnfocus, {}, "@Vantiglaze SetMarginWidth 2",
-     {{MARGIN_WIDTH, 0}}, NOTHING, NULL,
+     {{MARGIN_WIDTH, 2}}, RELAYOUT, NULL,
      "Vantiglaze -> window.title.unfocus uses the margin of window.title.focus: select that one"},
     {"SetMarginWidth of the unfocused label", WindowLabelUnfocus, {}, "@Vantiglaze SetMarginWidth 2",
-     {{MARGIN_WIDTH, 0}}, NOTHING, NULL,
+     {{MARGIN_WIDTH, 2}}, RELAYOUT, NULL,
      "Vantiglaze -> window.label.unfocus uses the margin of window.label.focus: select that one"},
-    {"SetMarginWidth of a handle", H, {}, "@Vantiglaze SetMarginWidth 4", {{MARGIN_WIDTH, 0}}, NOTHING, NULL,
-     "Vantiglaze -> window.handle.focus has no margin: select a focused title, label or button"},
-    {"SetMarginWidth of a grip", WindowGripUnfocus, {}, "@Vantiglaze SetMarginWidth 4", {{MARGIN_WIDTH, 0}}, NOTHING,
-     NULL, "Vantiglaze -> window.grip.unfocus has no margin: select a focused title, label or button"},
+    {"SetMarginWidth of a handle", H, {}, "@Vantiglaze SetMarginWidth 4", {{MARGIN_WIDTH, 4}}, RELAYOUT, NULL,
+     "Vantiglaze -> The layout takes no margin from window.handle.focus: select a focused title, label or button"},
+    {"SetMarginWidth of a grip", WindowGripUnfocus, {}, "@Vantiglaze SetMarginWidth 4", {{MARGIN_WIDTH, 4}}, RELAYOUT,
+     NULL, "Vantiglaze -> The layout takes no margin from window.grip.unfocus: select a focused title, label or button"},
     {"SetHandleHeight is style-wide", H, {{HANDLE_HEIGHT, 5}}, "@Vantiglaze SetHandleHeight +9",
      {{HANDLE_HEIGHT, 9}, {MARGIN_WIDTH, 0}}, RELAYOUT},
     {"SetFontHeight", L, {}, "@Vantiglaze SetFontHeight 20", {{FONT_HEIGHT, 20}}, RELAYOUT},
     {"SetFontHeight on the unfocused label", WindowLabelUnfocus, {{FONT_HEIGHT, 0}}, "@Vantiglaze SetFontHeight 20",
-     {{FONT_HEIGHT, 0}}, NOTHING, NULL,
+     {{FONT_HEIGHT, 20}}, RELAYOUT, NULL,
      "Vantiglaze -> The unfocused label uses the focused label's font height: select window.label.focus"},
-    {"SetFontHeight on a handle", H, {{FONT_HEIGHT, 0}}, "@Vantiglaze SetFontHeight 20", {{FONT_HEIGHT, 0}}, NOTHING,
+    {"SetFontHeight on a handle", H, {{FONT_HEIGHT, 0}}, "@Vantiglaze SetFontHeight 20", {{FONT_HEIGHT, 20}}, RELAYOUT,
      NULL, HANDLE_NO_TEXT},
 
     /* colours */
@@ -175,17 +190,19 @@ const CommandCase commandCases[] = {
     {"setcolor1 in lower case", H, {}, "@Vantiglaze setcolor1 #FF8000", {{COLOR, ORANGE}}, SHADOWS},
     {"SetColor1 by name", H, {}, "@Vantiglaze SetColor1 orange", {{COLOR, RGB(255, 165, 0)}}, SHADOWS},
     {"SetColor1 on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {COLOR, RGB(1, 1, 1)}},
-     "@Vantiglaze SetColor1 #ff8000", {{COLOR, RGB(1, 1, 1)}}, NOTHING, NULL, HANDLE_PARENT_RELATIVE},
+     "@Vantiglaze SetColor1 #ff8000", {{COLOR, ORANGE}, {PARENT_RELATIVE, 1}}, SHADOWS, NULL,
+     "Vantiglaze -> window.handle.focus is parent-relative: the colour shows once it has a texture (t, SetAppearance)"},
     {"SetColor2 of a gradient", H, {{TEXTURE, TEXTURE_DIAGONAL}, {COLOR, RGB(1, 1, 1)}}, "@Vantiglaze SetColor2 #0000ff",
      {{COLOR_TO, RGB(0, 0, 255)}, {COLOR, RGB(1, 1, 1)}}, SHADOWS},
-    {"SetColor2 of a solid element", H, {{COLOR_TO, RGB(1, 1, 1)}}, "@Vantiglaze SetColor2 #0000ff",
-     {{COLOR_TO, RGB(1, 1, 1)}}, NOTHING, NULL, "Vantiglaze -> window.handle.focus is solid: give it a gradient first"},
+    {"SetColor2 of a solid element, for a gradient chosen later", H, {{COLOR_TO, RGB(1, 1, 1)}},
+     "@Vantiglaze SetColor2 #0000ff", {{COLOR_TO, RGB(0, 0, 255)}, {TEXTURE, TEXTURE_SOLID}}, SHADOWS, NULL,
+     "Vantiglaze -> window.handle.focus is solid: the second colour shows once it has a gradient (t, SetAppearance)"},
     {"SetColor3 sets text and glyph", WindowButtonUnfocus, {}, "@Vantiglaze SetColor3 #c08040",
      {{TEXT_COLOR, RGB(192, 128, 64)}, {PIC_COLOR, RGB(192, 128, 64)}}, SHADOWS},
     {"SetColor3 of the unfocused label", WindowLabelUnfocus, {}, "@Vantiglaze SetColor3 #c08040",
      {{TEXT_COLOR, RGB(192, 128, 64)}, {PIC_COLOR, RGB(192, 128, 64)}}, SHADOWS},
     {"SetColor3 of an element without text", H, {{TEXT_COLOR, RGB(1, 1, 1)}}, "@Vantiglaze SetColor3 #c08040",
-     {{TEXT_COLOR, RGB(1, 1, 1)}}, NOTHING, NULL,
+     {{TEXT_COLOR, RGB(192, 128, 64)}, {PIC_COLOR, RGB(192, 128, 64)}}, SHADOWS, NULL,
      "Vantiglaze -> window.handle.focus has no text or glyphs: select a label or a button"},
     {"SetColor4 brings the default border width", H, {{BORDER, 1}, {BORDER_WIDTH, 0}, {DEFAULT_BORDER_WIDTH, 2}},
      "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 2}}, SHADOWS},
@@ -193,11 +210,19 @@ const CommandCase commandCases[] = {
      "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 1}}, SHADOWS},
     {"SetColor4 keeps a width of its own", H, {{BORDER, 1}, {BORDER_WIDTH, 4}, {DEFAULT_BORDER_WIDTH, 2}},
      "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 4}}, SHADOWS},
-    {"SetColor4 on a parent-relative element", H,
+    {"SetColor4 on a parent-relative element leaves the width at 0", H,
      {{BORDER, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_WIDTH, 0}, {DEFAULT_BORDER_WIDTH, 2}},
-     "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, 0}, {BORDER_WIDTH, 0}}, NOTHING, NULL, HANDLE_PARENT_RELATIVE},
-    {"SetColor4 with the border off", H, {{BORDER, 0}, {BORDER_WIDTH, 0}}, "@Vantiglaze SetColor4 #010203",
-     {{BORDER_COLOR, 0}, {BORDER_WIDTH, 0}}, NOTHING, NULL, HANDLE_BORDER_OFF},
+     "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, SHADOWS, NULL,
+     HANDLE_BORDER_UNSEEN},
+    {"SetColor4 with the border off brings the width, for the border turned on later", H,
+     {{BORDER, 0}, {BORDER_WIDTH, 0}, {DEFAULT_BORDER_WIDTH, 2}}, "@Vantiglaze SetColor4 #010203",
+     {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 2}, {BORDER, 0}}, SHADOWS, NULL,
+     "Vantiglaze -> The border of window.handle.focus is off: the colour shows once it is on (o, ToggleBorder)"},
+    {"SetColor4 on a parent-relative element with the border off", H,
+     {{BORDER, 0}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_WIDTH, 0}, {DEFAULT_BORDER_WIDTH, 2}},
+     "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, SHADOWS, NULL,
+     "Vantiglaze -> window.handle.focus is parent-relative and its border is off: its border shows once it has a "
+     "texture (t) and is on (o)"},
     {"a slot of no colour is no command", H, {{COLOR, RGB(1, 1, 1)}}, "@Vantiglaze SetColor5 #ff8000",
      {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, recordColor(H)}, {TEXT_COLOR, 0}, {BORDER_COLOR, 0}}, NOTHING, NULL,
      "Vantiglaze -> Unknown command: SetColor5"},
@@ -214,11 +239,11 @@ const CommandCase commandCases[] = {
      {{FONT_HEIGHT, 12}}, REPAINT, "Lucida Sans Unicode"},
     {"SetFont without its trailing blanks", L, {}, "@Vantiglaze SetFont  Lucida Console  ", {}, REPAINT, "Lucida Console"},
     {"SetFont without a name", L, {}, "@Vantiglaze SetFont", {}, REPAINT, ""},
-    {"SetFont on another element", H, {}, "@Vantiglaze SetFont Verdana", {}, NOTHING, "", HANDLE_NO_TEXT},
-    {"SetFont on the unfocused label", WindowLabelUnfocus, {}, "@Vantiglaze SetFont Verdana", {}, NOTHING, "",
+    {"SetFont on another element", H, {}, "@Vantiglaze SetFont Verdana", {}, REPAINT, "Verdana", HANDLE_NO_TEXT},
+    {"SetFont on the unfocused label", WindowLabelUnfocus, {}, "@Vantiglaze SetFont Verdana", {}, REPAINT, "Verdana",
      "Vantiglaze -> The unfocused label uses the focused label's font: select window.label.focus"},
     {"SetPresetFont on the unfocused label", WindowLabelUnfocus, {{FONT_HEIGHT, 0}}, "@Vantiglaze SetPresetFont nu",
-     {{FONT_HEIGHT, 0}}, NOTHING, "",
+     {{FONT_HEIGHT, 12}}, RELAYOUT, "nu",
      "Vantiglaze -> The unfocused label uses the focused label's font: select window.label.focus"},
     {"SetPresetFont sets the preset height", L, {{FONT_HEIGHT, 20}}, "@Vantiglaze SetPresetFont glisp-bold",
      {{FONT_HEIGHT, 12}}, RELAYOUT, "glisp-bold"},
@@ -228,14 +253,14 @@ const CommandCase commandCases[] = {
     {"SetFontWeight with any other word", L, {{FONT_WEIGHT, 700}}, "@Vantiglaze SetFontWeight Heavy",
      {{FONT_WEIGHT, 400}}, REPAINT},
     {"SetFontWeight on a button", WindowButtonFocus, {{FONT_WEIGHT, 0}}, "@Vantiglaze SetFontWeight Bold",
-     {{FONT_WEIGHT, 0}}, NOTHING, NULL, "Vantiglaze -> window.button.focus has no text: select window.label.focus"},
+     {{FONT_WEIGHT, 700}}, REPAINT, NULL, "Vantiglaze -> window.button.focus has no text: select window.label.focus"},
     {"SetAlignment Left", L, {}, "@Vantiglaze SetAlignment Left", {{JUSTIFY, 0}}, REPAINT},
     {"SetAlignment right in lower case", L, {}, "@Vantiglaze SetAlignment right", {{JUSTIFY, 2}}, REPAINT},
     {"SetAlignment center in lower case", L, {{JUSTIFY, 0}}, "@Vantiglaze SetAlignment center", {{JUSTIFY, 1}}, REPAINT},
     {"SetAlignment with any other word", L, {{JUSTIFY, 2}}, "@Vantiglaze SetAlignment Middle", {{JUSTIFY, 1}}, REPAINT},
     {"SetAlignment with a blank after the word", L, {}, "@Vantiglaze SetAlignment Right ", {{JUSTIFY, 2}}, REPAINT},
     {"SetAlignment on the unfocused label", WindowLabelUnfocus, {{JUSTIFY, 0}}, "@Vantiglaze SetAlignment Right",
-     {{JUSTIFY, 0}}, NOTHING, NULL,
+     {{JUSTIFY, 2}}, REPAINT, NULL,
      "Vantiglaze -> The unfocused label uses the focused label's alignment: select window.label.focus"},
 
     /* Clone (the file operations' own tests have the rest) */
@@ -402,28 +427,104 @@ TEST_F(Commands, ArgumentsAreReadAsStyleFilesGiveThemOrNotAtAll)
 }
 
 /* What a command or key cannot do changes nothing, so it is no step of the
- * undo history: the undo after it undoes the edit before it. */
-TEST_F(Commands, WhatCouldNotBeDoneLeavesNoStepToUndo)
+ * undo history: the undo after it undoes the edit before it. A change made
+ * where it does not show is a step like any other, undone in its turn. */
+TEST_F(Commands, OnlyWhatChangesTheRecordIsAStepToUndo)
 {
     ElementStyle* handle = record(H);
     editorState.selected = handle;
+    ASSERT_FALSE(handle->border);
     COLORREF start = handle->color;
     broadcast("@Vantiglaze SetColor1 #102030");
     ASSERT_EQ(RGB(0x10, 0x20, 0x30), handle->color);
     hostClearStatusTexts();
     for (const char* text : {"@Vantiglaze SetColor1 reddish", "@Vantiglaze SetBorderWidth wide",
-                             "@Vantiglaze SetBorderWidth 4", "@Vantiglaze SetFont Verdana",
-                             "@Vantiglaze SetMarginWidth 3", "@Vantiglaze SetAppearance Gradient",
+                             "@Vantiglaze SetAppearance Gradient", "@Vantiglaze SetColor5 #ffffff",
                              "@Vantiglaze Frobnicate", "@Vantiglaze Clone WindowHandleFocus"})
         broadcast(text);
-    type("4n");
-    EXPECT_EQ(9u, hostStatusTexts().size()) << "each said why";
+    type("4nf");
+    EXPECT_EQ(8u, hostStatusTexts().size()) << "each said why";
     broadcast("@Vantiglaze Undo");
     EXPECT_EQ(start, handle->color) << "the undo took back the colour";
     hostClearStatusTexts();
     broadcast("@Vantiglaze Undo");
     EXPECT_EQ(start, handle->color);
     EXPECT_EQ(std::vector<std::string>({"Vantiglaze -> Nothing to undo"}), hostStatusTexts());
+
+    /* The border is off, the handle has no margin in the layout and draws
+     * no text: each change is made, says so, and is undone on its own. */
+    int width = handle->borderWidth, margin = handle->marginWidth;
+    std::string font = handle->font;
+    hostClearStatusTexts();
+    broadcast("@Vantiglaze SetBorderWidth 4");
+    broadcast("@Vantiglaze SetMarginWidth 3");
+    broadcast("@Vantiglaze SetFont Verdana");
+    EXPECT_EQ(3u, hostStatusTexts().size());
+    EXPECT_EQ(4, handle->borderWidth);
+    EXPECT_EQ(3, handle->marginWidth);
+    EXPECT_STREQ("Verdana", handle->font);
+    broadcast("@Vantiglaze Undo");
+    EXPECT_EQ(font, handle->font);
+    EXPECT_EQ(3, handle->marginWidth);
+    broadcast("@Vantiglaze Undo");
+    EXPECT_EQ(margin, handle->marginWidth);
+    EXPECT_EQ(4, handle->borderWidth);
+    broadcast("@Vantiglaze Undo");
+    EXPECT_EQ(width, handle->borderWidth);
+}
+
+namespace {
+
+/* Columns of a rectangle, counted from its left edge. */
+RECT columns(const RECT& rect, int from, int to)
+{
+    return RECT{rect.left + from, rect.top, rect.left + to, rect.bottom};
+}
+
+} // namespace
+
+/* A change the handle does not show leaves its pixels as they were; doing
+ * what the note says would show it (a key or a command) then shows it, as
+ * the change was kept. */
+TEST_F(Commands, WhatTheNoteSaysWouldShowAChangeShowsIt)
+{
+    const COLORREF SET = RGB(0xee, 0x22, 0x99);
+    struct {
+        const char* name;
+        std::function<void(ElementStyle*)> look;
+        const char* change;
+        const char* shows;                      /* a broadcast, or keys */
+        std::function<RECT(const RECT&)> where; /* of the handle's rectangle: the pixels in SET afterwards */
+    } cases[] = {
+        {"a second colour on a solid element", [](ElementStyle* e) {}, "@Vantiglaze SetColor2 #ee2299",
+         "@Vantiglaze SetAppearance Horizontal",
+         [](const RECT& r) { return columns(r, r.right - r.left - 1, r.right - r.left); }},
+        {"a colour on a parent-relative element", makeParentRelative, "@Vantiglaze SetColor1 #ee2299", "t",
+         [](const RECT& r) { return r; }},
+        {"a border colour with the border off", [](ElementStyle* e) { e->borderWidth = 0; },
+         "@Vantiglaze SetColor4 #ee2299", "o", [](const RECT& r) { return columns(r, 0, 1); }},
+        {"a border width with the border off", [](ElementStyle* e) { e->borderColor = RGB(0xee, 0x22, 0x99); },
+         "@Vantiglaze SetBorderWidth 3", "@Vantiglaze ToggleBorder", [](const RECT& r) { return columns(r, 2, 3); }},
+    };
+    int pictureWidth = 0, pictureHeight = 0;
+    for (const auto& c : cases) {
+        resetCase();
+        ElementStyle* handle = record(H);
+        c.look(handle);
+        applyLayout();
+        editorState.selected = handle;
+        std::vector<unsigned int> before = shownPixels(window, &pictureWidth, &pictureHeight);
+        hostClearStatusTexts();
+        broadcast(c.change);
+        EXPECT_EQ(1u, hostStatusTexts().size()) << c.name << ": the note";
+        EXPECT_TRUE(before == shownPixels(window, &pictureWidth, &pictureHeight)) << c.name << ": the picture changed";
+        if (c.shows[0] == '@')
+            broadcast(c.shows);
+        else
+            type(c.shows);
+        RECT shown = c.where(geometry().handleRect[PREVIEW_FOCUSED]);
+        EXPECT_EQ((shown.right - shown.left) * (shown.bottom - shown.top), pixelsOf(SET, shown)) << c.name;
+    }
 }
 
 /* A colour the host reads is asked through a file of the plugin's own,

@@ -1,7 +1,8 @@
 /* Single keys on the real preview window: WM_CHAR messages edit the
  * selected record, and each key is followed by what its verb answers:
- * nothing, a repaint, new shadows and a repaint, or a relayout; or, where
- * it cannot be done, a status text that says why. What followed is
+ * nothing, a repaint, new shadows and a repaint, or a relayout; with a
+ * status text where the change does not show on the element, or where it
+ * cannot be done and nothing changes. What followed is
  * read from the window itself: a relayout picks up a layout input changed
  * behind its back, a repaint leaves the window invalid, new shadows replace
  * a poisoned shadow colour. */
@@ -30,9 +31,11 @@ const int B = WindowButtonFocus;
 const int SHADOWS = AFTER_SHADOWS_REPAINT;
 const int NOTHING = AFTER_NOTHING;
 
-/* What the keys say where their change could not show on the handle. */
-const char* const HANDLE_PARENT_RELATIVE = "Vantiglaze -> window.handle.focus is parent-relative: give it a texture first";
-const char* const HANDLE_FLAT = "Vantiglaze -> window.handle.focus is flat: raise or sink it first";
+/* What the keys say where their change does not show on a parent-relative
+ * handle. */
+const char* const HANDLE_CHANGE_UNSEEN =
+    "Vantiglaze -> window.handle.focus is parent-relative: the change shows once it has a texture (t, SetAppearance)";
+const COLORREF WHITE = RGB(255, 255, 255);
 
 /* The records start solid, flat, Bevel1, without a border, each in its own
  * colour (render_fixture.h). Colours (R, G, B) and the examples of the
@@ -89,20 +92,36 @@ const KeyCase keyCases[] = {
      {{BORDER_WIDTH, -1}}, SHADOWS},
     {"slot 0 acts as slot 1", H, 0, 1, {{SLOT, 0}, {COLOR, RGB(0, 0, 0)}}, "n", {{COLOR, RGB(255, 255, 255)}}, SHADOWS},
 
-    /* a colour that would not show is left alone, and the key says why */
+    /* the colour keys leave a border colour alone where no border is drawn,
+     * and say what to do first */
     {"slot 4 without a border", H, 0, 1,
      {{SLOT, 4}, {BORDER, 0}, {BORDER_WIDTH, 0}, {BORDER_COLOR, RGB(1, 2, 3)}}, "n",
      {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, NOTHING,
-     {"Vantiglaze -> The border of window.handle.focus is off: turn it on first"}},
+     {"Vantiglaze -> The border of window.handle.focus is off: turn it on first (o, ToggleBorder)"}},
     {"slot 4 on a parent-relative element", H, 0, 1,
      {{SLOT, 4}, {BORDER, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_COLOR, RGB(1, 2, 3)}}, "n",
-     {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, NOTHING, {HANDLE_PARENT_RELATIVE}},
+     {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, NOTHING,
+     {"Vantiglaze -> window.handle.focus is parent-relative: give it a texture first (t, SetAppearance)"}},
+    {"slot 4 on a parent-relative element without a border", H, 0, 1,
+     {{SLOT, 4}, {BORDER, 0}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_COLOR, RGB(1, 2, 3)}}, "*",
+     {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, NOTHING,
+     {"Vantiglaze -> window.handle.focus is parent-relative and its border is off: give it a texture (t) and turn "
+      "the border on (o) first"}},
+
+    /* any other colour is edited where it does not show as well, and the key says why */
     {"slot 1 on a parent-relative element", H, 0, 1, {{SLOT, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {COLOR, 0}},
-     "n", {{COLOR, 0}}, NOTHING, {HANDLE_PARENT_RELATIVE}},
-    {"slot 2 on a solid element", H, 0, 1, {{SLOT, 2}, {COLOR_TO, 0}}, "n", {{COLOR_TO, 0}}, NOTHING,
-     {"Vantiglaze -> window.handle.focus is solid: give it a gradient first"}},
-    {"slot 3 on an element without text or glyphs", H, 0, 1, {{SLOT, 3}, {TEXT_COLOR, 0}}, "n", {{TEXT_COLOR, 0}},
-     NOTHING, {"Vantiglaze -> window.handle.focus has no text or glyphs: select a label or a button"}},
+     "n", {{COLOR, WHITE}, {PARENT_RELATIVE, 1}}, SHADOWS,
+     {"Vantiglaze -> window.handle.focus is parent-relative: the colour shows once it has a texture (t, SetAppearance)"}},
+    {"slot 2 on a solid element", H, 0, 1, {{SLOT, 2}, {COLOR, 0}, {COLOR_TO, 0}}, "n",
+     {{COLOR, 0}, {COLOR_TO, WHITE}, {TEXTURE, TEXTURE_SOLID}}, SHADOWS,
+     {"Vantiglaze -> window.handle.focus is solid: the second colour shows once it has a gradient (t, SetAppearance)"}},
+    {"slot 2 on a parent-relative element", H, 0, 1, {{SLOT, 2}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {COLOR_TO, 0}},
+     "n", {{COLOR_TO, WHITE}}, SHADOWS,
+     {"Vantiglaze -> window.handle.focus is parent-relative: the second colour shows once it has a gradient (t, "
+      "SetAppearance)"}},
+    {"slot 3 on an element without text or glyphs", H, 0, 1, {{SLOT, 3}, {TEXT_COLOR, 0}, {PIC_COLOR, 0}}, "n",
+     {{TEXT_COLOR, WHITE}, {PIC_COLOR, WHITE}}, SHADOWS,
+     {"Vantiglaze -> window.handle.focus has no text or glyphs: select a label or a button"}},
 
     {"s swaps the colours", H, 0, 1, {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, "s",
      {{COLOR, RGB(2, 2, 2)}, {COLOR_TO, RGB(1, 1, 1)}}, SHADOWS},
@@ -110,27 +129,39 @@ const KeyCase keyCases[] = {
      {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, SHADOWS},
     {"s on a parent-relative element", H, 0, 1,
      {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, "s",
-     {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, NOTHING, {HANDLE_PARENT_RELATIVE}},
+     {{COLOR, RGB(2, 2, 2)}, {COLOR_TO, RGB(1, 1, 1)}}, SHADOWS, {HANDLE_CHANGE_UNSEEN}},
     {"i toggles the interlace", H, 0, 1, {{INTERLACED, 0}}, "i", {{INTERLACED, 1}}, AFTER_REPAINT},
     {"I toggles it back", H, 0, 1, {{INTERLACED, 1}}, "I", {{INTERLACED, 0}}, AFTER_REPAINT},
-    {"i on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}}, "i", {{INTERLACED, 0}},
-     NOTHING, {HANDLE_PARENT_RELATIVE}},
+    {"i on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {INTERLACED, 0}}, "i",
+     {{INTERLACED, 1}}, AFTER_REPAINT, {HANDLE_CHANGE_UNSEEN}},
     {"p on Bevel1", H, 0, 1, {{BEVEL_STYLE, 1}, {BEVEL_POSITION, 1}}, "p", {{BEVEL_POSITION, 2}}, AFTER_REPAINT},
     {"P on Bevel2", H, 0, 1, {{BEVEL_STYLE, 2}, {BEVEL_POSITION, 2}}, "P", {{BEVEL_POSITION, 1}}, AFTER_REPAINT},
     {"p on another value", H, 0, 1, {{BEVEL_STYLE, 1}, {BEVEL_POSITION, 0}}, "p", {{BEVEL_POSITION, 1}},
      AFTER_REPAINT},
-    {"p on a flat element", H, 0, 1, {{BEVEL_STYLE, 0}, {BEVEL_POSITION, 1}}, "p", {{BEVEL_POSITION, 1}}, NOTHING,
-     {HANDLE_FLAT}},
+    {"p on a flat element", H, 0, 1, {{BEVEL_STYLE, 0}, {BEVEL_POSITION, 1}}, "p", {{BEVEL_POSITION, 2}},
+     AFTER_REPAINT,
+     {"Vantiglaze -> window.handle.focus is flat: the bevel position shows once it is raised or sunken (l, "
+      "SetAppearance)"}},
+    {"p on a raised parent-relative element", H, 0, 1,
+     {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_POSITION, 1}}, "p", {{BEVEL_POSITION, 2}},
+     AFTER_REPAINT,
+     {"Vantiglaze -> window.handle.focus is parent-relative: the bevel position shows once it has a texture (t, "
+      "SetAppearance)"}},
+    {"P on a flat parent-relative element", H, 0, 1,
+     {{BEVEL_STYLE, 0}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_POSITION, 2}}, "P", {{BEVEL_POSITION, 1}},
+     AFTER_REPAINT,
+     {"Vantiglaze -> window.handle.focus is parent-relative and flat: the bevel position shows once it has a "
+      "texture (t) and a bevel (l)"}},
     {"l on Flat", H, 0, 1, {{BEVEL_STYLE, 0}}, "l", {{BEVEL_STYLE, 1}}, AFTER_REPAINT},
     {"l on Raised", H, 0, 1, {{BEVEL_STYLE, 1}}, "l", {{BEVEL_STYLE, 2}}, AFTER_REPAINT},
     {"L on Sunken", H, 0, 1, {{BEVEL_STYLE, 2}}, "L", {{BEVEL_STYLE, 0}}, AFTER_REPAINT},
     {"l on another value", H, 0, 1, {{BEVEL_STYLE, 7}}, "l", {{BEVEL_STYLE, 0}}, AFTER_REPAINT},
-    {"l on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}}, "l", {{BEVEL_STYLE, 0}},
-     NOTHING, {HANDLE_PARENT_RELATIVE}},
+    {"l on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_STYLE, 0}}, "l",
+     {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 1}}, AFTER_REPAINT, {HANDLE_CHANGE_UNSEEN}},
     {"o toggles the border", H, 0, 1, {{BORDER, 0}}, "o", {{BORDER, 1}}, AFTER_RELAYOUT},
     {"O toggles it back", H, 0, 1, {{BORDER, 1}}, "O", {{BORDER, 0}}, AFTER_RELAYOUT},
-    {"o on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}}, "o", {{BORDER, 0}},
-     NOTHING, {HANDLE_PARENT_RELATIVE}},
+    {"o on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER, 0}}, "o",
+     {{BORDER, 1}, {PARENT_RELATIVE, 1}}, AFTER_RELAYOUT, {HANDLE_CHANGE_UNSEEN}},
 
     {"t on Solid", H, 0, 1, {{TEXTURE, TEXTURE_SOLID}}, "t", {{TEXTURE, TEXTURE_HORIZONTAL}}, SHADOWS},
     {"T on CrossDiagonal", H, 0, 1, {{TEXTURE, TEXTURE_CROSS_DIAGONAL}}, "T", {{TEXTURE, TEXTURE_PIPE_CROSS}}, SHADOWS},
@@ -240,7 +271,8 @@ TEST_F(KeyEditing, ATitleSelectedByAClickCyclesLikeAnyElement)
 }
 
 /* Space takes the colour of the screen pixel under the cursor, whichever
- * window shows it, into the slot's fields, where they show. */
+ * window shows it, into the slot's fields, whatever the element looks like;
+ * where the colour does not show, it says why. */
 TEST_F(KeyEditing, SpacePicksTheScreenColourUnderTheCursor)
 {
     POINT source = titleOnly(PREVIEW_UNFOCUSED);
@@ -267,7 +299,7 @@ TEST_F(KeyEditing, SpacePicksTheScreenColourUnderTheCursor)
     EXPECT_EQ(shown, button->textColor);
     EXPECT_EQ(shown, button->picColor);
 
-    /* Slot 4 takes the pick where the border is drawn, and the width follows. */
+    /* Slot 4 where the border is drawn: the width follows. */
     editorState.selected = handle;
     editorState.colorSlot = COLOR_SLOT_4;
     handle->border = true;
@@ -276,22 +308,30 @@ TEST_F(KeyEditing, SpacePicksTheScreenColourUnderTheCursor)
     type(" ");
     EXPECT_EQ(shown, handle->borderColor);
     EXPECT_EQ(2, handle->borderWidth);
+    EXPECT_TRUE(hostStatusTexts().empty()) << hostStatusTexts()[0];
 
-    /* Without a border, or a background to draw it round, nothing changes. */
-    hostClearStatusTexts();
+    /* Without a border too, and the width follows though the border stays
+     * off; a parent-relative element takes the colour but no width. */
     handle->border = false;
+    handle->borderWidth = 0;
     handle->borderColor = RGB(9, 9, 9);
+    styleGlobals.defaultBorderWidth = 3;
+    type(" ");
+    EXPECT_EQ(shown, handle->borderColor);
+    EXPECT_EQ(3, handle->borderWidth);
+    EXPECT_FALSE(handle->border);
     ElementStyle* grip = record(WindowGripFocus);
     makeParentRelative(grip);
     grip->border = true;
-    type(" ");
     editorState.selected = grip;
     type(" ");
-    EXPECT_EQ(RGB(9, 9, 9), handle->borderColor);
-    EXPECT_EQ(RGB(0, 0, 0), grip->borderColor);
-    EXPECT_EQ(0, grip->borderWidth);
-    std::vector<std::string> said = {"Vantiglaze -> The border of window.handle.focus is off: turn it on first",
-                                     "Vantiglaze -> window.grip.focus is parent-relative: give it a texture first"};
+    EXPECT_EQ(shown, grip->borderColor);
+    EXPECT_EQ(0, grip->borderWidth) << "a parent-relative element gets no width";
+    EXPECT_TRUE(grip->border);
+    std::vector<std::string> said = {
+        "Vantiglaze -> The border of window.handle.focus is off: the colour shows once it is on (o, ToggleBorder)",
+        "Vantiglaze -> window.grip.focus is parent-relative: its border shows once it has a texture (t, "
+        "SetAppearance)"};
     EXPECT_EQ(said, hostStatusTexts());
 }
 

@@ -165,6 +165,18 @@ protected:
     /* The window as it is on the screen, painted. */
     COLORREF screenPixel(POINT point) { return shownPixel(window, point); }
 
+    /* Pixels of rect shown in color. */
+    int pixelsOf(COLORREF color, const RECT& rect)
+    {
+        int width, height;
+        std::vector<unsigned int> shown = shownPixels(window, &width, &height);
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom && y < height; y++)
+            for (int x = rect.left; x < rect.right && x < width; x++)
+                count += y >= 0 && x >= 0 && shown[y * width + x] == color;
+        return count;
+    }
+
     const PreviewGeometry& geometry(void) const { return previewGeometry; }
     POINT focusedButton(int n) const { return centerOf(previewGeometry.buttonRect[n - 1]); }
     POINT unfocusedButton(int n) const { return centerOf(previewGeometry.buttonRect[BUTTON_COUNT + n - 1]); }

@@ -234,21 +234,23 @@ const Tree unfocusedLabelTree = join({
     cloneTree,
 });
 
-/* Parent-relative with a border: the glyph colour, but not the border's,
- * which is drawn only around a background; and no margin (only the focused
+/* Parent-relative with a border: no Border submenu, but the glyph and the
+ * border colours, each with its dialog; and no margin (only the focused
  * button's is used). */
 const Tree pressedButtonTree = join({
     {"window.button.pressed"},
     parentRelativeAppearance,
     {"  Color >",
      "    Glyph: \"#e07a3c\" -> @Vantiglaze SetColor3",
+     "    Border: \"#010203\" -> @Vantiglaze SetColor4",
      "    -------",
-     "    Choose Glyph... -> @Vantiglaze ChooseColor3"},
+     "    Choose Glyph... -> @Vantiglaze ChooseColor3",
+     "    Choose Border... -> @Vantiglaze ChooseColor4"},
     cloneTree,
 });
 
-/* A parent-relative grip without a border has no colour to show: its Color
- * submenu is empty. */
+/* A parent-relative grip without a border has no colour to offer: its
+ * Color submenu is empty. */
 const Tree unfocusedGripTree = join({
     {"window.grip.unfocus"},
     parentRelativeAppearance,
@@ -570,89 +572,6 @@ TEST_F(Menus, ChoosingTheItemsEditsTheElement)
             EXPECT_STREQ(c.font, record(WindowLabelFocus)->font) << "case " << i << ": " << c.path;
         }
     }
-}
-
-namespace {
-
-/* The title paths of every item of a menu that sends a command, but for
- * the Clone submenu, whose items copy a look whatever the element shows. */
-void commandPaths(const Menu* menu, const std::string& prefix, std::vector<std::string>* paths)
-{
-    for (const std::unique_ptr<MenuItem>& item : menu->items) {
-        std::string path = prefix + item->title;
-        if (item->kind == MENU_ITEM_SUBMENU) {
-            if (item->title != "Clone...")
-                commandPaths(item->submenu, path + ">", paths);
-        } else if (item->kind != MENU_ITEM_NOP) {
-            paths->push_back(path);
-        }
-    }
-}
-
-} // namespace
-
-/* A menu offers only what the element would show: no item of any element's
- * menu, in any of these looks, is refused. Each item is chosen with the
- * record as the menu showed it. */
-TEST_F(Menus, NoItemAMenuOffersIsRefused)
-{
-    struct Look {
-        const char* name;
-        void (*give)(ElementStyle* e);
-    } looks[] = {
-        {"flat and solid", [](ElementStyle* e) {}},
-        {"a raised gradient with a border", [](ElementStyle* e) {
-             e->bevelStyle = BEVEL_RAISED;
-             e->texture = TEXTURE_DIAGONAL;
-             e->border = true;
-             e->borderWidth = 2;
-         }},
-        {"parent-relative with a border", [](ElementStyle* e) {
-             makeParentRelative(e);
-             e->border = true;
-         }},
-    };
-    const PreviewGeometry& g = geometry();
-    struct Place {
-        ElementId element;
-        POINT point;
-        bool alt;
-    } places[] = {
-        {WindowButtonFocus,   focusedButton(2),                        false},
-        {WindowButtonPressed, focusedButton(2),                        true},
-        {WindowButtonUnfocus, unfocusedButton(5),                      false},
-        {WindowLabelFocus,    label(PREVIEW_FOCUSED),                  false},
-        {WindowTitleFocus,    label(PREVIEW_FOCUSED),                  true},
-        {WindowLabelUnfocus,  label(PREVIEW_UNFOCUSED),                false},
-        {WindowTitleUnfocus,  label(PREVIEW_UNFOCUSED),                true},
-        {WindowGripFocus,     centerOf(g.gripRect[GRIP_FOCUSED_LEFT]), false},
-        {WindowGripUnfocus,   centerOf(g.gripRect[GRIP_UNFOCUSED_RIGHT]), false},
-        {WindowHandleFocus,   centerOf(g.handleRect[PREVIEW_FOCUSED]), false},
-        {WindowHandleUnfocus, centerOf(g.handleRect[PREVIEW_UNFOCUSED]), false},
-    };
-    for (const Look& look : looks)
-        for (const Place& place : places) {
-            std::string where = std::string(elementTable[place.element].keyPrefix) + ", " + look.name;
-            resetCase();
-            ElementStyle* element = record(place.element);
-            look.give(element);
-            rightClickWith(place.point, place.alt);
-            ASSERT_EQ(elementTable[place.element].keyPrefix, hostLastShownMenu()->title) << where;
-            const ElementStyle shown = *element;
-            std::vector<std::string> paths;
-            commandPaths(hostLastShownMenu(), "", &paths);
-            for (const std::string& path : paths) {
-                /* A chooser's item opens a dialog, whose answer is the command of
-                 * the colour or font item beside it, chosen here in its turn. */
-                if (path.find(">Choose ") != std::string::npos)
-                    continue;
-                *element = shown;
-                hostClearStatusTexts();
-                ASSERT_TRUE(hostChooseMenuItem(path.c_str(), NULL)) << where << ": " << path;
-                for (const std::string& said : hostStatusTexts())
-                    EXPECT_EQ(0, said.compare(0, 20, "Vantiglaze -> Font \"")) << where << ": " << path << " said " << said;
-            }
-        }
 }
 
 namespace {

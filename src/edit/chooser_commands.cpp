@@ -63,12 +63,6 @@ FollowUp applyChosenColor(int colorSlot, COLORREF color)
 
 /* ---- the font dialog ---- */
 
-bool isLabel(const ElementStyle* element)
-{
-    ElementId id = elementIdOf(element);
-    return id == WindowLabelFocus || id == WindowLabelUnfocus;
-}
-
 LOGFONTA labelLogFont(void)
 {
     const ElementStyle* label = elementStyle(WindowLabelFocus);

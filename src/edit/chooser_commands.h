@@ -29,9 +29,6 @@ void collectStyleColors(COLORREF colors[CUSTOM_COLOR_COUNT]);
  * "@Vantiglaze SetColorN #rrggbb" is. */
 FollowUp applyChosenColor(int colorSlot, COLORREF color);
 
-/* Either label: the elements with a font to choose. */
-bool isLabel(const ElementStyle* element);
-
 /* The font the dialog starts at. Both labels are drawn in the font the
  * focused label carries, whichever label it was asked for on: its face,
  * the pixel height the painter draws it at, and its weight. */

@@ -38,11 +38,6 @@ void stepTexture(ElementStyle* element, int hitArea)
     /* any other value (255 without parentRelative) stays as it is */
 }
 
-static bool isLabel(const ElementStyle* element)
-{
-    return element == elementStyle(WindowLabelFocus) || element == elementStyle(WindowLabelUnfocus);
-}
-
 void stepFontPreset(ElementStyle* element)
 {
     if (!isLabel(element))

@@ -40,6 +40,12 @@ ElementId elementIdOf(const ElementStyle* record)
     return ELEMENT_COUNT;
 }
 
+bool isLabel(const ElementStyle* record)
+{
+    ElementId id = elementIdOf(record);
+    return id == WindowLabelFocus || id == WindowLabelUnfocus;
+}
+
 /* The table is indexed by id, and ELEMENT_COUNT is its size. */
 ElementId elementIdNamed(const char* name)
 {

@@ -100,6 +100,10 @@ ElementStyle* elementStyle(ElementId id);
 /* Which element a record is; ELEMENT_COUNT for a pointer outside the set. */
 ElementId elementIdOf(const ElementStyle* record);
 
+/* window.label.focus or window.label.unfocus: the records whose text the
+ * label font draws. */
+bool isLabel(const ElementStyle* record);
+
 /* The one lookup of Clone's argument, for any table of rows with an idName
  * (elementTable, cloneSections): the index of the row whose idName is name,
  * compared without case; count when none is. */

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs the stand-in host, Blackbox.exe, with the arguments as given, the way
-# ./run does: installs what is missing, builds (nothing when up to date),
-# then runs the host of ARCH (default i686) under Wine on a virtual display
-# and a Wine server of its own, both stopped when it ends. Paths are the
-# caller's, relative or absolute: Wine takes Unix paths as they are. With
-# --live the window goes to the caller's display when there is one, and it
-# says which display it is on. The exit code is the host's (0 done, 1 the
-# run failed, 2 bad arguments or a script line that cannot be read).
+# ./run does: installs what is missing, builds (nothing when up to date; a
+# build of another run is waited for), then runs the host of ARCH (default
+# i686) under Wine on a virtual display, a Wine server and a Wine prefix of
+# its own, all stopped when it ends, is interrupted or is told to stop. So
+# any number of these run side by side, beside ./run and ./test. Paths are
+# the caller's, Unix or Windows ones, absolute or relative to the folder it
+# was started in (the host takes both). With --live the window goes to the
+# caller's display when there is one, and it says which display it is on.
+# The exit code is the host's (Blackbox.exe --help tells them).
 #   tools/blackbox.sh [--arch i686|x86_64] ARGUMENT...
 # For example, from the project's folder:
 #   tools/blackbox.sh --plugin build/i686/bin/vantiglaze.dll --style styles/dusk_classic.style \
@@ -17,7 +19,8 @@ arch=i686
 if [ "${1:-}" = "--arch" ]; then
   case "${2:-}" in
     i686|x86_64) arch=$2 ;;
-    *) echo "tools/blackbox.sh: --arch takes i686 or x86_64" >&2; exit 2 ;;
+    *) echo "tools/blackbox.sh: --arch takes i686 or x86_64 (tools/blackbox.sh --help for the host's options)" >&2
+       exit 2 ;;
   esac
   shift 2
 fi
@@ -27,10 +30,9 @@ for argument in "$@"; do
 done
 
 (cd "$top" && tools/install_deps.sh && tools/build.sh >/dev/null)
-wine_prefix="$top/build/wineprefix"
 . "$top/tools/wine_session.sh"
 start_wine_session
 [ -z "$live" ] || use_display_for_live
 status=0
-"$WINE" "$top/build/$arch/bin/Blackbox.exe" "$@" || status=$?
+run_in_session "$WINE" "$top/build/$arch/bin/Blackbox.exe" "$@" || status=$?
 exit $status

@@ -4,6 +4,8 @@
 # 32-bit build once more with every undefined operation the compiler can
 # check (signed overflow, shifts, bad indexes, ...) turned into a trap, so
 # that any test program that meets one stops with an illegal instruction.
+# Builds into one root wait for each other (a lock in the root), so that
+# runs started side by side never configure or link one tree at once.
 #   tools/build.sh [BUILD_ROOT [CONFIGURATION...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +13,12 @@ root=${1:-build}
 shift || true
 configurations=("$@")
 [ ${#configurations[@]} -gt 0 ] || configurations=(i686 x86_64)
+mkdir -p "$root"
+exec {lock}>"$root/build.lock"
+if ! flock -n "$lock"; then
+  echo "waiting for another build in $root ..." >&2
+  flock "$lock"
+fi
 jobs=$(nproc)
 for configuration in "${configurations[@]}"; do
   arch=${configuration%-ubsan}

@@ -17,6 +17,9 @@ trap 'rm -rf "$work"' EXIT
 for deb in "$work"/*.deb; do
   dpkg-deb -x "$deb" "$work/unpacked"
 done
-mkdir -p "$folder"
-cp "$work"/unpacked/usr/share/blackbox/styles/* "$folder"/
+# Whole or not at all: a run beside this one never finds half of the styles.
+mkdir -p "$work/styles"
+cp "$work"/unpacked/usr/share/blackbox/styles/* "$work/styles"/
+rmdir "$folder" 2>/dev/null || true
+mv -T "$work/styles" "$folder" 2>/dev/null || [ -n "$(ls -A "$folder" 2>/dev/null)" ]
 echo "$folder"

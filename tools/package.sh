@@ -8,9 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(realpath "$1")
 out=$(realpath -m "$2")
-work="$root/package-work"
-rm -rf "$work"
-mkdir -p "$out" "$work"
+# A folder of its own, so that two packagings (./package beside ./test)
+# never share one; the zip goes into OUT_FOLDER in one move.
+work=$(mktemp -d "$root/package-work.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
 # The 32-bit tree whole (its plugin, the readme and the styles), the
 # 64-bit tree's plugin alone; then CPack's ZIP generator over the lot, the
 # zip named after the 32-bit tree's version.
@@ -19,8 +21,7 @@ mkdir -p "$out" "$work"
   cmake --install "$root/x86_64" --prefix "$work/staging" --component plugin
   cpack --config "$root/i686/CPackConfig.cmake" -B "$work" \
         -D CPACK_INSTALL_CMAKE_PROJECTS= -D "CPACK_INSTALLED_DIRECTORIES=$work/staging;/"
-} >"$root/package.log" 2>&1 || { cat "$root/package.log" >&2; exit 1; }
+} >"$work/package.log" 2>&1 || { cat "$work/package.log" >&2; exit 1; }
 zip=$(ls "$work"/vantiglaze-*.zip)
 mv -f "$zip" "$out/"
-rm -rf "$work"
 echo "$out/$(basename "$zip")"

@@ -11,16 +11,21 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "host_color.h"
+
 enum {
     MSG_WINDOW_UP = WM_APP + 11, /* wParam: a watched window just activated; lParam: its HostWindowUp */
     TEXT_CONTROL_ID = 0xFFFF,    /* a message box's text */
     FILE_NAME_COMBO_ID = 0x47C,  /* cmb13: the Explorer dialog's file name field */
-    FILE_NAME_EDIT_ID = 0x480    /* edt1: the older dialog's */
+    FILE_NAME_EDIT_ID = 0x480,   /* edt1: the older dialog's */
+    TYPED_DIALOG_TIMER = 1,      /* looks whether the file dialog typed into is still open */
+    TYPED_DIALOG_LOOK_MS = 200
 };
 
 static const char DIALOG_CLASS[] = "#32770";
 static const char WATCHER_CLASS[] = "StandInHostActivationWatcher";
 static const char ANSWERED_MARK[] = "StandInHostAnswered"; /* window property of a dialog answered */
+static const char REFUSED_MARK[] = "StandInHostRefused";   /* of a file dialog that did not take its path */
 
 struct ActivationWatch {
     std::string className;
@@ -32,6 +37,8 @@ static HHOOK hook;      /* this thread's CBT hook, while anything is watched */
 static HWND noteWindow; /* receives MSG_WINDOW_UP */
 static HostAnswerPlan plan;
 static std::vector<HostAnsweredBox> answered;
+static HWND typedDialog;           /* the file dialog the plan's path was typed into, while it is open */
+static std::string typedComplaint; /* the text of a box it showed since, saying why it did not take it */
 
 struct ButtonWord {
     int id;
@@ -72,14 +79,18 @@ static bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+/* The forms the plugin's colour commands take: six hex digits on their
+ * own, then whatever the host's colour reader reads. */
 bool hostReadColorAnswer(const char* text, COLORREF* color)
 {
-    if (text == NULL || text[0] != '#' || strlen(text) != 7)
+    if (text == NULL)
         return false;
-    for (int i = 1; i < 7; i++)
-        if (!isHexDigit(text[i]))
-            return false;
-    unsigned long rgb = strtoul(text + 1, NULL, 16);
+    bool bareHex = strlen(text) == 6;
+    for (int i = 0; bareHex && i < 6; i++)
+        bareHex = isHexDigit(text[i]);
+    if (!bareHex)
+        return hostParseColorText(text, color);
+    unsigned long rgb = strtoul(text, NULL, 16);
     *color = RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
     return true;
 }
@@ -274,16 +285,60 @@ static void answerMessageBox(HWND dialog, const HostAnsweredBox& box)
     giveAnswer(dialog, box, id, buttonWord(id), plan.boxButtonByDefault);
 }
 
+/* Why the dialog typed into did not take the path: what its box said, or
+ * that it stayed open (as it does for a folder, which it opens instead). */
+static std::string typedRefusal(void)
+{
+    if (!typedComplaint.empty())
+        return typedComplaint;
+    DWORD attributes = GetFileAttributesA(plan.path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return "it is a folder, which the dialog opened instead";
+    return "the dialog stayed open";
+}
+
+/* The dialog did not take the path typed into it: it is cancelled, once,
+ * and the answer is recorded as a refusal. */
+static void refuseTypedDialog(HWND dialog, HostAnsweredBox box)
+{
+    if (GetPropA(dialog, REFUSED_MARK))
+        return;
+    SetPropA(dialog, REFUSED_MARK, (HANDLE)1);
+    box.refused = true;
+    box.text = typedRefusal();
+    giveAnswerWithNote(dialog, box, IDCANCEL, "cancel", " (it did not take " + plan.path + ": " + box.text + ")");
+}
+
+/* A while after OK: a dialog that took the path is gone; one still open,
+ * with no box of its own up, did not take it. */
+static void lookAtTypedDialog(void)
+{
+    if (typedDialog == NULL || !IsWindow(typedDialog)) {
+        KillTimer(noteWindow, TYPED_DIALOG_TIMER);
+        typedDialog = NULL;
+        return;
+    }
+    if (IsWindowEnabled(typedDialog))
+        refuseTypedDialog(typedDialog, readDialog(typedDialog));
+}
+
 static void answerFileDialog(HWND dialog, const HostAnsweredBox& box)
 {
     if (plan.fileDialog == HOST_LEAVE_FILE_DIALOG)
         return;
     bool seenBefore = GetPropA(dialog, ANSWERED_MARK) != NULL;
+    if (seenBefore && dialog == typedDialog) {
+        refuseTypedDialog(dialog, box); /* up again after a box of its own */
+        return;
+    }
     if (plan.fileDialog == HOST_CANCEL_FILE_DIALOG || seenBefore) {
         giveAnswer(dialog, box, IDCANCEL, "cancel", plan.fileDialogByDefault && !seenBefore);
         return;
     }
     SetWindowTextA(fileNameField(dialog), plan.path.c_str());
+    typedDialog = dialog;
+    typedComplaint.clear();
+    SetTimer(noteWindow, TYPED_DIALOG_TIMER, TYPED_DIALOG_LOOK_MS, NULL);
     giveAnswer(dialog, box, IDOK, plan.path, plan.fileDialogByDefault);
 }
 
@@ -385,6 +440,8 @@ static void answerDialog(HWND dialog)
     }
     if (GetPropA(dialog, ANSWERED_MARK))
         return;
+    if (box.messageBox && typedDialog != NULL && box.owner == typedDialog)
+        typedComplaint = oneLine(box.text);
     if (box.messageBox)
         answerMessageBox(dialog, box);
     else if (box.colorDialog)
@@ -408,6 +465,10 @@ static const ActivationWatch* watchOf(HostWindowUp up)
 
 static LRESULT CALLBACK noteWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_TIMER && wParam == TYPED_DIALOG_TIMER) {
+        lookAtTypedDialog();
+        return 0;
+    }
     if (message != MSG_WINDOW_UP)
         return DefWindowProcA(window, message, wParam, lParam);
     HostWindowUp up = (HostWindowUp)lParam;
@@ -464,6 +525,8 @@ void hostStartAnswering(const HostAnswerPlan& newPlan)
 {
     plan = newPlan;
     answered.clear();
+    typedDialog = NULL;
+    typedComplaint.clear();
     hostWatchActivations(DIALOG_CLASS, answerDialog);
 }
 

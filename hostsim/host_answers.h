@@ -12,8 +12,11 @@
  *     else OK. A box with OK only is thus always closed with OK;
  *   - the open-file dialog (a dialog with the file name field, cmb13 or edt1)
  *     gets the plan's path typed into its file name field and OK pressed, or
- *     is cancelled. When it comes up again after that (the dialog refused the
- *     path and said why in a box of its own), it is cancelled;
+ *     is cancelled. When it does not take the path typed (it comes up again
+ *     after saying why in a box of its own, or stays open, as it does for a
+ *     folder, which it opens instead of taking), it is cancelled, and the
+ *     answer is recorded as a refusal (HostAnsweredBox::refused) with the
+ *     reason: what its box said, or that it stayed open;
  *   - the colour dialog (ChooseColorA: the fields COLOR_RED, COLOR_GREEN and
  *     COLOR_BLUE) gets the plan's red, green and blue typed into those
  *     fields as decimal numbers and OK pressed, or is cancelled;
@@ -36,8 +39,9 @@
  *   "dialog: CAPTION -> FACE/SIZE"   the font given to the font dialog, with
  *                                    "/Bold" after it when it was bold
  *   "dialog: CAPTION -> cancel"
- * followed by the plan's note when that answer was not asked for. Line
- * breaks of the text are shown as "\n".
+ * followed by the plan's note when that answer was not asked for, or by
+ * " (it did not take PATH: WHY)" for a refusal. Line breaks of the text are
+ * shown as "\n".
  */
 #ifndef HOSTSIM_HOST_ANSWERS_H
 #define HOSTSIM_HOST_ANSWERS_H
@@ -86,11 +90,12 @@ struct HostAnswerPlan {
 /* What an answered dialog showed and what it was given. */
 struct HostAnsweredBox {
     std::string caption;
-    std::string text;    /* a message box's text; "" for other dialogs */
+    std::string text;    /* a message box's text; why a refused file dialog did not take its path; "" else */
     bool messageBox;     /* a message box (it has the text control) */
     bool fileDialog;     /* the open-file dialog */
     bool colorDialog;    /* the colour dialog */
     bool fontDialog;     /* the font dialog */
+    bool refused;        /* a file dialog that did not take the path typed; text says why */
     bool fullOpen;       /* a colour dialog showing its fields for custom colours */
     HWND owner;          /* the window it belongs to, NULL for none */
     std::string shown;   /* what a colour or font dialog showed when it came up, as its
@@ -116,9 +121,10 @@ const std::vector<HostAnsweredBox>& hostAnsweredBoxes(void);
 int hostAnswerButton(const char* word);
 
 /* The answers to the colour and font dialogs as they are written (on the
- * command line): "#rrggbb" in either case, and "FACE/SIZE" or
- * "FACE/SIZE/Bold" with a face that is not empty and a size of 1 to 999.
- * False for anything else. */
+ * command line): a colour in any form the plugin's colour commands take
+ * ("#rrggbb", "rrggbb", "0xrrggbb", "#rgb" in either case, a colour name,
+ * "rgb:r/g/b": host_color.h), and "FACE/SIZE" or "FACE/SIZE/Bold" with a
+ * face that is not empty and a size of 1 to 999. False for anything else. */
 bool hostReadColorAnswer(const char* text, COLORREF* color);
 bool hostReadFontAnswer(const char* text, HostFontAnswer* font);
 

@@ -20,8 +20,9 @@
  *
  * and beside them, needing none of the files above: host_config (over
  * host_color), host_gradient, host_text, host_screenshot, host_replay (real
- * mouse and key input for a window) and host_answers (answers to modal
- * boxes). The core is the one place that knows every file below it:
+ * mouse and key input for a window), host_answers (answers to modal boxes,
+ * over host_color) and host_paths (command-line paths made whole Windows
+ * paths and checked). The core is the one place that knows every file below it:
  * hostReset resets them all.
  *
  * The core window understands what a plugin sends it:

@@ -6,20 +6,35 @@
  *   Blackbox.exe --plugin DLL [--style FILE] [--config-folder DIR]
  *                [--command TEXT]... [--script FILE] [--screenshot PNG]
  *                [--answer yes|no|cancel|ok] [--save-as PATH]
- *                [--choose-color #rrggbb] [--choose-font FACE/SIZE[/Bold]] [--live]
+ *                [--choose-color COLOUR] [--choose-font FACE/SIZE[/Bold]] [--live]
  *                [--gallery DIR [--gallery-sheet PNG]]
  *   Blackbox.exe --plugin DLL --check STYLE
+ *   Blackbox.exe --help
  *
  * Start reading at main(). Status texts the plugin sends go to stdout as
  * "status: TEXT", and so do the answered boxes ("box: ...", "dialog: ...",
  * host_answers.h) and the gallery's progress lines (host_gallery.h);
- * everything else the host has to say goes to stderr.
- * Exit codes: 0 done, 1 the run failed (plugin, a file, a script line that
- * failed, a point outside the window among them, the screenshot or the
- * gallery), 2 bad arguments or a script line that cannot be read. With
- * --check only the findings go to stdout ("STYLE:LINE: what", as compilers
- * print them, so that editors can jump to them), and the exit code is 0 for
- * none, 1 for any, 2 when STYLE cannot be read.
+ * everything else the host has to say goes to stderr: a command-line error
+ * as one line naming the option and what it takes, a script line that
+ * cannot be read or carried out as "SCRIPT:LINE: what", as compilers print
+ * theirs.
+ *
+ * Every path given (host_paths.h: Unix or Windows, absolute or relative to
+ * the folder the host was started in) is made a whole Windows path and
+ * checked against what it is for before the plugin is loaded.
+ *
+ * Exit codes (USAGE tells the same):
+ *   0 done;
+ *   1 the run failed: the plugin did not load or start, a script line
+ *     could not be carried out (and no line after it ran), a picture or the
+ *     gallery could not be written;
+ *   2 what was given cannot be taken: an option, a path (a missing style
+ *     file, script, folder, or a folder for a picture's or a Save as file's
+ *     path), a script line that cannot be read; or the Save as dialog did
+ *     not take the --save-as path (the run ends there).
+ * With --check only the findings go to stdout ("STYLE:LINE: what", as
+ * compilers print them, so that editors can jump to them), and the exit code
+ * is 0 for none, 1 for any, 2 when STYLE cannot be read.
  */
 #include <windows.h>
 
@@ -33,13 +48,14 @@
 #include "host_config.h"
 #include "host_core.h"
 #include "host_gallery.h"
+#include "host_paths.h"
 #include "host_screenshot.h"
 #include "host_script.h"
 
 typedef int(__cdecl* BeginPluginFunction)(HINSTANCE);
 typedef void(__cdecl* EndPluginFunction)(HINSTANCE);
 
-enum { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
+enum { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_NOT_TAKEN = 2 };
 
 struct HostOptions {
     std::string plugin;                /* --plugin: the DLL to load */
@@ -56,15 +72,21 @@ struct HostOptions {
     std::string gallery;               /* --gallery: a folder of styles for a contact sheet */
     std::string gallerySheet;          /* --gallery-sheet: where the sheet goes */
     std::string check;                 /* --check: a style whose window keys the plugin checks */
+    bool help;                         /* --help: the usage, and nothing else */
+    std::string scriptGiven;           /* --script and --check as given, for the lines that name them */
+    std::string checkGiven;
 };
 
 static const char USAGE[] =
     "usage: Blackbox.exe --plugin DLL [--style FILE] [--config-folder DIR]\n"
     "                    [--command TEXT]... [--script FILE] [--screenshot PNG]\n"
     "                    [--answer yes|no|cancel|ok] [--save-as PATH]\n"
-    "                    [--choose-color #rrggbb] [--choose-font FACE/SIZE[/Bold]] [--live]\n"
+    "                    [--choose-color COLOUR] [--choose-font FACE/SIZE[/Bold]] [--live]\n"
     "                    [--gallery DIR [--gallery-sheet PNG]]\n"
     "       Blackbox.exe --plugin DLL --check STYLE\n"
+    "       Blackbox.exe --help\n"
+    "  Paths may be Unix or Windows paths, absolute or relative to the current\n"
+    "  folder; each is checked before the plugin starts.\n"
     "  --plugin DLL      the plugin to load and start\n"
     "  --style FILE      the current style file (stylePath)\n"
     "  --config-folder DIR  where the host finds configuration files that are not in\n"
@@ -78,11 +100,14 @@ static const char USAGE[] =
     "                      drag X1 Y1 X2 Y2    left button pressed, moved, released\n"
     "                      wheel X Y N         N notches (1 to 100; negative: towards\n"
     "                                          the user)\n"
-    "                      key TEXT            types TEXT to the plugin's window\n"
-    "                      key MOD+KEY         a chord (ctrl+z): KEY a character,\n"
-    "                                          F1 to F12, space, enter, tab, escape,\n"
-    "                                          backspace, delete, insert, home, end,\n"
-    "                                          pageup, pagedown, left, right, up, down\n"
+    "                      key \"TEXT\"          types the characters of TEXT\n"
+    "                      key C               types the one character C\n"
+    "                      key NAME            presses a named key: f1 to f12,\n"
+    "                                          space, enter, tab, escape, backspace,\n"
+    "                                          delete, insert, home, end, pageup,\n"
+    "                                          pagedown, left, right, up, down\n"
+    "                      key MOD+KEY         a chord (ctrl+z, ctrl+shift+f1): KEY a\n"
+    "                                          character or a named key\n"
     "                      choose PATH [VALUE] chooses an item of the menu shown last\n"
     "                                          (titles from the root down joined by\n"
     "                                          '>'), with VALUE for a number or text\n"
@@ -97,25 +122,32 @@ static const char USAGE[] =
     "                    display; two clicks at one spot are two single clicks (the\n"
     "                    host waits out the double-click time), dblclick is one\n"
     "                    double click. A line that cannot be read stops the host\n"
-    "                    before the start (exit 2); the first line that fails, a\n"
-    "                    point outside the window among them, ends the run (exit 1);\n"
-    "                    both name the line\n"
+    "                    before the start (exit 2); the first line that cannot be\n"
+    "                    carried out, a point outside the window among them, ends\n"
+    "                    the run (exit 1), and no line after it runs; both are\n"
+    "                    named as SCRIPT:LINE: what\n"
     "  --screenshot PNG  saves the plugin's window as a PNG after the script\n"
     "  --answer WORD     answers every message box the plugin opens: yes, no,\n"
     "                    cancel or ok (a box with OK only gets OK); each box is\n"
     "                    printed as \"box: CAPTION: TEXT -> ANSWER\". Without it, a\n"
     "                    run without --live answers no (or OK) and says so\n"
-    "  --save-as PATH    answers the open-file dialog by typing PATH and pressing\n"
-    "                    OK; without it, a run without --live cancels the dialog\n"
-    "  --choose-color #rrggbb  answers every colour dialog by typing the red, green\n"
-    "                    and blue values into its fields and pressing OK\n"
+    "  --save-as PATH    answers the open-file dialog by typing PATH, made whole,\n"
+    "                    and pressing OK; without it, a run without --live cancels\n"
+    "                    the dialog. PATH must lie in a folder that is there and\n"
+    "                    not be a folder itself; when the dialog does not take it,\n"
+    "                    the run ends there (exit 2)\n"
+    "  --choose-color COLOUR  answers every colour dialog by typing the red, green\n"
+    "                    and blue values of COLOUR into its fields and pressing OK:\n"
+    "                    #rrggbb, rrggbb, 0xrrggbb, #rgb, a colour name (\"Dark\n"
+    "                    Slate Gray\") or rgb:rr/gg/bb\n"
     "  --choose-font FACE/SIZE[/Bold]  answers every font dialog: FACE typed into\n"
     "                    its face field, Bold or Regular picked, SIZE (points, 1 to\n"
     "                    999) typed into its size field, then OK. Without these two,\n"
     "                    a run without --live cancels the dialogs; a dialog that\n"
     "                    does not take the answer (a face it does not list) is\n"
     "                    cancelled, and each answer is printed (\"dialog: Color ->\n"
-    "                    #rrggbb\", \"dialog: Font -> FACE/SIZE/Bold\")\n"
+    "                    #rrggbb\", \"dialog: Font -> FACE/SIZE/Bold\"). An answer\n"
+    "                    that no box or dialog took is named at the end\n"
     "  --live            then keeps running, with real menus, until Ctrl+C or until\n"
     "                    the plugin's window is gone; boxes and dialogs not answered\n"
     "                    by --answer, --save-as, --choose-color or --choose-font are\n"
@@ -128,34 +160,66 @@ static const char USAGE[] =
     "                    keys (@Vantiglaze CheckStyle) and prints each finding as\n"
     "                    STYLE:LINE: what; exit code 0 for none, 1 for any, 2 when\n"
     "                    STYLE cannot be read\n"
-    "exit codes: 0 done, 1 the run failed (a script line among them), 2 bad\n"
-    "            arguments or a script line that cannot be read\n";
+    "  --help            this text\n"
+    "exit codes: 0 done; 1 the run failed (the plugin, a script line that could\n"
+    "            not be carried out, a picture); 2 what was given cannot be taken\n"
+    "            (an option, a path, a script line that cannot be read, a --save-as\n"
+    "            path the dialog did not take)\n";
+
+static const char SEE_HELP[] = " (see Blackbox.exe --help)";
 
 /* --- arguments --- */
 
+static bool isAnswerWord(const std::string& value)
+{
+    return hostAnswerButton(value.c_str()) != 0;
+}
+
+static bool isColorAnswer(const std::string& value)
+{
+    COLORREF ignored;
+    return hostReadColorAnswer(value.c_str(), &ignored);
+}
+
+static bool isFontAnswer(const std::string& value)
+{
+    HostFontAnswer ignored;
+    return hostReadFontAnswer(value.c_str(), &ignored);
+}
+
 struct FlagRow {
     const char* name;
-    std::string HostOptions::*text;             /* a flag with one value, given once */
+    const char* takes;                           /* what its value is, as the messages say it */
+    std::string HostOptions::*text;              /* a flag with one value, given once */
     std::vector<std::string> HostOptions::*list; /* a flag with one value, repeatable */
     bool HostOptions::*switchFlag;               /* a flag without a value */
+    bool (*valid)(const std::string& value);     /* a value of a form of its own, or NULL */
+    bool isPath;                                 /* a path, made whole and checked as use says */
+    HostPathUse use;
 };
 
 static const FlagRow flags[] = {
-    /* name             text                          list                    switch */
-    {"--plugin",        &HostOptions::plugin,         NULL,                   NULL},
-    {"--style",         &HostOptions::style,          NULL,                   NULL},
-    {"--config-folder", &HostOptions::configFolder,   NULL,                   NULL},
-    {"--command",       NULL,                         &HostOptions::commands, NULL},
-    {"--script",        &HostOptions::script,         NULL,                   NULL},
-    {"--screenshot",    &HostOptions::screenshot,     NULL,                   NULL},
-    {"--answer",        &HostOptions::answer,         NULL,                   NULL},
-    {"--save-as",       &HostOptions::saveAs,         NULL,                   NULL},
-    {"--choose-color",  &HostOptions::chooseColor,    NULL,                   NULL},
-    {"--choose-font",   &HostOptions::chooseFont,     NULL,                   NULL},
-    {"--live",          NULL,                         NULL,                   &HostOptions::live},
-    {"--gallery",       &HostOptions::gallery,        NULL,                   NULL},
-    {"--gallery-sheet", &HostOptions::gallerySheet,   NULL,                   NULL},
-    {"--check",         &HostOptions::check,          NULL,                   NULL},
+    {"--plugin", "the plugin's DLL", &HostOptions::plugin, NULL, NULL, NULL, true, HOST_PATH_FILE},
+    {"--style", "a style file", &HostOptions::style, NULL, NULL, NULL, true, HOST_PATH_FILE},
+    {"--config-folder", "a folder", &HostOptions::configFolder, NULL, NULL, NULL, true, HOST_PATH_FOLDER},
+    {"--command", "a broadcast text (@Vantiglaze ...)", NULL, &HostOptions::commands, NULL, NULL, false,
+     HOST_PATH_FILE},
+    {"--script", "a script file", &HostOptions::script, NULL, NULL, NULL, true, HOST_PATH_FILE},
+    {"--screenshot", "the PNG file to write", &HostOptions::screenshot, NULL, NULL, NULL, true,
+     HOST_PATH_NEW_FILE},
+    {"--answer", "yes, no, cancel or ok", &HostOptions::answer, NULL, NULL, isAnswerWord, false, HOST_PATH_FILE},
+    {"--save-as", "the path of the file to type into the Save as dialog", &HostOptions::saveAs, NULL, NULL, NULL,
+     true, HOST_PATH_NEW_FILE},
+    {"--choose-color", "a colour: #rrggbb, rrggbb, 0xrrggbb, #rgb, a colour name or rgb:rr/gg/bb",
+     &HostOptions::chooseColor, NULL, NULL, isColorAnswer, false, HOST_PATH_FILE},
+    {"--choose-font", "FACE/SIZE or FACE/SIZE/Bold (SIZE 1 to 999)", &HostOptions::chooseFont, NULL, NULL,
+     isFontAnswer, false, HOST_PATH_FILE},
+    {"--live", "no value", NULL, NULL, &HostOptions::live, NULL, false, HOST_PATH_FILE},
+    {"--gallery", "a folder of styles", &HostOptions::gallery, NULL, NULL, NULL, true, HOST_PATH_FILE_OR_FOLDER},
+    {"--gallery-sheet", "the PNG file to write", &HostOptions::gallerySheet, NULL, NULL, NULL, true,
+     HOST_PATH_NEW_FILE},
+    {"--check", "a style file to check", &HostOptions::check, NULL, NULL, NULL, true, HOST_PATH_FILE_OR_FOLDER},
+    {"--help", "no value", NULL, NULL, &HostOptions::help, NULL, false, HOST_PATH_FILE},
 };
 
 static const FlagRow* findFlag(const char* name)
@@ -173,7 +237,7 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
     for (int i = 1; i < argc; i++) {
         const FlagRow* flag = findFlag(argv[i]);
         if (flag == NULL) {
-            *problem = std::string("unknown argument ") + argv[i];
+            *problem = std::string("\"") + argv[i] + "\" is no option";
             return false;
         }
         if (flag->switchFlag) {
@@ -181,65 +245,52 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
             continue;
         }
         if (i + 1 >= argc || argv[i + 1][0] == '\0' || findFlag(argv[i + 1])) {
-            *problem = std::string(argv[i]) + " needs a value";
+            *problem = std::string(flag->name) + " takes " + flag->takes;
             return false;
         }
-        const char* value = argv[++i];
+        std::string value = argv[++i];
+        if (flag->valid && !flag->valid(value)) {
+            *problem = std::string(flag->name) + " takes " + flag->takes + ", not \"" + value + "\"";
+            return false;
+        }
         if (flag->list) {
             (options->*flag->list).push_back(value);
         } else if (!(options->*flag->text).empty()) {
-            *problem = std::string(argv[i - 1]) + " given twice";
+            *problem = std::string(flag->name) + " is given twice; it takes one value, " + flag->takes;
             return false;
         } else {
             options->*flag->text = value;
         }
     }
+    if (options->help)
+        return true;
     if (options->plugin.empty()) {
-        *problem = "no --plugin given";
+        *problem = "--plugin is needed: it takes the plugin's DLL";
         return false;
     }
     if (!options->check.empty() && !options->style.empty()) {
-        *problem = "--check names the style itself: no --style with it";
-        return false;
-    }
-    if (!options->answer.empty() && hostAnswerButton(options->answer.c_str()) == 0) {
-        *problem = "--answer takes yes, no, cancel or ok, not " + options->answer;
-        return false;
-    }
-    COLORREF color;
-    if (!options->chooseColor.empty() && !hostReadColorAnswer(options->chooseColor.c_str(), &color)) {
-        *problem = "--choose-color takes #rrggbb, not " + options->chooseColor;
-        return false;
-    }
-    HostFontAnswer font;
-    if (!options->chooseFont.empty() && !hostReadFontAnswer(options->chooseFont.c_str(), &font)) {
-        *problem = "--choose-font takes FACE/SIZE or FACE/SIZE/Bold (SIZE 1 to 999), not " + options->chooseFont;
+        *problem = "--check takes the style itself: no --style with it";
         return false;
     }
     return true;
 }
 
-static std::string fullPath(const std::string& path)
+/* Every path given made whole and checked for what it is for; false with
+ * the reason, naming the option and the path as given, in problem. */
+static bool takePaths(HostOptions* options, std::string* problem)
 {
-    char full[MAX_PATH];
-    DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, NULL);
-    return (length > 0 && length < sizeof full) ? std::string(full) : path;
-}
-
-/* The files given must be there before anything starts; false with the
- * reason in problem. */
-static bool checkFiles(const HostOptions& options, std::string* problem)
-{
-    DWORD style = options.style.empty() ? 0 : GetFileAttributesA(options.style.c_str());
-    if (style == INVALID_FILE_ATTRIBUTES || (style & FILE_ATTRIBUTE_DIRECTORY)) {
-        *problem = "no style file " + options.style;
-        return false;
-    }
-    DWORD folder = options.configFolder.empty() ? FILE_ATTRIBUTE_DIRECTORY
-                                                : GetFileAttributesA(options.configFolder.c_str());
-    if (folder == INVALID_FILE_ATTRIBUTES || !(folder & FILE_ATTRIBUTE_DIRECTORY)) {
-        *problem = "no configuration folder " + options.configFolder;
-        return false;
+    options->scriptGiven = options->script;
+    options->checkGiven = options->check;
+    for (const FlagRow& flag : flags) {
+        if (!flag.isPath || (options->*flag.text).empty())
+            continue;
+        std::string& value = options->*flag.text;
+        std::string whole, why;
+        if (!hostUsablePath(value.c_str(), flag.use, &whole, &why)) {
+            *problem = std::string(flag.name) + " " + value + ": " + why;
+            return false;
+        }
+        value = whole;
     }
     return true;
 }
@@ -271,7 +322,7 @@ static HostAnswerPlan answerPlan(const HostOptions& options)
         plan.boxButtonByDefault = true;
     }
     if (!options.saveAs.empty()) {
-        plan.fileDialog = HOST_TYPE_FILE_PATH;
+        plan.fileDialog = HOST_TYPE_FILE_PATH; /* the whole path: a dialog reads a relative one from its own folder */
         plan.path = options.saveAs;
     } else {
         plan.fileDialog = options.live ? HOST_LEAVE_FILE_DIALOG : HOST_CANCEL_FILE_DIALOG;
@@ -323,7 +374,7 @@ static int reportCheck(const std::string& style)
     if (text.compare(0, 17, "No problems found") == 0)
         return EXIT_DONE;
     fprintf(stderr, "Blackbox.exe: %s\n", text.c_str());
-    return EXIT_USAGE;
+    return EXIT_NOT_TAKEN;
 }
 
 /* --- the live session --- */
@@ -359,6 +410,22 @@ static void runLiveSession(void)
 
 /* --- the run --- */
 
+/* A Save as dialog that did not take the --save-as path, answered since
+ * the record held first entries; NULL when none did. */
+static const HostAnsweredBox* refusedSince(size_t first)
+{
+    const std::vector<HostAnsweredBox>& boxes = hostAnsweredBoxes();
+    for (size_t i = first; i < boxes.size(); i++)
+        if (boxes[i].refused)
+            return &boxes[i];
+    return NULL;
+}
+
+static std::string refusalText(const HostOptions& options, const HostAnsweredBox& refusal)
+{
+    return "the Save as dialog did not take --save-as " + options.saveAs + ": " + refusal.text;
+}
+
 static int saveScreenshot(const std::string& path)
 {
     HWND window = hostFirstRegisteredWindow();
@@ -373,22 +440,39 @@ static int saveScreenshot(const std::string& path)
     return EXIT_DONE;
 }
 
-static void sendCommands(const std::vector<std::string>& commands)
+/* The broadcasts in order; one that opened a Save as dialog that did not
+ * take the path given ends them there. */
+static int sendCommands(const HostOptions& options)
 {
-    for (const std::string& command : commands) {
+    for (const std::string& command : options.commands) {
+        size_t answered = hostAnsweredBoxes().size();
         hostBroadcast(command.c_str());
         hostPumpMessages();
+        if (const HostAnsweredBox* refusal = refusedSince(answered)) {
+            fprintf(stderr, "Blackbox.exe: --command %s: %s\n", command.c_str(), refusalText(options, *refusal).c_str());
+            return EXIT_NOT_TAKEN;
+        }
     }
+    return EXIT_DONE;
 }
 
 /* Runs the script's lines in order against the plugin's window as it is
- * when each line comes; the first line that fails ends the script. */
-static int runScript(const std::string& path, const std::vector<ScriptStep>& steps)
+ * when each line comes; the first line that cannot be carried out ends the
+ * script, and so does a Save as dialog that did not take the path given. */
+static int runScript(const HostOptions& options, const std::vector<ScriptStep>& steps)
 {
     for (const ScriptStep& step : steps) {
         std::string problem;
-        if (!hostRunScriptLine(hostFirstRegisteredWindow(), step.line, &problem)) {
-            fprintf(stderr, "Blackbox.exe: %s line %d: %s\n", path.c_str(), step.lineNumber, problem.c_str());
+        size_t answered = hostAnsweredBoxes().size();
+        bool done = hostRunScriptLine(hostFirstRegisteredWindow(), step.line, &problem);
+        const HostAnsweredBox* refusal = refusedSince(answered);
+        if (refusal) {
+            fprintf(stderr, "%s:%d: %s\n", options.scriptGiven.c_str(), step.lineNumber,
+                    refusalText(options, *refusal).c_str());
+            return EXIT_NOT_TAKEN;
+        }
+        if (!done) {
+            fprintf(stderr, "%s:%d: %s\n", options.scriptGiven.c_str(), step.lineNumber, problem.c_str());
             return EXIT_FAILED;
         }
     }
@@ -410,8 +494,9 @@ static int runPlugin(HMODULE module, const HostOptions& options, const std::vect
         fprintf(stderr, "Blackbox.exe: beginPlugin of %s returned %d\n", options.plugin.c_str(), started);
         return EXIT_FAILED;
     }
-    sendCommands(options.commands);
-    int status = runScript(options.script, script);
+    int status = sendCommands(options);
+    if (status == EXIT_DONE)
+        status = runScript(options, script);
     if (status == EXIT_DONE && !options.screenshot.empty())
         status = saveScreenshot(options.screenshot);
     if (status == EXIT_DONE && !options.gallery.empty())
@@ -423,32 +508,90 @@ static int runPlugin(HMODULE module, const HostOptions& options, const std::vect
     return status;
 }
 
+/* An answer asked for on the command line that nothing took is named: the
+ * run may have gone otherwise than its author thought. */
+struct AnswerUse {
+    const char* flag;
+    std::string HostOptions::*value;
+    bool (*took)(const HostAnsweredBox& box);
+    const char* unused;
+};
+
+static bool tookBoxAnswer(const HostAnsweredBox& box)
+{
+    return box.messageBox && (box.hasYesNo || box.hasCancel);
+}
+
+static bool tookPath(const HostAnsweredBox& box)
+{
+    return box.fileDialog && box.answer != "cancel";
+}
+
+static bool tookColor(const HostAnsweredBox& box)
+{
+    return box.colorDialog;
+}
+
+static bool tookFont(const HostAnsweredBox& box)
+{
+    return box.fontDialog;
+}
+
+static const AnswerUse answerUses[] = {
+    {"--answer", &HostOptions::answer, tookBoxAnswer, "no box asked a question"},
+    {"--save-as", &HostOptions::saveAs, tookPath, "no Save as dialog took it"},
+    {"--choose-color", &HostOptions::chooseColor, tookColor, "no colour dialog came up"},
+    {"--choose-font", &HostOptions::chooseFont, tookFont, "no font dialog came up"},
+};
+
+static void noteUnusedAnswers(const HostOptions& options)
+{
+    const std::vector<HostAnsweredBox>& boxes = hostAnsweredBoxes();
+    for (const AnswerUse& use : answerUses) {
+        const std::string& value = options.*use.value;
+        if (value.empty())
+            continue;
+        bool taken = false;
+        for (const HostAnsweredBox& box : boxes)
+            taken = taken || use.took(box);
+        if (!taken)
+            fprintf(stderr, "Blackbox.exe: %s %s was not used: %s\n", use.flag, value.c_str(), use.unused);
+    }
+}
+
 /* Everything given is checked before the plugin is loaded. */
 static int readOptions(int argc, char** argv, HostOptions* options, std::vector<ScriptStep>* script)
 {
     std::string problem;
+    if (argc <= 1) {
+        fputs(USAGE, stderr);
+        return EXIT_NOT_TAKEN;
+    }
     if (!parseArguments(argc, argv, options, &problem)) {
-        fprintf(stderr, "Blackbox.exe: %s\n%s", problem.c_str(), USAGE);
-        return EXIT_USAGE;
+        fprintf(stderr, "Blackbox.exe: %s%s\n", problem.c_str(), SEE_HELP);
+        return EXIT_NOT_TAKEN;
+    }
+    if (options->help)
+        return EXIT_DONE;
+    if (!takePaths(options, &problem)) {
+        fprintf(stderr, "Blackbox.exe: %s\n", problem.c_str());
+        return EXIT_NOT_TAKEN;
     }
     if (!options->check.empty() && !readable(options->check)) {
-        fprintf(stderr, "Blackbox.exe: cannot read %s\n", options->check.c_str());
-        return EXIT_USAGE;
-    }
-    if (!checkFiles(*options, &problem)) {
-        fprintf(stderr, "Blackbox.exe: %s\n", problem.c_str());
-        return EXIT_FAILED;
+        fprintf(stderr, "Blackbox.exe: --check %s: cannot be read as a file\n", options->checkGiven.c_str());
+        return EXIT_NOT_TAKEN;
     }
     if (options->script.empty())
         return EXIT_DONE;
-    ScriptFileResult read = hostReadScriptFile(options->script.c_str(), script, &problem);
+    int badLine = 0;
+    ScriptFileResult read = hostReadScriptFile(options->script.c_str(), script, &badLine, &problem);
     if (read == SCRIPT_FILE_UNREADABLE) {
-        fprintf(stderr, "Blackbox.exe: %s\n", problem.c_str());
-        return EXIT_FAILED;
+        fprintf(stderr, "Blackbox.exe: --script %s: cannot be read\n", options->scriptGiven.c_str());
+        return EXIT_NOT_TAKEN;
     }
     if (read == SCRIPT_FILE_BAD_LINE) {
-        fprintf(stderr, "Blackbox.exe: %s %s\n", options->script.c_str(), problem.c_str());
-        return EXIT_USAGE;
+        fprintf(stderr, "%s:%d: %s\n", options->scriptGiven.c_str(), badLine, problem.c_str());
+        return EXIT_NOT_TAKEN;
     }
     return EXIT_DONE;
 }
@@ -460,6 +603,10 @@ int main(int argc, char** argv)
     int status = readOptions(argc, argv, &options, &script);
     if (status != EXIT_DONE)
         return status;
+    if (options.help) {
+        fputs(USAGE, stdout);
+        return EXIT_DONE;
+    }
     mainThread = GetCurrentThreadId();
     pluginStopped = CreateEventA(NULL, TRUE, FALSE, NULL);
     bool checking = !options.check.empty();
@@ -469,9 +616,9 @@ int main(int argc, char** argv)
         options.commands.push_back("@Vantiglaze CheckStyle");
     }
     if (!options.style.empty())
-        hostSetStylePath(fullPath(options.style).c_str());
+        hostSetStylePath(options.style.c_str());
     if (!options.configFolder.empty())
-        hostSetConfigFolder(fullPath(options.configFolder).c_str());
+        hostSetConfigFolder(options.configFolder.c_str());
 
     HMODULE module = LoadLibraryA(options.plugin.c_str());
     if (module == NULL) {
@@ -488,7 +635,9 @@ int main(int argc, char** argv)
     status = runPlugin(module, options, script);
     hostStopAnswering();
     if (checking && status == EXIT_DONE)
-        status = reportCheck(options.check);
+        status = reportCheck(options.checkGiven);
+    else if (status == EXIT_DONE)
+        noteUnusedAnswers(options);
     FreeLibrary(module);
     SetEvent(pluginStopped);
     return status;

@@ -421,6 +421,27 @@ static void bringToFront(HWND window)
         SetFocus(window);
 }
 
+/* Keys go to whatever has the focus: the window must be shown and take it,
+ * or they would reach another window. False, saying why, when it is not. */
+static bool focusForKeys(HWND window, std::string* problem)
+{
+    if (!IsWindow(window)) {
+        *problem = "there is no window to give the input to";
+        return false;
+    }
+    if (!IsWindowVisible(window)) {
+        *problem = "the window is hidden: the keys would reach another window";
+        return false;
+    }
+    bringToFront(window);
+    HWND focus = GetFocus();
+    if (focus != window && !IsChild(window, focus)) {
+        *problem = "the window did not take the keyboard focus: the keys would reach another window";
+        return false;
+    }
+    return true;
+}
+
 /* The first steps of a mouse action: with modifiers, they go down first and
  * the window comes to the front, so that the resyncs of the keyboard state
  * that activation and the cursor's move bring are over before any button
@@ -495,11 +516,8 @@ bool hostReplayWheel(HWND window, POINT point, int notches, unsigned modifiers, 
 
 bool hostReplayTyping(HWND window, const std::wstring& text, std::string* problem)
 {
-    if (!IsWindow(window)) {
-        *problem = "there is no window to give the input to";
+    if (!focusForKeys(window, problem))
         return false;
-    }
-    bringToFront(window);
     std::vector<ReplayStep> steps;
     for (wchar_t character : text)
         steps.push_back(inputStep({characterInput(character, false), characterInput(character, true)}));
@@ -508,11 +526,8 @@ bool hostReplayTyping(HWND window, const std::wstring& text, std::string* proble
 
 bool hostReplayChord(HWND window, unsigned modifiers, WORD virtualKey, std::string* problem)
 {
-    if (!IsWindow(window)) {
-        *problem = "there is no window to give the input to";
+    if (!focusForKeys(window, problem))
         return false;
-    }
-    bringToFront(window);
     std::vector<INPUT> press;
     addModifiers(&press, modifiers, false);
     std::vector<ReplayStep> steps;

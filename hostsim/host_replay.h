@@ -32,7 +32,8 @@
  *
  * Key and wheel input goes to the focused window: for those, the window is
  * first brought to the foreground and focused when it is not, as a user
- * clicks on a window before typing into it. So it is, before anything else,
+ * clicks on a window before typing into it. Keys fail, saying why, when the
+ * window is hidden or does not take the focus: they would reach another. So it is, before anything else,
  * for a mouse action with modifiers: Wine takes the keyboard state afresh
  * from the X server when a window is activated or the pointer enters one,
  * and the X server knows nothing of keys given by SendInput. The replay

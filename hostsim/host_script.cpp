@@ -7,6 +7,7 @@
 
 #include "host_core.h"
 #include "host_menu.h"
+#include "host_paths.h"
 #include "host_screenshot.h"
 #include "host_strings.h"
 
@@ -101,7 +102,14 @@ static bool readQuoted(const char** cursor, std::string* word, std::string* prob
     return true;
 }
 
-static bool splitWords(const char* text, std::vector<std::string>* words, std::string* problem)
+/* A word of a line, and whether it was written in double quotes: a key
+ * line types a quoted word and reads an unquoted one as a key. */
+struct ScriptWord {
+    std::string text;
+    bool quoted;
+};
+
+static bool splitWords(const char* text, std::vector<ScriptWord>* words, std::string* problem)
 {
     const char* cursor = text;
     while (true) {
@@ -109,14 +117,14 @@ static bool splitWords(const char* text, std::vector<std::string>* words, std::s
             cursor++;
         if (*cursor == '\0')
             return true;
-        std::string word;
-        if (*cursor == '"') {
+        ScriptWord word = {"", *cursor == '"'};
+        if (word.quoted) {
             cursor++;
-            if (!readQuoted(&cursor, &word, problem))
+            if (!readQuoted(&cursor, &word.text, problem))
                 return false;
         } else {
             while (*cursor && !hostIsWordBlank(*cursor))
-                word += *cursor++;
+                word.text += *cursor++;
         }
         words->push_back(word);
     }
@@ -248,32 +256,63 @@ static bool readChordKey(const std::string& name, WORD* key, unsigned* modifiers
     return true;
 }
 
-/* A key word that begins with modifiers ("ctrl+", "alt+shift+") is a chord:
- * they are held while the key after them is pressed. Any other word is text
- * to type. False, saying why, for modifiers with no key or a word after
- * them that names none. */
-static bool readChord(const std::string& word, ScriptLine* line, std::string* problem)
+static std::string keyNames(void)
 {
+    std::string names;
+    for (const NamedKey& row : namedKeys)
+        names += std::string(row.name) + ", ";
+    return names + "f1 to f12";
+}
+
+static bool isOneCharacter(const std::string& text)
+{
+    int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), (int)text.size(), NULL, 0);
+    if (units == 1)
+        return true;
+    wchar_t pair[2];
+    return units == 2 && MultiByteToWideChar(CP_UTF8, 0, text.data(), (int)text.size(), pair, 2) == 2 &&
+           IS_HIGH_SURROGATE(pair[0]);
+}
+
+/* The word of a key line says what it presses. A word in double quotes is
+ * typed, character by character ("1r++n"; "escape" types e, s, c ...). An
+ * unquoted word is one key: a single character, typed as such; a named key
+ * or F1 to F12, pressed; or a chord, modifiers and a "+" before the key
+ * (ctrl+z, ctrl+shift+f1), the modifiers held while it is pressed. Any other
+ * unquoted word is refused, saying why: typed, it would do what its author
+ * did not mean (key escape would type six letters). */
+static bool readKeyWord(const ScriptWord& word, ScriptLine* line, std::string* problem)
+{
+    line->action = SCRIPT_KEY;
+    if (word.quoted)
+        return true;
     unsigned modifiers = 0;
     size_t start = 0;
-    for (size_t plus = word.find('+'); plus != std::string::npos && plus > start; plus = word.find('+', start)) {
-        std::string part = word.substr(start, plus - start);
+    for (size_t plus = word.text.find('+'); plus != std::string::npos && plus > start;
+         plus = word.text.find('+', start)) {
+        std::string part = word.text.substr(start, plus - start);
         if (findModifier(part) == NULL)
             break;
         if (!readModifier(part, &modifiers, problem))
             return false;
         start = plus + 1;
     }
-    if (modifiers == 0)
+    std::string name = word.text.substr(start);
+    if (modifiers == 0 && isOneCharacter(name))
         return true;
-    std::string name = word.substr(start);
     WORD key = 0;
-    if (name.empty() || !readChordKey(name, &key, &modifiers)) {
-        std::string names;
-        for (const NamedKey& row : namedKeys)
-            names += (names.empty() ? "" : ", ") + std::string(row.name);
-        *problem = "\"" + name + "\" is no key for a chord (a letter, a digit, a character of the keyboard, "
-                   "F1 to F12, or " + names + ")";
+    if (modifiers == 0 && findModifier(name)) {
+        *problem = "\"" + name + "\" is a modifier: a chord is written " + lowerCase(name) + "+KEY (ctrl+z)";
+        return false;
+    }
+    if (modifiers != 0 && (name.empty() || !readChordKey(name, &key, &modifiers))) {
+        *problem = "\"" + name + "\" is no key for a chord (a letter, a digit, a character of the keyboard, or " +
+                   keyNames() + ")";
+        return false;
+    }
+    if (modifiers == 0 && !readChordKey(name, &key, &modifiers)) {
+        *problem = "\"" + name + "\" is no key: write one character, a named key (" + keyNames() +
+                   "), a chord (ctrl+z), or the characters to type in double quotes (key \"" + name + "\")";
         return false;
     }
     line->action = SCRIPT_CHORD;
@@ -303,18 +342,18 @@ static bool isUtf8(const std::string& text)
            MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), (int)text.size(), NULL, 0) > 0;
 }
 
-static bool readArguments(const ActionRow& row, const std::vector<std::string>& words, ScriptLine* line,
+static bool readArguments(const ActionRow& row, const std::vector<ScriptWord>& words, ScriptLine* line,
                           std::string* problem)
 {
     if (row.arguments == ARGUMENTS_POINT || row.arguments == ARGUMENTS_NOTCHES)
-        if (!readPoint(words[1], words[2], &line->point, problem))
+        if (!readPoint(words[1].text, words[2].text, &line->point, problem))
             return false;
     if (row.arguments == ARGUMENTS_TWO_POINTS)
-        return readPoint(words[1], words[2], &line->point, problem) &&
-               readPoint(words[3], words[4], &line->end, problem);
+        return readPoint(words[1].text, words[2].text, &line->point, problem) &&
+               readPoint(words[3].text, words[4].text, &line->end, problem);
     if (row.arguments == ARGUMENTS_NOTCHES) {
         long notches = 0;
-        if (!readNumber(words[3], NOTCH_LIMIT, &notches, problem))
+        if (!readNumber(words[3].text, NOTCH_LIMIT, &notches, problem))
             return false;
         if (notches == 0 || notches < -NOTCH_LIMIT) {
             *problem = "the wheel turns 1 to 100 notches, or -1 to -100";
@@ -323,7 +362,7 @@ static bool readArguments(const ActionRow& row, const std::vector<std::string>& 
         line->notches = (int)notches;
     }
     if (row.arguments == ARGUMENTS_TEXT || row.arguments == ARGUMENTS_ITEM) {
-        line->text = words[1];
+        line->text = words[1].text;
         if (line->text.empty()) {
             *problem = std::string("\"") + row.word + "\" needs a text that is not empty";
             return false;
@@ -333,11 +372,15 @@ static bool readArguments(const ActionRow& row, const std::vector<std::string>& 
         *problem = "the text to type is not UTF-8";
         return false;
     }
-    if (row.action == SCRIPT_KEY && !readChord(line->text, line, problem))
+    if (row.action == SCRIPT_KEY && !readKeyWord(words[1], line, problem))
         return false;
+    if (row.action == SCRIPT_SCREENSHOT && !hostWindowsPath(line->text.c_str(), &line->text, problem)) {
+        *problem = "the picture's path " + words[1].text + " " + *problem;
+        return false;
+    }
     if (row.arguments == ARGUMENTS_DURATION) {
         long milliseconds = 0;
-        if (!readNumber(words[1], LONG_MAX, &milliseconds, problem))
+        if (!readNumber(words[1].text, LONG_MAX, &milliseconds, problem))
             return false;
         if (milliseconds < 0 || milliseconds > WAIT_LIMIT_MS) {
             *problem = "a wait lasts 0 to 600000 milliseconds";
@@ -347,7 +390,7 @@ static bool readArguments(const ActionRow& row, const std::vector<std::string>& 
     }
     if (row.arguments == ARGUMENTS_ITEM && words.size() == 3) {
         line->hasValue = true;
-        line->value = words[2];
+        line->value = words[2].text;
     }
     return true;
 }
@@ -366,10 +409,10 @@ bool hostParseScriptLine(const char* text, ScriptLine* line, std::string* proble
         line->text = start;
         return true;
     }
-    std::vector<std::string> words;
+    std::vector<ScriptWord> words;
     if (!splitWords(start, &words, problem))
         return false;
-    const ActionRow* row = readActionWord(words[0], &line->modifiers, problem);
+    const ActionRow* row = readActionWord(words[0].text, &line->modifiers, problem);
     if (row == NULL)
         return false;
     if (!countFits(*row, words.size() - 1)) {
@@ -408,7 +451,8 @@ static bool readLines(const char* path, std::vector<std::string>* lines)
     return !failed;
 }
 
-ScriptFileResult hostReadScriptFile(const char* path, std::vector<ScriptStep>* steps, std::string* problem)
+ScriptFileResult hostReadScriptFile(const char* path, std::vector<ScriptStep>* steps, int* badLine,
+                                    std::string* problem)
 {
     std::vector<std::string> lines;
     if (!readLines(path, &lines)) {
@@ -425,7 +469,8 @@ ScriptFileResult hostReadScriptFile(const char* path, std::vector<ScriptStep>* s
                 steps->push_back(ScriptStep{(int)i + 1, line});
             continue;
         }
-        *problem = "line " + std::to_string(i + 1) + ": " + reason;
+        *badLine = (int)i + 1;
+        *problem = reason;
         return SCRIPT_FILE_BAD_LINE;
     }
     return SCRIPT_FILE_READ;
@@ -493,6 +538,11 @@ static bool saveScreenshot(HWND window, const std::string& path, std::string* pr
 {
     if (window == NULL || !IsWindow(window)) {
         *problem = "there is no window to take a picture of";
+        return false;
+    }
+    std::string why;
+    if (!hostPathServes(path, HOST_PATH_NEW_FILE, &why)) {
+        *problem = "cannot save the screenshot " + path + ": " + why;
         return false;
     }
     if (!hostSaveWindowScreenshot(window, path.c_str())) {

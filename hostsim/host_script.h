@@ -14,18 +14,23 @@
  *   drag X1 Y1 X2 Y2        left button pressed at X1 Y1, moved, released at X2 Y2
  *   wheel X Y N             N notches of the wheel at X Y (1 to 100, negative
  *                           towards the user)
- *   key TEXT                types the characters of TEXT (UTF-8) to the window
+ *   key "TEXT"              types the characters of TEXT (UTF-8) to the window
+ *   key C                   types the one character C (unquoted)
+ *   key NAME                presses a named key: F1 to F12, space, enter, tab,
+ *                           escape, backspace, delete, insert, home, end,
+ *                           pageup, pagedown, left, right, up, down
  *   key MOD+KEY             a chord: the modifiers held while KEY is pressed
  *                           (ctrl+z, ctrl+shift+f1); KEY is a letter, a digit,
- *                           a character of the keyboard, F1 to F12 or a named
- *                           key (space, enter, tab, escape, backspace, delete,
- *                           insert, home, end, pageup, pagedown, left, right,
- *                           up, down)
+ *                           a character of the keyboard or a named key
+ *                           Any other unquoted word is refused: key escape
+ *                           presses Escape, key "escape" types six letters.
  *   choose PATH [VALUE]     chooses the item of the menu shown last, by its
  *                           titles from the root down separated by '>', as
  *                           hostChooseMenuItem does; VALUE is what an integer
  *                           or text item sends (default: its current value)
- *   screenshot PNG          saves a picture of the window
+ *   screenshot PNG          saves a picture of the window (the path a Unix or
+ *                           a Windows one, relative to the current folder;
+ *                           host_paths.h)
  *   wait MS                 lets MS milliseconds (0 to 600000) pass, the
  *                           window's messages handled meanwhile
  * The mouse lines take modifiers held during the action as a prefix, each
@@ -40,7 +45,9 @@
  * double-click time between them, and only dblclick is a double click. A
  * point where the input would not reach the window (outside its shape, off
  * the screen, the window hidden; host_replay.h) fails the line, which
- * names the point.
+ * names the point. Keys need the window shown and focused: a hidden window,
+ * or one that cannot take the focus, fails the line, as the keys would
+ * reach another window.
  */
 #ifndef HOSTSIM_HOST_SCRIPT_H
 #define HOSTSIM_HOST_SCRIPT_H
@@ -73,9 +80,10 @@ struct ScriptLine {
     POINT point;         /* where; a drag's start */
     POINT end;           /* a drag's end */
     int notches;         /* SCRIPT_WHEEL */
-    WORD virtualKey;     /* SCRIPT_CHORD */
+    WORD virtualKey;     /* SCRIPT_CHORD (a named key alone: modifiers 0) */
     DWORD milliseconds;  /* SCRIPT_WAIT */
-    std::string text;    /* the broadcast, the typed text, the item path or the picture's path */
+    std::string text;    /* the broadcast, the typed text, the key word, the item path or the
+                            picture's path (made a whole Windows path) */
     bool hasValue;       /* SCRIPT_CHOOSE */
     std::string value;
 };
@@ -93,12 +101,14 @@ bool hostParseScriptLine(const char* text, ScriptLine* line, std::string* proble
 enum ScriptFileResult {
     SCRIPT_FILE_READ,
     SCRIPT_FILE_UNREADABLE,
-    SCRIPT_FILE_BAD_LINE /* problem names the line: "line 3: ..." */
+    SCRIPT_FILE_BAD_LINE
 };
 
 /* Reads a whole file (lines end in LF or CR LF); its blank and comment lines
- * are left out of steps. */
-ScriptFileResult hostReadScriptFile(const char* path, std::vector<ScriptStep>* steps, std::string* problem);
+ * are left out of steps. A line that cannot be read gives its number in
+ * badLine (from 1) and the reason in problem. */
+ScriptFileResult hostReadScriptFile(const char* path, std::vector<ScriptStep>* steps, int* badLine,
+                                    std::string* problem);
 
 /* Runs one line against window (the mouse and key lines, and screenshot,
  * need it; a broadcast and a choice go through the host). False, with the

@@ -110,6 +110,21 @@ inline bool setLastWriteTime(const std::string& path, FILETIME time)
     return set;
 }
 
+/* The Unix path Wine gives a Windows one, for tests of what takes Unix
+ * paths; "" outside Wine. */
+inline std::string unixPathOf(const std::string& windowsPath)
+{
+    typedef char*(CDECL * DosToUnix)(const WCHAR*);
+    DosToUnix toUnix = (DosToUnix)(void*)GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
+    if (toUnix == NULL)
+        return "";
+    std::wstring wide(windowsPath.begin(), windowsPath.end());
+    char* unixPath = toUnix(wide.c_str());
+    std::string text = unixPath ? unixPath : "";
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    return text;
+}
+
 /* A file of the source tree, given by its path from the top, as a Windows
  * path; under Wine the Unix root is drive Z:. */
 inline std::string sourceTreePath(const std::string& relative)

@@ -189,6 +189,7 @@ TEST_F(HostCheck, AStyleThatCannotBeReadEndsWith2)
         HostRun run = check(style);
         EXPECT_EQ(2u, run.exitCode) << style;
         EXPECT_EQ("", run.out) << style;
-        EXPECT_NE(std::string::npos, run.err.find("cannot read " + style)) << run.err;
+        EXPECT_EQ(0u, run.err.find("Blackbox.exe: --check " + style + ": ")) << run.err;
+        EXPECT_EQ(1u, outputLines(run.err).size()) << "one line: " << run.err;
     }
 }

@@ -217,21 +217,24 @@ TEST_F(Gallery, EachTileIsThePreviewOfItsStyleWithItsCaptionUnderIt)
     }
 }
 
-TEST_F(Gallery, NoFolderOrNoStyleEndsWith1AndWritesNoSheet)
+/* A folder that is not there is a path the host cannot take (2, before the
+ * plugin starts); a folder without a style is a gallery that failed (1). */
+TEST_F(Gallery, NoFolderOrNoStyleEndsWithAReasonAndWritesNoSheet)
 {
     writeFileBytes(styles + "notes.txt", "only: notes\r\n");
     struct Row {
         std::string folder;
+        DWORD exitCode;
         const char* message;
     } rows[] = {
-        {folder + "missing\\", "no such folder"},
-        {styles, "no style the preview can show under"},
+        {folder + "missing\\", 2, "no such file or folder"},
+        {styles, 1, "no style the preview can show under"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         std::string sheet = folder + "sheet" + std::to_string(i) + ".png";
         HostRun run = runHost(folder, {"--plugin", plugin, "--config-folder", folder, "--gallery", rows[i].folder,
                                        "--gallery-sheet", sheet});
-        EXPECT_EQ(1u, run.exitCode) << "case " << i;
+        EXPECT_EQ(rows[i].exitCode, run.exitCode) << "case " << i;
         EXPECT_NE(std::string::npos, run.err.find(rows[i].message)) << "case " << i << ": " << run.err;
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(sheet.c_str())) << "case " << i;
     }

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,71 +31,183 @@ struct HostCommandLine : ::testing::Test {
     }
 };
 
-TEST_F(HostCommandLine, BadArgumentsPrintTheUsageAndExitWith2)
+/* One line naming the option and what it takes, and where the rest is:
+ * nothing starts. */
+TEST_F(HostCommandLine, BadArgumentsAreOneLineNamingTheOptionAndExitWith2)
 {
     struct Row {
         std::vector<std::string> arguments;
         const char* reason;
     } rows[] = {
-        {{}, "no --plugin given"},
-        {{"--style", "a.style"}, "no --plugin given"},
-        {{"--bogus"}, "unknown argument --bogus"},
-        {{"--plugin", "a.dll", "extra"}, "unknown argument extra"},
-        {{"--plugin"}, "--plugin needs a value"},
-        {{"--plugin", "a.dll", "--command"}, "--command needs a value"},
-        {{"--plugin", "a.dll", "--plugin", "b.dll"}, "--plugin given twice"},
-        {{"--plugin", "--live"}, "--plugin needs a value"},
-        {{"--plugin", ""}, "--plugin needs a value"},
-        {{"--plugin", "a.dll", "--answer"}, "--answer needs a value"},
-        {{"--plugin", "a.dll", "--answer", "maybe"}, "--answer takes yes, no, cancel or ok, not maybe"},
-        {{"--plugin", "a.dll", "--answer", "YES"}, "--answer takes yes, no, cancel or ok, not YES"},
-        {{"--plugin", "a.dll", "--save-as"}, "--save-as needs a value"},
-        {{"--plugin", "a.dll", "--answer", "yes", "--answer", "no"}, "--answer given twice"},
-        {{"--plugin=a.dll"}, "unknown argument --plugin=a.dll"},
-        {{"--PLUGIN", "a.dll"}, "unknown argument --PLUGIN"},
-        {{"--plugin", "a.dll", "--gallery-sheet"}, "--gallery-sheet needs a value"},
-        {{"--plugin", "a.dll", "--choose-color"}, "--choose-color needs a value"},
-        {{"--plugin", "a.dll", "--choose-color", "123456"}, "--choose-color takes #rrggbb, not 123456"},
-        {{"--plugin", "a.dll", "--choose-color", "#12345g"}, "--choose-color takes #rrggbb, not #12345g"},
-        {{"--plugin", "a.dll", "--choose-color", "#1234567"}, "--choose-color takes #rrggbb, not #1234567"},
+        {{"--style", "a.style"}, "--plugin is needed: it takes the plugin's DLL"},
+        {{"--bogus"}, "\"--bogus\" is no option"},
+        {{"--plugin", "a.dll", "extra"}, "\"extra\" is no option"},
+        {{"--plugin"}, "--plugin takes the plugin's DLL"},
+        {{"--plugin", "a.dll", "--command"}, "--command takes a broadcast text (@Vantiglaze ...)"},
+        {{"--plugin", "a.dll", "--plugin", "b.dll"}, "--plugin is given twice; it takes one value, the plugin's DLL"},
+        {{"--plugin", "--live"}, "--plugin takes the plugin's DLL"},
+        {{"--plugin", ""}, "--plugin takes the plugin's DLL"},
+        {{"--plugin", "a.dll", "--answer"}, "--answer takes yes, no, cancel or ok"},
+        {{"--plugin", "a.dll", "--answer", "maybe"}, "--answer takes yes, no, cancel or ok, not \"maybe\""},
+        {{"--plugin", "a.dll", "--answer", "YES"}, "--answer takes yes, no, cancel or ok, not \"YES\""},
+        {{"--plugin", "a.dll", "--save-as"}, "--save-as takes the path of the file to type into the Save as dialog"},
+        {{"--plugin", "a.dll", "--answer", "yes", "--answer", "no"}, "--answer is given twice"},
+        {{"--plugin=a.dll"}, "\"--plugin=a.dll\" is no option"},
+        {{"--PLUGIN", "a.dll"}, "\"--PLUGIN\" is no option"},
+        {{"--plugin", "a.dll", "--gallery-sheet"}, "--gallery-sheet takes the PNG file to write"},
+        {{"--plugin", "a.dll", "--choose-color"}, "--choose-color takes a colour: #rrggbb, rrggbb, 0xrrggbb, #rgb"},
+        {{"--plugin", "a.dll", "--choose-color", "12345"}, "a colour name or rgb:rr/gg/bb, not \"12345\""},
+        {{"--plugin", "a.dll", "--choose-color", "#12345g"}, "not \"#12345g\""},
+        {{"--plugin", "a.dll", "--choose-color", "#1234567"}, "not \"#1234567\""},
+        {{"--plugin", "a.dll", "--choose-color", "no such colour"}, "not \"no such colour\""},
         {{"--plugin", "a.dll", "--choose-font", "DejaVu Sans"},
-         "--choose-font takes FACE/SIZE or FACE/SIZE/Bold (SIZE 1 to 999), not DejaVu Sans"},
+         "--choose-font takes FACE/SIZE or FACE/SIZE/Bold (SIZE 1 to 999), not \"DejaVu Sans\""},
         {{"--plugin", "a.dll", "--choose-font", "DejaVu Sans/0"}, "--choose-font takes FACE/SIZE"},
-        {{"--plugin", "a.dll", "--choose-font", "DejaVu Sans/11/bold"}, "not DejaVu Sans/11/bold"},
-        {{"--plugin", "a.dll", "--choose-font", "/11"}, "not /11"},
-        {{"--plugin", "a.dll", "--choose-font", "x/9", "--choose-font", "y/9"}, "--choose-font given twice"},
-        {{"--plugin", "a.dll", std::string(3000, 'x')}, "unknown argument xxxx"},
-        {{"--plugin", "a.dll", "--check"}, "--check needs a value"},
-        {{"--plugin", "a.dll", "--check", "a.style", "--style", "b.style"}, "--check names the style itself"},
+        {{"--plugin", "a.dll", "--choose-font", "DejaVu Sans/11/bold"}, "not \"DejaVu Sans/11/bold\""},
+        {{"--plugin", "a.dll", "--choose-font", "/11"}, "not \"/11\""},
+        {{"--plugin", "a.dll", "--choose-font", "x/9", "--choose-font", "y/9"}, "--choose-font is given twice"},
+        {{"--plugin", "a.dll", std::string(3000, 'x')}, "\"xxxx"},
+        {{"--plugin", "a.dll", "--check"}, "--check takes a style file to check"},
+        {{"--plugin", "a.dll", "--check", "a.style", "--check", "b.style"}, "--check is given twice"},
+        {{"--plugin", "a.dll", "--style", "a.style", "--style", "b.style"}, "--style is given twice"},
+        {{"--plugin", "a.dll", "--check", "a.style", "--style", "b.style"}, "--check takes the style itself"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         HostRun run = runHost(folder, rows[i].arguments);
         EXPECT_EQ(2u, run.exitCode) << "case " << i;
-        EXPECT_TRUE(contains(run.err, rows[i].reason)) << "case " << i << ": " << run.err;
-        EXPECT_TRUE(contains(run.err, "usage: Blackbox.exe --plugin DLL")) << "case " << i;
+        std::vector<std::string> lines = outputLines(run.err);
+        ASSERT_EQ(1u, lines.size()) << "case " << i << ": " << run.err;
+        EXPECT_EQ(0u, lines[0].find("Blackbox.exe: ")) << "case " << i << ": " << lines[0];
+        EXPECT_NE(std::string::npos, lines[0].find(rows[i].reason)) << "case " << i << ": " << lines[0];
+        EXPECT_EQ(lines[0].size() - strlen(" (see Blackbox.exe --help)"), lines[0].rfind(" (see Blackbox.exe --help)"))
+            << "case " << i << ": " << lines[0];
         EXPECT_EQ("", run.out) << "case " << i;
     }
 }
 
+TEST_F(HostCommandLine, HelpTellsEveryOptionAndNoArgumentsToo)
+{
+    HostRun help = runHost(folder, {"--help"});
+    EXPECT_EQ(0u, help.exitCode);
+    EXPECT_EQ("", help.err);
+    HostRun bare = runHost(folder, {});
+    EXPECT_EQ(2u, bare.exitCode);
+    EXPECT_EQ("", bare.out);
+    EXPECT_EQ(help.out, bare.err) << "the same text";
+    EXPECT_EQ(0u, help.out.find("usage: Blackbox.exe --plugin DLL")) << help.out;
+    for (const char* option : {"--plugin", "--style", "--config-folder", "--command", "--script", "--screenshot",
+                               "--answer", "--save-as", "--choose-color", "--choose-font", "--live", "--gallery",
+                               "--gallery-sheet", "--check", "--help", "exit codes:"})
+        EXPECT_NE(std::string::npos, help.out.find(option)) << option;
+}
+
+/* A path the host cannot take stops it before the plugin starts, with one
+ * line naming the option, the path as given and why: the plugin made no
+ * settings file, nothing was saved. */
+TEST_F(HostCommandLine, PathsTheHostCannotTakeEndWith2BeforeAnythingStarts)
+{
+    std::string plugin = copyPluginInto(folder);
+    std::string style = copyStyle("dusk_classic.style");
+    std::string original;
+    readFileBytes(style, &original);
+    writeFileBytes(folder + "script.txt", "@Vantiglaze SaveAs\n@Vantiglaze Save\n");
+    CreateDirectoryA((folder + "sub").c_str(), NULL);
+    std::vector<std::string> base = {"--plugin", plugin, "--config-folder", folder, "--answer", "yes"};
+    struct Row {
+        std::vector<std::string> more;
+        std::string message;
+    } rows[] = {
+        {{"--style", folder + "missing.style"}, "--style " + folder + "missing.style: no such file"},
+        {{"--style", folder}, "--style " + folder + ": is a folder, not a file"},
+        {{"--style", folder + std::string(300, 's') + ".style"}, "is longer than 259 characters as a Windows path"},
+        {{"--style", "a<b.style"}, "--style a<b.style: holds \"<\", which no Windows path may hold"},
+        {{"--plugin", folder + "missing.dll"}, "--plugin " + folder + "missing.dll: no such file"},
+        {{"--config-folder", folder + "missing"}, "--config-folder " + folder + "missing: no such folder"},
+        {{"--config-folder", style}, "is a file, not a folder"},
+        {{"--script", folder + "missing.txt"}, "--script " + folder + "missing.txt: no such file"},
+        {{"--screenshot", folder + "missing\\shot.png"}, "--screenshot " + folder + "missing\\shot.png: no folder " +
+                                                           folder + "missing"},
+        {{"--screenshot", folder + "sub"}, "--screenshot " + folder + "sub: is a folder: name the file in it"},
+        {{"--gallery", folder + "missing"}, "--gallery " + folder + "missing: no such file or folder"},
+        {{"--gallery-sheet", folder + "missing\\g.png"}, "no folder " + folder + "missing"},
+        /* Save as: the style itself would have been saved by the Save after it */
+        {{"--style", style, "--script", folder + "script.txt", "--save-as", folder + "missing\\new.style"},
+         "--save-as " + folder + "missing\\new.style: no folder " + folder + "missing"},
+        {{"--style", style, "--script", folder + "script.txt", "--save-as", folder + "sub"},
+         "--save-as " + folder + "sub: is a folder: name the file in it"},
+        {{"--style", style, "--script", folder + "script.txt", "--save-as", folder + "nul.style"},
+         "names the device NUL, not a file"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        std::vector<std::string> arguments = base;
+        for (size_t j = 0; j + 1 < rows[i].more.size(); j += 2) {
+            auto given = std::find(arguments.begin(), arguments.end(), rows[i].more[j]);
+            if (given != arguments.end())
+                given[1] = rows[i].more[j + 1];
+            else
+                arguments.insert(arguments.end(), {rows[i].more[j], rows[i].more[j + 1]});
+        }
+        HostRun run = runHost(folder, arguments);
+        EXPECT_EQ(2u, run.exitCode) << "case " << i;
+        EXPECT_EQ(0u, run.err.find("Blackbox.exe: --")) << "case " << i << ": " << run.err;
+        EXPECT_TRUE(contains(run.err, rows[i].message)) << "case " << i << ": " << run.err;
+        EXPECT_EQ(1u, outputLines(run.err).size()) << "case " << i << ": " << run.err;
+        EXPECT_EQ("", run.out) << "case " << i;
+        std::string settings, now;
+        EXPECT_FALSE(readFileBytes(folder + "vantiglaze.rc", &settings)) << "case " << i << ": the plugin started";
+        readFileBytes(style, &now);
+        EXPECT_EQ(original, now) << "case " << i;
+    }
+}
+
+/* Unix and Windows paths, whole or relative to the folder the host was
+ * started in, name the same files: the style shown, the settings folder,
+ * the script, its picture and the one after it, the Save as file. */
+TEST_F(HostCommandLine, UnixAndRelativePathsNameTheFilesTheySay)
+{
+    std::string plugin = copyPluginInto(folder);
+    std::string unixFolder = unixPathOf(folder);
+    if (unixFolder.empty())
+        GTEST_SKIP() << "not under Wine";
+    copyStyle("dusk_classic.style");
+    CreateDirectoryA((folder + "settings").c_str(), NULL);
+    CreateDirectoryA((folder + "saved").c_str(), NULL);
+    writeFileBytes(folder + "settings\\vantiglaze.rc", "");
+    writeFileBytes(folder + "edit.script", "click 200 0\n@Vantiglaze SetColor1 #4f8a5b\nscreenshot in-script.png\n"
+                                           "screenshot " + unixFolder + "unix-in-script.png\n@Vantiglaze SaveAs\n");
+    HostRun run = runHost(folder, {"--plugin", unixFolder + "vantiglaze.dll", "--style", "dusk_classic.style",
+                                   "--config-folder", "settings", "--script", unixFolder + "edit.script",
+                                   "--screenshot", "./after.png", "--save-as", "saved/new.style", "--answer", "yes"});
+    ASSERT_EQ(0u, run.exitCode) << run.err;
+    EXPECT_EQ("", run.err);
+    for (const char* picture : {"in-script.png", "unix-in-script.png", "after.png"}) {
+        std::string bytes;
+        EXPECT_TRUE(readFileBytes(folder + picture, &bytes)) << picture;
+    }
+    std::string saved;
+    ASSERT_TRUE(readFileBytes(folder + "saved\\new.style", &saved)) << run.out;
+    EXPECT_NE(std::string::npos, saved.find("window.title.focus.color: #4f8a5b")) << saved;
+    EXPECT_NE(std::string::npos, run.out.find("dialog: Save as...  -> " + folder + "saved\\new.style")) << run.out;
+    std::string settings;
+    EXPECT_TRUE(readFileBytes(folder + "settings\\vantiglaze.rc", &settings));
+    EXPECT_NE(std::string::npos, settings.find("vantiglaze.x:")) << "the settings folder given was used";
+}
+
+/* The plugin does not load or start: the run failed (1). */
 TEST_F(HostCommandLine, PluginsThatCannotRunEndWith1)
 {
     std::string plugin = copyPluginInto(folder);
+    char system[MAX_PATH];
+    GetSystemDirectoryA(system, sizeof system);
+    writeFileBytes(folder + "not a dll.dll", "MZ but nothing else");
     struct Row {
         std::vector<std::string> arguments;
         const char* message;
     } rows[] = {
-        {{"--plugin", folder + "missing.dll"}, "cannot load"},
-        {{"--plugin", "kernel32.dll"}, "does not export beginPlugin and endPlugin"},
-        {{"--plugin", PLUGIN_DLL_PATH, "--script", folder + "missing.txt"}, "cannot read the script"},
-        {{"--plugin", PLUGIN_DLL_PATH, "--style", folder + "missing.style"}, "no style file"},
-        {{"--plugin", PLUGIN_DLL_PATH, "--style", folder}, "no style file"},
-        {{"--plugin", PLUGIN_DLL_PATH, "--config-folder", folder + "missing"}, "no configuration folder"},
-        {{"--plugin", folder + std::string(3000, 'p') + ".dll"}, "cannot load"},
-        {{"--plugin", PLUGIN_DLL_PATH, "--config-folder", folder + std::string(3000, 'c')}, "no configuration folder"},
-        {{"--plugin", PLUGIN_DLL_PATH, "--style", folder + std::string(300, 's') + ".style"}, "no style file"},
-        /* These start the plugin: a copy of its own keeps its settings file here. */
-        {{"--plugin", plugin, "--config-folder", folder, "--gallery", folder + "missing"}, "no such folder"},
-        {{"--plugin", plugin, "--config-folder", folder, "--screenshot", folder}, "cannot save the screenshot"},
+        {{"--plugin", folder + "not a dll.dll"}, "cannot load"},
+        {{"--plugin", std::string(system) + "\\kernel32.dll"}, "does not export beginPlugin and endPlugin"},
+        /* This starts the plugin: a copy of its own keeps its settings file here. */
+        {{"--plugin", plugin, "--config-folder", folder, "--gallery", folder}, "no style the preview can show"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         HostRun run = runHost(folder, rows[i].arguments);
@@ -151,15 +264,17 @@ TEST_F(HostCommandLine, ABadScriptLineIsNamedAndNothingRuns)
 {
     std::string plugin = copyPluginInto(folder);
     struct Row { const char* script; const char* message; } rows[] = {
-        {"@Vantiglaze ToggleShaded\r\n# fine\r\nclik 10 10\r\n", "script.txt line 3: unknown action \"clik\""},
-        {"click 10\n", "script.txt line 1: \"click\" is written click X Y"},
-        {"\n\nkey \"open\n", "script.txt line 3: a quote is not closed"},
+        {"@Vantiglaze ToggleShaded\r\n# fine\r\nclik 10 10\r\n", "script.txt:3: unknown action \"clik\""},
+        {"click 10\n", "script.txt:1: \"click\" is written click X Y"},
+        {"\n\nkey \"open\n", "script.txt:3: a quote is not closed"},
+        {"click 5 5\nkey escap\n", "script.txt:2: \"escap\" is no key"},
+        {"screenshot a|b.png\n", "script.txt:1: the picture's path a|b.png holds \"|\""},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         writeFileBytes(folder + "script.txt", rows[i].script);
-        HostRun run = runHost(folder, {"--plugin", plugin, "--config-folder", folder, "--script", folder + "script.txt"});
+        HostRun run = runHost(folder, {"--plugin", plugin, "--config-folder", folder, "--script", "script.txt"});
         EXPECT_EQ(2u, run.exitCode) << "case " << i;
-        EXPECT_TRUE(contains(run.err, rows[i].message)) << "case " << i << ": " << run.err;
+        EXPECT_EQ(0u, run.err.find(rows[i].message)) << "case " << i << ": " << run.err;
         EXPECT_EQ("", run.out) << "case " << i << ": the plugin was not started";
         std::string settings;
         EXPECT_FALSE(readFileBytes(folder + "vantiglaze.rc", &settings)) << "case " << i << ": the plugin ran";
@@ -198,21 +313,26 @@ TEST_F(HostCommandLine, AScriptLineThatFailsStopsTheRunWith1NamingTheLine)
 {
     std::string plugin = copyPluginInto(folder);
     std::string style = copyStyle("dusk_classic.style");
-    struct Row { const char* script; const char* message; } rows[] = {
-        {"click 5 5\nchoose Save...\n", "script.txt line 2: no menu is shown"},
-        {"click 200 9\n\nclick 200 60\n", "script.txt line 3: the point 200 60 lies outside the window (456 x 53)"},
-        {"wheel 200 26 1\n", "script.txt line 1: the point 200 26 lies outside the window's shape"},
-        {"@Vantiglaze ToggleWindow\nclick 5 5\n", "script.txt line 2: the window is hidden"},
+    struct Row { const char* script; std::string message; } rows[] = {
+        {"click 5 5\nchoose Save...\n", ":2: no menu is shown"},
+        {"click 200 9\n\nclick 200 60\n", ":3: the point 200 60 lies outside the window (456 x 53)"},
+        {"wheel 200 26 1\n", ":1: the point 200 26 lies outside the window's shape"},
+        {"@Vantiglaze ToggleWindow\nclick 5 5\n", ":2: the window is hidden"},
+        {"@Vantiglaze ToggleWindow\nkey n\n", ":2: the window is hidden: the keys would reach another window"},
         {"rclick 200 9\nchoose Color>Nothing\n",
-         "script.txt line 2: the menu shown last (\"window.label.focus\") has no item \"Color>Nothing\"; "
+         ":2: the menu shown last (\"window.label.focus\") has no item \"Color>Nothing\"; "
          "the items of \"Color\": \"Background1:\", \"Background2:\", \"Text:\""},
+        {"screenshot missing\\shot.png\n", ":1: cannot save the screenshot " + folder + "missing\\shot.png: no folder " +
+                                                folder + "missing"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         writeFileBytes(folder + "script.txt", std::string(rows[i].script) + "screenshot never.png\n");
         HostRun run = runHost(folder, {"--plugin", plugin, "--style", style, "--config-folder", folder, "--script",
                                        folder + "script.txt"});
         EXPECT_EQ(1u, run.exitCode) << "case " << i;
-        EXPECT_TRUE(contains(run.err, rows[i].message)) << "case " << i << ": " << run.err;
+        std::vector<std::string> lines = outputLines(run.err);
+        ASSERT_EQ(1u, lines.size()) << "case " << i << ": " << run.err;
+        EXPECT_EQ(0u, lines[0].find(folder + "script.txt" + rows[i].message)) << "case " << i << ": " << lines[0];
         std::string never;
         EXPECT_FALSE(readFileBytes(folder + "never.png", &never)) << "case " << i << ": the lines after it ran";
         DeleteFileA((folder + "never.png").c_str());

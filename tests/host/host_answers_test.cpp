@@ -99,6 +99,7 @@ TEST_F(HostAnswers, TheOpenFileDialogGetsThePathTypedOrIsCancelled)
     EXPECT_TRUE(hostAnsweredBoxes()[0].fileDialog);
     EXPECT_EQ("Save as... ", hostAnsweredBoxes()[0].caption);
     EXPECT_EQ(path, hostAnsweredBoxes()[0].answer);
+    EXPECT_FALSE(hostAnsweredBoxes()[0].refused);
 
     hostStartAnswering(messageBoxPlan(IDYES)); /* HOST_CANCEL_FILE_DIALOG */
     EXPECT_FALSE(askForFile(file, sizeof file));
@@ -107,23 +108,45 @@ TEST_F(HostAnswers, TheOpenFileDialogGetsThePathTypedOrIsCancelled)
     EXPECT_EQ("cancel", hostAnsweredBoxes()[0].answer);
 }
 
-/* The dialog refuses a path in a folder that is not there and says so in a
- * box; the answerer must not keep typing it in for ever. */
-TEST_F(HostAnswers, AFileDialogThatRefusesThePathIsCancelled)
+/* A path the dialog does not take: it says why in a box of its own and
+ * comes up again (a folder that is not there), or it stays open (a folder,
+ * which it opens instead). The
+ * answerer must not keep typing the path in for ever, nor wait: the dialog
+ * is cancelled once, and the answer is a refusal that says why. */
+TEST_F(HostAnswers, AFileDialogThatDoesNotTakeThePathIsCancelledAsARefusal)
 {
-    HostAnswerPlan plan = messageBoxPlan(IDNO);
-    plan.fileDialog = HOST_TYPE_FILE_PATH;
-    plan.path = folder + "missing\\x.style";
-    hostStartAnswering(plan);
-    char file[MAX_PATH];
-    EXPECT_FALSE(askForFile(file, sizeof file));
-    const std::vector<HostAnsweredBox>& boxes = hostAnsweredBoxes();
-    ASSERT_EQ(3u, boxes.size());
-    EXPECT_EQ(plan.path, boxes[0].answer);
-    EXPECT_TRUE(boxes[1].messageBox);
-    EXPECT_EQ("ok", boxes[1].answer);
-    EXPECT_TRUE(boxes[2].fileDialog);
-    EXPECT_EQ("cancel", boxes[2].answer);
+    CreateDirectoryA((folder + "sub").c_str(), NULL);
+    struct Row {
+        std::string path;
+        bool boxFirst;       /* the dialog's own box before the refusal */
+        const char* because; /* part of the refusal's reason */
+    } rows[] = {
+        {folder + "missing\\x.style", true, ""},
+        {folder + "sub", false, "it is a folder, which the dialog opened instead"},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+        HostAnswerPlan plan = messageBoxPlan(IDNO);
+        plan.fileDialog = HOST_TYPE_FILE_PATH;
+        plan.path = rows[i].path;
+        hostStartAnswering(plan);
+        char file[MAX_PATH];
+        EXPECT_FALSE(askForFile(file, sizeof file)) << "case " << i;
+        EXPECT_EQ(0u, CommDlgExtendedError()) << "case " << i << ": cancelled, not failed";
+        const std::vector<HostAnsweredBox>& boxes = hostAnsweredBoxes();
+        ASSERT_EQ(rows[i].boxFirst ? 3u : 2u, boxes.size()) << "case " << i;
+        EXPECT_EQ(plan.path, boxes[0].answer) << "case " << i;
+        EXPECT_FALSE(boxes[0].refused) << "case " << i;
+        const HostAnsweredBox& refusal = boxes.back();
+        if (rows[i].boxFirst) {
+            EXPECT_TRUE(boxes[1].messageBox) << "case " << i;
+            EXPECT_EQ(boxes[1].text, refusal.text) << "case " << i << ": the box's text is the reason";
+        }
+        EXPECT_TRUE(refusal.fileDialog) << "case " << i;
+        EXPECT_TRUE(refusal.refused) << "case " << i;
+        EXPECT_EQ("cancel", refusal.answer) << "case " << i;
+        EXPECT_NE(std::string::npos, refusal.text.find(rows[i].because)) << "case " << i << ": " << refusal.text;
+        EXPECT_FALSE(refusal.text.empty()) << "case " << i;
+    }
 }
 
 /* Runs body with stdout going to a file; what it printed. */

@@ -182,10 +182,18 @@ TEST_F(HostChooserAnswers, AFaceTheDialogDoesNotListCancelsIt)
 TEST(HostChooserAnswerTexts, ColoursAndFontsAreReadAsWritten)
 {
     struct ColorRow { const char* text; bool valid; COLORREF color; } colors[] = {
+        /* every form the plugin's colour commands take */
         {"#123456", true, RGB(0x12, 0x34, 0x56)}, {"#ABCdef", true, RGB(0xab, 0xcd, 0xef)},
         {"#000000", true, RGB(0, 0, 0)},          {"#ffffff", true, RGB(255, 255, 255)},
-        {"123456", false, 0},  {"#12345", false, 0},  {"#1234567", false, 0}, {"#12345g", false, 0},
-        {"0x123456", false, 0}, {"", false, 0},       {"#", false, 0},        {"# 12345", false, 0},
+        {"123456", true, RGB(0x12, 0x34, 0x56)},  {"abCDef", true, RGB(0xab, 0xcd, 0xef)},
+        {"0x123456", true, RGB(0x12, 0x34, 0x56)}, {"0XABCDEF", true, RGB(0xab, 0xcd, 0xef)},
+        {"#f80", true, RGB(0xff, 0x88, 0x00)},    {"red", true, RGB(255, 0, 0)},
+        {"Dark Slate Gray", true, RGB(47, 79, 79)}, {"rgb:ff/80/00", true, RGB(0xff, 0x80, 0x00)},
+        {"rgb:f/8/0", true, RGB(0xff, 0x88, 0x00)},
+        /* and nothing else */
+        {"#12345", false, 0},  {"#1234567", false, 0}, {"#12345g", false, 0}, {"12345", false, 0},
+        {"1234567", false, 0}, {"12345g", false, 0},   {"0x12345", false, 0}, {"rgb:ff/80", false, 0},
+        {"no such colour", false, 0}, {"", false, 0}, {"#", false, 0},       {"# 12345", false, 0},
         {NULL, false, 0},
     };
     for (size_t i = 0; i < sizeof colors / sizeof colors[0]; i++) {

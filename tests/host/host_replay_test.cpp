@@ -255,11 +255,14 @@ TEST_F(HostReplay, WheelTurnsOneNotchAtATimeEitherWay)
 TEST_F(HostReplay, KeyTypesEveryCharacterAsWmChar)
 {
     struct Row { const char* line; const char* expected; } rows[] = {
-        {"key r++", "r++"},
+        {"key \"r++\"", "r++"},
+        {"key r", "r"},
+        {"key +", "+"},
         {"key \"a b\"", "a b"},
         {"key \" \"", " "},
         {"key \"say \\\"hi\\\" \\\\o/\"", "say \"hi\" \\o/"},
-        {"key 1*/-NnTt", "1*/-NnTt"},
+        {"key \"1*/-NnTt\"", "1*/-NnTt"},
+        {"key \"escape\"", "escape"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         std::vector<Seen> got = replay(rows[i].line);
@@ -366,6 +369,13 @@ TEST_F(HostReplay, ChordsHoldTheirModifiersWhileTheKeyGoesDown)
         {"key alt+x", WM_SYSKEYDOWN, 'X', false, true, false, false, 0},
         {"key ctrl+home", WM_KEYDOWN, VK_HOME, true, false, true, false, 0},
         {"key ctrl+shift+f2", WM_KEYDOWN, VK_F2, false, false, true, true, 0},
+        /* a named key alone: pressed, nothing held with it */
+        {"key escape", WM_KEYDOWN, VK_ESCAPE, false, false, false, false, 27},
+        {"key Enter", WM_KEYDOWN, VK_RETURN, false, false, false, false, 13},
+        {"key tab", WM_KEYDOWN, VK_TAB, false, false, false, false, 9},
+        {"key f5", WM_KEYDOWN, VK_F5, false, false, false, false, 0},
+        {"key left", WM_KEYDOWN, VK_LEFT, true, false, false, false, 0},
+        {"key delete", WM_KEYDOWN, VK_DELETE, true, false, false, false, 0},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         std::vector<Seen> got = replay(rows[i].line);
@@ -467,6 +477,9 @@ TEST_F(HostReplay, PointsWhereTheInputWouldMissTheWindowAreRefused)
         {cutAGapInTheMiddle, "dblclick 150 120", NULL},
         {hideWindow, "click 10 10", "the window is hidden"},
         {hideWindow, "wheel 10 10 1", "the window is hidden"},
+        {hideWindow, "key x", "the window is hidden: the keys would reach another window"},
+        {hideWindow, "key ctrl+z", "the window is hidden: the keys would reach another window"},
+        {hideWindow, "key escape", "the window is hidden"},
         {pushOffTheRightEdge, "click 150 10", "the point 150 10 lies off the screen"},
         {pushOffTheRightEdge, "drag 10 10 200 10", "the point 200 10 lies off the screen"},
         {pushOffTheRightEdge, "click 99 10", NULL},

@@ -54,11 +54,11 @@ TEST(HostScriptLine, GoodLinesGiveTheirActionsAndArguments)
         {"alt+drag 1 2 3 4", SCRIPT_DRAG, REPLAY_LEFT, 1, REPLAY_ALT, {1, 2}, {3, 4}, 0, "", false, ""},
         {"wheel 5 6 -3", SCRIPT_WHEEL, REPLAY_LEFT, 0, 0, {5, 6}, {0, 0}, -3, "", false, ""},
         {"ctrl+wheel 5 6 100", SCRIPT_WHEEL, REPLAY_LEFT, 0, REPLAY_CTRL, {5, 6}, {0, 0}, 100, "", false, ""},
-        {"key r++", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "r++", false, ""},
+        {"key \"r++\"", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "r++", false, ""},
         {"key \" \"", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, " ", false, ""},
         {"key \"a \\\"b\\\" \\\\ \\n\"", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "a \"b\" \\ \\n", false, ""},
-        {"key caf\xc3\xa9", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "caf\xc3\xa9", false, ""},
-        {"Key Abc", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "Abc", false, ""},
+        {"key \"caf\xc3\xa9\"", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "caf\xc3\xa9", false, ""},
+        {"Key \"Abc\"", SCRIPT_KEY, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0, "Abc", false, ""},
         {"choose Color>Background1: #00ff00", SCRIPT_CHOOSE, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0,
          "Color>Background1:", true, "#00ff00"},
         {"choose \"Border>Draw border\"", SCRIPT_CHOOSE, REPLAY_LEFT, 0, 0, {0, 0}, {0, 0}, 0,
@@ -132,8 +132,17 @@ TEST(HostScriptLine, BadLinesAreRefusedWithTheReason)
         {"key ctrl+zz", "\"zz\" is no key for a chord (a letter, a digit"},
         {"key alt+f13", "\"f13\" is no key for a chord"},
         {"key alt+f0", "\"f0\" is no key for a chord"},
-        {"key \"ctrl+ \"", "\" \" is no key for a chord"},
         {"key ctrl+CTRL+z", "\"CTRL\" is given twice"},
+        {"key escap", "\"escap\" is no key: write one character, a named key (space, enter, tab, escape"},
+        {"key r++", "(key \"r++\")"},
+        {"key Abc", "\"Abc\" is no key"},
+        {"key f13", "\"f13\" is no key"},
+        {"key +ctrl", "\"+ctrl\" is no key"},
+        {"key control+z", "\"control+z\" is no key"},
+        {"key ctrl", "\"ctrl\" is a modifier: a chord is written ctrl+KEY"},
+        {"key SHIFT", "\"SHIFT\" is a modifier: a chord is written shift+KEY"},
+        {"key caf\xc3\xa9", "is no key"},
+        {"screenshot a<b.png", "the picture's path a<b.png holds \"<\""},
         {"wait", "\"wait\" is written wait MS"},
         {"wait 1 2", "\"wait\" is written wait MS"},
         {"wait 1s", "\"1s\" is not a whole number"},
@@ -150,8 +159,9 @@ TEST(HostScriptLine, BadLinesAreRefusedWithTheReason)
     }
 }
 
-/* A key word that begins with modifiers is a chord; any other is typed. */
-TEST(HostScriptLine, KeyWordsWithModifiersFirstAreChords)
+/* A quoted key word is typed; an unquoted one is a character, a named key
+ * or a chord, modifiers first. */
+TEST(HostScriptLine, KeyWordsAreTypedQuotedAndPressedUnquoted)
 {
     struct Row {
         const char* text;
@@ -171,10 +181,20 @@ TEST(HostScriptLine, KeyWordsWithModifiersFirstAreChords)
         {"key ctrl+pagedown", SCRIPT_CHORD, REPLAY_CTRL, VK_NEXT, "ctrl+pagedown"},
         {"key ctrl++", SCRIPT_CHORD, REPLAY_CTRL | REPLAY_SHIFT, VK_OEM_PLUS, "ctrl++"}, /* "+" is Shift and "=" */
         {"key ctrl+-", SCRIPT_CHORD, REPLAY_CTRL, VK_OEM_MINUS, "ctrl+-"},
-        {"key r++", SCRIPT_KEY, 0, 0, "r++"},
-        {"key +ctrl", SCRIPT_KEY, 0, 0, "+ctrl"},
-        {"key ctrl", SCRIPT_KEY, 0, 0, "ctrl"},
-        {"key control+z", SCRIPT_KEY, 0, 0, "control+z"},
+        {"key escape", SCRIPT_CHORD, 0, VK_ESCAPE, "escape"},
+        {"key Enter", SCRIPT_CHORD, 0, VK_RETURN, "Enter"},
+        {"key tab", SCRIPT_CHORD, 0, VK_TAB, "tab"},
+        {"key F1", SCRIPT_CHORD, 0, VK_F1, "F1"},
+        {"key f12", SCRIPT_CHORD, 0, VK_F12, "f12"},
+        {"key left", SCRIPT_CHORD, 0, VK_LEFT, "left"},
+        {"key down", SCRIPT_CHORD, 0, VK_DOWN, "down"},
+        {"key space", SCRIPT_CHORD, 0, VK_SPACE, "space"},
+        {"key backspace", SCRIPT_CHORD, 0, VK_BACK, "backspace"},
+        {"key f", SCRIPT_KEY, 0, 0, "f"},                  /* one character, not F1's family */
+        {"key +", SCRIPT_KEY, 0, 0, "+"},
+        {"key \xc3\xa9", SCRIPT_KEY, 0, 0, "\xc3\xa9"},     /* one character of two bytes */
+        {"key \"escape\"", SCRIPT_KEY, 0, 0, "escape"},     /* quoted: six letters */
+        {"key \"ctrl+z\"", SCRIPT_KEY, 0, 0, "ctrl+z"},
         {"key \"a+b c\"", SCRIPT_KEY, 0, 0, "a+b c"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
@@ -218,7 +238,8 @@ TEST_F(HostScriptFile, StepsKeepTheirLineNumbersWithoutBlanksAndComments)
     std::string path = write("# start\r\n\r\nclick 1 2\r\n   \n@Vantiglaze ToggleShaded\nkey \"a b\"");
     std::vector<ScriptStep> steps;
     std::string problem;
-    ASSERT_EQ(SCRIPT_FILE_READ, hostReadScriptFile(path.c_str(), &steps, &problem)) << problem;
+    int badLine = 0;
+    ASSERT_EQ(SCRIPT_FILE_READ, hostReadScriptFile(path.c_str(), &steps, &badLine, &problem)) << problem;
     ASSERT_EQ(3u, steps.size());
     EXPECT_EQ(3, steps[0].lineNumber);
     EXPECT_EQ(SCRIPT_CLICK, steps[0].line.action);
@@ -230,22 +251,27 @@ TEST_F(HostScriptFile, StepsKeepTheirLineNumbersWithoutBlanksAndComments)
 
 TEST_F(HostScriptFile, AFileThatCannotBeUsedSaysWhereAndWhy)
 {
-    struct Row { std::string bytes; ScriptFileResult expected; const char* problem; } rows[] = {
-        {"click 1 2\r\n# fine\r\nclick 1\r\nclick 3 4\r\n", SCRIPT_FILE_BAD_LINE, "line 3: \"click\" is written click X Y"},
-        {"key \"open\n", SCRIPT_FILE_BAD_LINE, "line 1: a quote is not closed"},
-        {std::string("click 1 2\nkey a\0b\n", 18), SCRIPT_FILE_BAD_LINE, "line 2: the line holds a NUL character"},
+    struct Row { std::string bytes; ScriptFileResult expected; int line; const char* problem; } rows[] = {
+        {"click 1 2\r\n# fine\r\nclick 1\r\nclick 3 4\r\n", SCRIPT_FILE_BAD_LINE, 3, "\"click\" is written click X Y"},
+        {"key \"open\n", SCRIPT_FILE_BAD_LINE, 1, "a quote is not closed"},
+        {std::string("click 1 2\nkey a\0b\n", 18), SCRIPT_FILE_BAD_LINE, 2, "the line holds a NUL character"},
+        {"click 1 2\nkey escap\n", SCRIPT_FILE_BAD_LINE, 2, "\"escap\" is no key"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         std::vector<ScriptStep> steps;
         std::string problem;
-        EXPECT_EQ(rows[i].expected, hostReadScriptFile(write(rows[i].bytes).c_str(), &steps, &problem)) << "case " << i;
-        EXPECT_NE(std::string::npos, problem.find(rows[i].problem)) << "case " << i << ": " << problem;
+        int badLine = 0;
+        EXPECT_EQ(rows[i].expected, hostReadScriptFile(write(rows[i].bytes).c_str(), &steps, &badLine, &problem))
+            << "case " << i;
+        EXPECT_EQ(rows[i].line, badLine) << "case " << i;
+        EXPECT_EQ(0u, problem.find(rows[i].problem)) << "case " << i << ": " << problem;
     }
     std::vector<ScriptStep> steps;
     std::string problem;
-    EXPECT_EQ(SCRIPT_FILE_UNREADABLE, hostReadScriptFile((folder + "missing.txt").c_str(), &steps, &problem));
+    int badLine = 0;
+    EXPECT_EQ(SCRIPT_FILE_UNREADABLE, hostReadScriptFile((folder + "missing.txt").c_str(), &steps, &badLine, &problem));
     EXPECT_NE(std::string::npos, problem.find("cannot read the script")) << problem;
-    EXPECT_EQ(SCRIPT_FILE_UNREADABLE, hostReadScriptFile(folder.c_str(), &steps, &problem)) << "a folder";
+    EXPECT_EQ(SCRIPT_FILE_UNREADABLE, hostReadScriptFile(folder.c_str(), &steps, &badLine, &problem)) << "a folder";
 }
 
 /* Whatever bytes a script file holds, it is read or refused with the number
@@ -270,11 +296,11 @@ TEST_F(HostScriptFile, HostileFilesAreReadOrRefusedByLine)
     } rows[] = {
         {"empty", "", SCRIPT_FILE_READ, NULL, 0, false},
         {"only line ends", "\r\n\n\r\n", SCRIPT_FILE_READ, NULL, 0, false},
-        {"binary", binary, SCRIPT_FILE_BAD_LINE, "line ", 0, true},
-        {"bytes 1 to 255", "key " + random.bytesWithoutZero(500), SCRIPT_FILE_BAD_LINE, "line ", 0, true},
+        {"binary", binary, SCRIPT_FILE_BAD_LINE, "", 0, true},
+        {"bytes 1 to 255", "key " + random.bytesWithoutZero(500), SCRIPT_FILE_BAD_LINE, "", 0, true},
         {"a text of a megabyte", "key \"" + std::string(1 << 20, 'k') + "\"\n", SCRIPT_FILE_READ, NULL, 1, false},
         {"a number of a megabyte", "click " + megabyte + " 1\n", SCRIPT_FILE_BAD_LINE, "is out of range", 0, false},
-        {"a word of a megabyte", megabyte + "\n", SCRIPT_FILE_BAD_LINE, "line 1: unknown action", 0, false},
+        {"a word of a megabyte", megabyte + "\n", SCRIPT_FILE_BAD_LINE, "unknown action", 0, false},
         {"100000 comments, then a step", comments + "click 1 2", SCRIPT_FILE_READ, NULL, 100001, false},
         {"a step after a carriage return alone", "click 1 2\rclick 3 4\n", SCRIPT_FILE_BAD_LINE,
          "\"click\" is written click X Y", 0, false},
@@ -283,10 +309,14 @@ TEST_F(HostScriptFile, HostileFilesAreReadOrRefusedByLine)
     for (const Row& row : rows) {
         std::vector<ScriptStep> steps;
         std::string problem;
-        ScriptFileResult result = hostReadScriptFile(write(row.bytes).c_str(), &steps, &problem);
+        int badLine = 0;
+        ScriptFileResult result = hostReadScriptFile(write(row.bytes).c_str(), &steps, &badLine, &problem);
         if (row.eitherWay && result == SCRIPT_FILE_READ)
             continue;
         EXPECT_EQ(row.expected, result) << row.name;
+        if (result == SCRIPT_FILE_BAD_LINE) {
+            EXPECT_GE(badLine, 1) << row.name << ": the line that cannot be read is named";
+        }
         if (row.problem) {
             EXPECT_NE(std::string::npos, problem.find(row.problem)) << row.name << ": " << problem.substr(0, 200);
         }

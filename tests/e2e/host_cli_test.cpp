@@ -193,6 +193,61 @@ TEST_F(HostCommandLine, UnixAndRelativePathsNameTheFilesTheySay)
     EXPECT_NE(std::string::npos, settings.find("vantiglaze.x:")) << "the settings folder given was used";
 }
 
+/* What a running host has written to a file so far. */
+std::string writtenSoFar(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0,
+                              NULL);
+    std::string bytes;
+    char chunk[4096];
+    DWORD got = 0;
+    while (file != INVALID_HANDLE_VALUE && ReadFile(file, chunk, sizeof chunk, &got, NULL) && got > 0)
+        bytes.append(chunk, got);
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    return bytes;
+}
+
+/* The folder of the --save-as path is there when the host starts and gone
+ * when the script comes to Save as: the dialog does not take the path, and
+ * the run ends there (2), the Save after it not run, the style as it was. */
+TEST_F(HostCommandLine, ASaveAsPathTheDialogDoesNotTakeEndsTheRunThere)
+{
+    std::string plugin = copyPluginInto(folder);
+    std::string style = copyStyle("dusk_classic.style");
+    std::string original;
+    readFileBytes(style, &original);
+    std::string target = folder + "going\\";
+    CreateDirectoryA(target.c_str(), NULL);
+    writeFileBytes(folder + "script.txt", "click 200 0\n@Vantiglaze SetColor1 #4f8a5b\nwait 3000\n"
+                                          "@Vantiglaze SaveAs\n@Vantiglaze Save\nscreenshot never.png\n");
+    HostProcess host = startHost(folder, {"--plugin", plugin, "--style", style, "--config-folder", folder,
+                                          "--script", "script.txt", "--save-as", target + "new.style",
+                                          "--answer", "yes"});
+    ASSERT_TRUE(host.started);
+    /* Past the checks: the script's first line has run. */
+    std::string out;
+    for (int attempt = 0; attempt < 600 && !contains(out, "Selected:"); attempt++) {
+        Sleep(50);
+        out = writtenSoFar(folder + "host.out");
+    }
+    ASSERT_TRUE(contains(out, "Selected:")) << "the script did not start";
+    EXPECT_TRUE(RemoveDirectoryA((folder + "going").c_str())) << GetLastError();
+    HostRun run = finishHost(folder, &host);
+    EXPECT_EQ(2u, run.exitCode) << run.out << run.err;
+    std::vector<std::string> lines = outputLines(run.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(0u, lines.back().find("script.txt:4: the Save as dialog did not take --save-as " + target +
+                                    "new.style: "))
+        << run.err;
+    EXPECT_TRUE(contains(run.out, "(it did not take " + target + "new.style: ")) << run.out;
+    EXPECT_FALSE(contains(run.out, "Are you sure you want to save")) << "the Save after it ran: " << run.out;
+    std::string now, never;
+    readFileBytes(style, &now);
+    EXPECT_EQ(original, now);
+    EXPECT_FALSE(readFileBytes(folder + "never.png", &never));
+}
+
 /* The plugin does not load or start: the run failed (1). */
 TEST_F(HostCommandLine, PluginsThatCannotRunEndWith1)
 {

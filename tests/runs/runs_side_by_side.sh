@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs of the stand-in shell side by side in one checkout, as a user starts
 # them from several terminals: a scripted session that edits, waits and
-# saves, a live session, and two checks started while both are open, one by
-# ./run --check and one by tools/blackbox.sh --check. Each must finish with
-# its own result, the sessions must outlive the checks (a run never stops
-# another's Wine server), and a live session ended by Ctrl+C (SIGINT to its
-# process group, as a terminal sends it) stops its plugin, which writes its
-# settings, and leaves no process behind. Every run carries a tag in its
+# saves, two live sessions, and two checks started while they are open, one
+# by ./run --check and one by tools/blackbox.sh --check. Each must finish
+# with its own result, the sessions must outlive the checks (a run never
+# stops another's Wine server), and a live session ended by Ctrl+C (SIGINT
+# to its process group, as a terminal sends it) or by TERM (to the script
+# alone, as kill sends it) stops its plugin, which writes its settings, and
+# leaves no process behind. Every run carries a tag in its
 # environment, which its display, Wine server and Wine processes inherit;
 # a process with the tag after its run has ended is one left behind.
 # Run by ./test after the test programs; needs build/ as ./test leaves it.
@@ -106,14 +107,18 @@ END
 
 session=$(plugin_folder session)
 live=$(plugin_folder live)
+stopped=$(plugin_folder stopped)
 checker=$(plugin_folder checker)
 start session tools/blackbox.sh --plugin "$session/vantiglaze.dll" --config-folder "$session" \
   --style "$work/edited.style" --script "$work/session.script" --answer yes
 start live tools/blackbox.sh --plugin "$live/vantiglaze.dll" --config-folder "$live" \
   --style styles/dusk_appearance.style --live
+start stopped tools/blackbox.sh --plugin "$stopped/vantiglaze.dll" --config-folder "$stopped" \
+  --style styles/dusk_classic.style --live
 await "$work/session.out" "status: Vantiglaze -> Selected: window.title.focus" ||
   fail "the scripted session did not start: $(cat "$work/session.err")"
 await "$work/live.err" "live session" || fail "the live session did not start: $(cat "$work/live.err")"
+await "$work/stopped.err" "live session" || fail "the second live session did not start: $(cat "$work/stopped.err")"
 
 # Two checks while both sessions are open; each starts and stops a Wine
 # server of its own.
@@ -131,6 +136,7 @@ no_process_left clean
 no_process_left typo
 kill -0 "$pid_session" 2>/dev/null || fail "the scripted session ended before the checks did (or was ended by them)"
 kill -0 "$pid_live" 2>/dev/null || fail "the live session did not outlive the checks"
+kill -0 "$pid_stopped" 2>/dev/null || fail "the second live session did not outlive the checks"
 
 finish session
 [ "$status_session" = 0 ] || fail "the scripted session exited $status_session: $(cat "$work/session.err")"
@@ -145,7 +151,15 @@ finish live
 grep -q '^vantiglaze.x:' "$live/vantiglaze.rc" || fail "the live session's plugin did not stop: no position written"
 no_process_left live
 
+# TERM to the second live session's script alone.
+kill -TERM "$pid_stopped" 2>/dev/null || fail "the second live session was gone before its TERM"
+finish stopped
+[ "$status_stopped" = 143 ] || fail "the live session ended by TERM exited $status_stopped: $(cat "$work/stopped.err")"
+grep -q '^vantiglaze.x:' "$stopped/vantiglaze.rc" || fail "the second live session's plugin did not stop"
+no_process_left stopped
+
 if [ $failures -eq 0 ]; then
-  echo "runs side by side: a scripted and a live session, two checks meanwhile, each with its own result"
+  echo "runs side by side: a scripted and two live sessions, two checks meanwhile, each with its own result;"
+  echo "Ctrl+C and TERM stopped the live ones, their plugins first, and left nothing behind"
 fi
 [ $failures -eq 0 ]

@@ -18,7 +18,9 @@
 # starts them in place and their PIDs are the ones kept): Ctrl+C at the
 # terminal reaches only the caller and the program it runs, which then ends
 # as it should (a live host stops its plugin) while the display and the
-# server it needs for that are still there.
+# server it needs for that are still there. Only a shell killed outright
+# (SIGKILL, which no trap sees) leaves its session's folder, which a later
+# session removes once nothing runs on its prefix.
 #
 #   start_wine_session        display, prefix and server; sets the traps
 #   run_in_session CMD...     runs CMD in the background and waits for it, so
@@ -148,13 +150,28 @@ copy_wine_template() {
   done
 }
 
+# The folders of sessions whose shell was killed outright (SIGKILL: no trap
+# runs): their shell is gone and no process runs on their prefix any more.
+remove_stale_sessions() {
+  local folder owner
+  for folder in "$wine_root"/run.*; do
+    [ -f "$folder/owner" ] || continue
+    owner=$(cat "$folder/owner" 2>/dev/null) || continue
+    ! kill -0 "$owner" 2>/dev/null || continue
+    ! grep -qsxz "WINEPREFIX=$folder/prefix" /proc/[0-9]*/environ || continue
+    rm -rf "$folder"
+  done
+}
+
 start_wine_session() {
   trap stop_wine_session EXIT
   trap 'on_session_signal 130' INT
   trap 'on_session_signal 143' TERM
   trap 'on_session_signal 129' HUP
   mkdir -p "$wine_root"
+  remove_stale_sessions
   session_folder=$(mktemp -d "$wine_root/run.XXXXXX")
+  echo $$ >"$session_folder/owner"
   local display_file="$session_folder/display"
   setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
   xvfb_pid=$!

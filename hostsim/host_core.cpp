@@ -8,6 +8,7 @@
 #include "host_log.h"
 #include "host_menu.h"
 #include "host_services.h"
+#include "host_shell_style.h"
 
 static const char CORE_CLASS_NAME[] = "StandInHostCore";
 
@@ -35,6 +36,7 @@ static void onReconfigure(void)
 {
     hostLog("reconfigure");
     hostRereadConfigFiles();
+    hostForgetShellStyle();
     hostSendToRegistered(MSG_HOST_RECONFIGURE, 0);
 }
 
@@ -73,6 +75,7 @@ void hostInit(void)
 void hostSetStylePath(const char* path)
 {
     currentStylePath = path ? path : "";
+    hostSetShellStylePath(currentStylePath.c_str());
 }
 
 void hostSetEchoStatus(bool echo)

@@ -19,10 +19,12 @@
  *   host_log  host_strings    the log; text helpers
  *
  * and beside them, needing none of the files above: host_config (over
- * host_color), host_gradient, host_text, host_screenshot, host_replay (real
- * mouse and key input for a window) and host_answers (answers to modal
- * boxes). The core is the one place that knows every file below it:
- * hostReset resets them all.
+ * host_color), host_shell_style (the toolbar's and the menus' sections, over
+ * host_config and the rows of host_shell_schema), host_gradient, host_text,
+ * host_screenshot, host_replay (real mouse and key input for a window) and
+ * host_answers (answers to modal boxes). The core is the one place that
+ * knows every file below it: hostReset resets them all, and the style path
+ * and the reconfigure reach the shell's style from here.
  *
  * The core window understands what a plugin sends it:
  *   10001 register    wParam window, lParam zero-terminated UINT list: the

@@ -9,6 +9,7 @@
 #include "host_menu.h"
 #include "host_services.h"
 #include "host_shell_style.h"
+#include "host_toolbar_window.h"
 
 static const char CORE_CLASS_NAME[] = "StandInHostCore";
 
@@ -111,6 +112,7 @@ void hostReset(void)
     hostResetRegistrations();
     statusTexts.clear();
     hostResetMenus();
+    hostCloseToolbar();
     hostResetServices();
     hostLogClear();
 }

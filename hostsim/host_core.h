@@ -12,7 +12,14 @@
  *   host_script host_gallery  script lines: broadcasts, user actions, menu
  *                             choices, pictures; the contact sheet of styles
  *   host_core                 core window, status texts, style path, hostReset
- *   host_menu                 menus, choices, live popups
+ *   host_shell_picture        pictures of the window with the shell around it
+ *   host_menu                 menus, choices, live menus
+ *   host_menu_window          the live menu's windows, and the live
+ *     host_toolbar_window     toolbar's under the plugin's window
+ *   host_menu_view            a menu and the toolbar as the shell draws them,
+ *     host_toolbar            in the style (host_menu_records: the menus'
+ *                             records)
+ *   host_shell_paint          a section's texture, its texts, glyphs
  *   host_input  host_services the input box; pinning, snapping, task list
  *   host_registry             registrations, broadcast delivery, live flag,
  *                             the core window's handle

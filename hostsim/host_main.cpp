@@ -7,7 +7,7 @@
  *                [--command TEXT]... [--script FILE] [--screenshot PNG]
  *                [--answer yes|no|cancel|ok] [--save-as PATH]
  *                [--choose-color #rrggbb] [--choose-font FACE/SIZE[/Bold]] [--live]
- *                [--gallery DIR [--gallery-sheet PNG]]
+ *                [--with-shell] [--gallery DIR [--gallery-sheet PNG]]
  *   Blackbox.exe --plugin DLL --check STYLE
  *
  * Start reading at main(). Status texts the plugin sends go to stdout as
@@ -33,8 +33,9 @@
 #include "host_config.h"
 #include "host_core.h"
 #include "host_gallery.h"
-#include "host_screenshot.h"
+#include "host_shell_picture.h"
 #include "host_script.h"
+#include "host_toolbar_window.h"
 
 typedef int(__cdecl* BeginPluginFunction)(HINSTANCE);
 typedef void(__cdecl* EndPluginFunction)(HINSTANCE);
@@ -53,6 +54,7 @@ struct HostOptions {
     std::string chooseColor;           /* --choose-color: typed into the colour dialog */
     std::string chooseFont;            /* --choose-font: given to the font dialog */
     bool live;                         /* --live: keep running until the user ends it */
+    bool withShell;                    /* --with-shell: pictures show the toolbar too */
     std::string gallery;               /* --gallery: a folder of styles for a contact sheet */
     std::string gallerySheet;          /* --gallery-sheet: where the sheet goes */
     std::string check;                 /* --check: a style whose window keys the plugin checks */
@@ -63,7 +65,7 @@ static const char USAGE[] =
     "                    [--command TEXT]... [--script FILE] [--screenshot PNG]\n"
     "                    [--answer yes|no|cancel|ok] [--save-as PATH]\n"
     "                    [--choose-color #rrggbb] [--choose-font FACE/SIZE[/Bold]] [--live]\n"
-    "                    [--gallery DIR [--gallery-sheet PNG]]\n"
+    "                    [--with-shell] [--gallery DIR [--gallery-sheet PNG]]\n"
     "       Blackbox.exe --plugin DLL --check STYLE\n"
     "  --plugin DLL      the plugin to load and start\n"
     "  --style FILE      the current style file (stylePath)\n"
@@ -99,8 +101,11 @@ static const char USAGE[] =
     "                    double click. A line that cannot be read stops the host\n"
     "                    before the start (exit 2); the first line that fails, a\n"
     "                    point outside the window among them, ends the run (exit 1);\n"
-    "                    both name the line\n"
+    "                    both name the line; a picture shows the menu that is\n"
+    "                    open beside the window\n"
     "  --screenshot PNG  saves the plugin's window as a PNG after the script\n"
+    "  --with-shell      the pictures (--screenshot, screenshot lines) show the\n"
+    "                    shell's toolbar under the window, in the style\n"
     "  --answer WORD     answers every message box the plugin opens: yes, no,\n"
     "                    cancel or ok (a box with OK only gets OK); each box is\n"
     "                    printed as \"box: CAPTION: TEXT -> ANSWER\". Without it, a\n"
@@ -116,10 +121,11 @@ static const char USAGE[] =
     "                    does not take the answer (a face it does not list) is\n"
     "                    cancelled, and each answer is printed (\"dialog: Color ->\n"
     "                    #rrggbb\", \"dialog: Font -> FACE/SIZE/Bold\")\n"
-    "  --live            then keeps running, with real menus, until Ctrl+C or until\n"
-    "                    the plugin's window is gone; boxes and dialogs not answered\n"
-    "                    by --answer, --save-as, --choose-color or --choose-font are\n"
-    "                    left to the user\n"
+    "  --live            then keeps running, with the shell's menus and its toolbar\n"
+    "                    under the plugin's window, drawn in the style, until Ctrl+C\n"
+    "                    or until the plugin's window is gone; boxes and dialogs\n"
+    "                    not answered by --answer, --save-as, --choose-color or\n"
+    "                    --choose-font are left to the user\n"
     "  --gallery DIR     shows every file under DIR with window keys in turn, as the\n"
     "                    current style, and saves the plugin's previews side by side\n"
     "                    as one PNG, named in --gallery-sheet (default gallery.png);\n"
@@ -153,6 +159,7 @@ static const FlagRow flags[] = {
     {"--choose-color",  &HostOptions::chooseColor,    NULL,                   NULL},
     {"--choose-font",   &HostOptions::chooseFont,     NULL,                   NULL},
     {"--live",          NULL,                         NULL,                   &HostOptions::live},
+    {"--with-shell",    NULL,                         NULL,                   &HostOptions::withShell},
     {"--gallery",       &HostOptions::gallery,        NULL,                   NULL},
     {"--gallery-sheet", &HostOptions::gallerySheet,   NULL,                   NULL},
     {"--check",         &HostOptions::check,          NULL,                   NULL},
@@ -341,12 +348,14 @@ static BOOL WINAPI onConsoleControl(DWORD event)
     return TRUE;
 }
 
-/* Menus become real popups only here: before, the script's choose lines
- * work on the menus the plugin shows, and nothing waits for a user. */
+/* Menus open in windows of the shell only here: before, the script's
+ * choose lines work on the menus the plugin shows, and nothing waits for a
+ * user. The shell's toolbar stands under the plugin's window. */
 static void runLiveSession(void)
 {
     fprintf(stderr, "Blackbox.exe: live session; Ctrl+C ends it\n");
     hostSetLiveMode(true);
+    hostShowToolbarUnder(hostFirstRegisteredWindow());
     SetConsoleCtrlHandler(onConsoleControl, TRUE);
     UINT_PTR timer = SetTimer(NULL, 0, 250, NULL); /* wakes the loop to notice a vanished window */
     MSG message;
@@ -355,6 +364,7 @@ static void runLiveSession(void)
         DispatchMessageA(&message);
     }
     KillTimer(NULL, timer);
+    hostCloseToolbar();
 }
 
 /* --- the run --- */
@@ -366,7 +376,7 @@ static int saveScreenshot(const std::string& path)
         fprintf(stderr, "Blackbox.exe: no plugin window to capture for %s\n", path.c_str());
         return EXIT_FAILED;
     }
-    if (!hostSaveWindowScreenshot(window, path.c_str())) {
+    if (!hostSaveShellPicture(window, path.c_str())) {
         fprintf(stderr, "Blackbox.exe: cannot save the screenshot %s\n", path.c_str());
         return EXIT_FAILED;
     }
@@ -464,6 +474,7 @@ int main(int argc, char** argv)
     pluginStopped = CreateEventA(NULL, TRUE, FALSE, NULL);
     bool checking = !options.check.empty();
     hostSetEchoStatus(!checking);
+    hostSetPicturesWithToolbar(options.withShell);
     if (checking) {
         options.style = options.check;
         options.commands.push_back("@Vantiglaze CheckStyle");

@@ -7,7 +7,7 @@
  *                [--command TEXT]... [--script FILE] [--screenshot PNG]
  *                [--answer yes|no|cancel|ok] [--save-as PATH]
  *                [--choose-color #rrggbb] [--choose-font FACE/SIZE[/Bold]] [--live]
- *                [--with-shell] [--gallery DIR [--gallery-sheet PNG]]
+ *                [--with-shell] [--gallery DIR [--gallery-sheet PNG] [--verbose]]
  *   Blackbox.exe --plugin DLL --check STYLE
  *
  * Start reading at main(). Status texts the plugin sends go to stdout as
@@ -57,6 +57,7 @@ struct HostOptions {
     bool withShell;                    /* --with-shell: pictures show the toolbar too */
     std::string gallery;               /* --gallery: a folder of styles for a contact sheet */
     std::string gallerySheet;          /* --gallery-sheet: where the sheet goes */
+    bool verbose;                      /* --verbose: the gallery names each file it skips */
     std::string check;                 /* --check: a style whose window keys the plugin checks */
 };
 
@@ -65,7 +66,7 @@ static const char USAGE[] =
     "                    [--command TEXT]... [--script FILE] [--screenshot PNG]\n"
     "                    [--answer yes|no|cancel|ok] [--save-as PATH]\n"
     "                    [--choose-color #rrggbb] [--choose-font FACE/SIZE[/Bold]] [--live]\n"
-    "                    [--with-shell] [--gallery DIR [--gallery-sheet PNG]]\n"
+    "                    [--with-shell] [--gallery DIR [--gallery-sheet PNG] [--verbose]]\n"
     "       Blackbox.exe --plugin DLL --check STYLE\n"
     "  --plugin DLL      the plugin to load and start\n"
     "  --style FILE      the current style file (stylePath)\n"
@@ -126,10 +127,13 @@ static const char USAGE[] =
     "                    or until the plugin's window is gone; boxes and dialogs\n"
     "                    not answered by --answer, --save-as, --choose-color or\n"
     "                    --choose-font are left to the user\n"
-    "  --gallery DIR     shows every file under DIR with window keys in turn, as the\n"
-    "                    current style, and saves the plugin's previews side by side\n"
-    "                    as one PNG, named in --gallery-sheet (default gallery.png);\n"
-    "                    each file skipped is named with the reason\n"
+    "  --gallery DIR     shows every file under DIR with window keys in turn (or the\n"
+    "                    one file DIR names), as the current style, and saves the\n"
+    "                    plugin's window with the shell's toolbar under it and the\n"
+    "                    main menu beside it, side by side as one PNG, named in\n"
+    "                    --gallery-sheet (default gallery.png); the files skipped\n"
+    "                    are counted by the reason, and named one by one with\n"
+    "                    --verbose\n"
     "  --check STYLE     starts the plugin on STYLE, has it check the style's window\n"
     "                    keys (@Vantiglaze CheckStyle) and prints each finding as\n"
     "                    STYLE:LINE: what; exit code 0 for none, 1 for any, 2 when\n"
@@ -162,6 +166,7 @@ static const FlagRow flags[] = {
     {"--with-shell",    NULL,                         NULL,                   &HostOptions::withShell},
     {"--gallery",       &HostOptions::gallery,        NULL,                   NULL},
     {"--gallery-sheet", &HostOptions::gallerySheet,   NULL,                   NULL},
+    {"--verbose",       NULL,                         NULL,                   &HostOptions::verbose},
     {"--check",         &HostOptions::check,          NULL,                   NULL},
 };
 
@@ -424,8 +429,10 @@ static int runPlugin(HMODULE module, const HostOptions& options, const std::vect
     int status = runScript(options.script, script);
     if (status == EXIT_DONE && !options.screenshot.empty())
         status = saveScreenshot(options.screenshot);
-    if (status == EXIT_DONE && !options.gallery.empty())
-        status = hostRenderGallery(options.gallery.c_str(), options.gallerySheet.c_str()) ? EXIT_DONE : EXIT_FAILED;
+    if (status == EXIT_DONE && !options.gallery.empty()) {
+        bool written = hostRenderGallery(options.gallery.c_str(), options.gallerySheet.c_str(), options.verbose);
+        status = written ? EXIT_DONE : EXIT_FAILED;
+    }
     if (status == EXIT_DONE && options.live)
         runLiveSession();
     endPlugin(module);

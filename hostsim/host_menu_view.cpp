@@ -12,6 +12,7 @@ enum {
     VALUE_GAP = 12,       /* between an item's title and its value */
     MINIMUM_WIDTH = 60,
     MAXIMUM_WIDTH = 1000, /* a longer text is cut with an ellipsis */
+    MAXIMUM_HEIGHT = 4000, /* the items past it are left out */
     MINIMUM_ITEM_HEIGHT = 9
 };
 
@@ -104,6 +105,10 @@ MenuView hostLayoutMenu(const Menu& menu, const ShellStyle& style)
     int y = frameTop + frameBorder;
     for (const std::unique_ptr<MenuItem>& item : menu.items) {
         int height = hostMenuItemIsSeparator(*item) ? separatorHeight : itemHeight;
+        if (y + height + frameBorder > MAXIMUM_HEIGHT) {
+            view.items.push_back(RECT{0, 0, 0, 0});
+            continue;
+        }
         view.items.push_back(RECT{frameBorder, y, view.width - frameBorder, y + height});
         y += height;
     }
@@ -202,5 +207,6 @@ void hostPaintMenu(HDC dc, POINT origin, const MenuView& view, const ShellStyle&
     paintTitle(dc, origin, view, looks);
     hostPaintSection(dc, moved(view.frame, origin), SECTION_MENU_FRAME, looks.frame);
     for (size_t i = 0; i < view.items.size() && i < view.menu->items.size(); i++)
-        paintItem(dc, moved(view.items[i], origin), *view.menu->items[i], view, looks, (int)i == hilite);
+        if (!IsRectEmpty(&view.items[i]))
+            paintItem(dc, moved(view.items[i], origin), *view.menu->items[i], view, looks, (int)i == hilite);
 }

@@ -11,7 +11,9 @@
  *
  * A view is laid out once for a menu and a style, in its own coordinates
  * from its top left corner, and then painted at any origin of any DC: a
- * live menu's window and a picture show the same pixels.
+ * live menu's window and a picture show the same pixels. A view is at most
+ * 1000 pixels wide (longer texts are cut with an ellipsis) and 4000 high:
+ * the items past that are left out, their rects empty.
  */
 #ifndef HOSTSIM_HOST_MENU_VIEW_H
 #define HOSTSIM_HOST_MENU_VIEW_H
@@ -29,7 +31,7 @@ struct MenuView {
     int width, height;
     RECT title;              /* the title bar */
     RECT frame;              /* the frame holding the items */
-    std::vector<RECT> items; /* one per item of the menu, in its order */
+    std::vector<RECT> items; /* one per item of the menu, in its order; empty for one left out */
     int glyphRoom;           /* the room at either end of an item for a bullet or a mark */
 };
 

@@ -245,7 +245,7 @@ static int nextSelectable(size_t level, int item, int direction)
     int start = item >= 0 ? item : direction > 0 ? -1 : count;
     for (int step = 1; step <= count; step++) {
         int candidate = ((start + direction * step) % count + count) % count;
-        if (hostMenuItemSelectable(*itemOf(level, candidate)))
+        if (hostMenuItemSelectable(*itemOf(level, candidate)) && !IsRectEmpty(&levels[level].view.items[candidate]))
             return candidate;
     }
     return -1;

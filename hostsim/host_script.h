@@ -25,7 +25,8 @@
  *                           titles from the root down separated by '>', as
  *                           hostChooseMenuItem does; VALUE is what an integer
  *                           or text item sends (default: its current value)
- *   screenshot PNG          saves a picture of the window
+ *   screenshot PNG          saves a picture of the window, with what the
+ *                           shell shows around it (host_shell_picture.h)
  *   wait MS                 lets MS milliseconds (0 to 600000) pass, the
  *                           window's messages handled meanwhile
  * The mouse lines take modifiers held during the action as a prefix, each

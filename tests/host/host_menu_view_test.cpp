@@ -185,8 +185,9 @@ TEST_F(MenuPicture, PointsFindTheirItems)
 }
 
 /* A long title or item widens the menu up to a bound, and texts are cut
- * there, never drawn past the menu. */
-TEST_F(MenuPicture, AWideTextWidensTheMenuWithinItsBound)
+ * there, never drawn past the menu; a menu of very many items ends at a
+ * bound too, the items past it left out. */
+TEST_F(MenuPicture, AWideOrLongMenuStaysWithinItsBounds)
 {
     readStyle(sectionsStyle(false));
     MenuView narrow = hostLayoutMenu(*root, style);
@@ -202,6 +203,23 @@ TEST_F(MenuPicture, AWideTextWidensTheMenuWithinItsBound)
         EXPECT_EQ(UNPAINTED, canvas.at(ORIGIN + widest.width, y)) << "row " << y;
     DelMenu(wide);
     DelMenu(huge);
+
+    Menu* endless = MakeMenu("Endless");
+    for (int i = 0; i < 1000; i++)
+        MakeMenuItem(endless, ("Item " + std::to_string(i)).c_str(), "@Test", false);
+    MenuView view = hostLayoutMenu(*endless, style);
+    ASSERT_EQ(1000u, view.items.size());
+    EXPECT_LE(view.height, 4000);
+    EXPECT_FALSE(IsRectEmpty(&view.items[0]));
+    EXPECT_TRUE(IsRectEmpty(&view.items[999])) << "left out";
+    int shown = 0;
+    for (const RECT& item : view.items) {
+        shown += !IsRectEmpty(&item);
+        EXPECT_LE(item.bottom, view.height);
+    }
+    EXPECT_GT(shown, 100);
+    EXPECT_EQ(-1, hostMenuItemAt(view, POINT{0, 0})) << "no item stands where one left out would";
+    DelMenu(endless);
 }
 
 } // namespace

@@ -167,6 +167,23 @@ TEST_F(LiveMenuWindow, APressElsewhereClosesTheMenuChoosingNothing)
     DestroyWindow(elsewhere);
 }
 
+/* The menu takes the keyboard while it is open and gives it back when it
+ * closes, as a popup menu does. */
+TEST_F(LiveMenuWindow, TheKeyboardGoesBackWhereItWas)
+{
+    HWND typing = createMessageWindow("LiveMenuWindowTyping", DefWindowProcA);
+    SetWindowPos(typing, NULL, 700, 100, 60, 60, SWP_NOZORDER | SWP_SHOWWINDOW);
+    SetForegroundWindow(typing);
+    hostPumpMessages();
+    ASSERT_EQ(typing, GetForegroundWindow());
+    ASSERT_NO_FATAL_FAILURE(open(at));
+    EXPECT_EQ(openPopupMenu(), GetForegroundWindow()) << "the menu takes the keys";
+    press({VK_ESCAPE});
+    EXPECT_TRUE(hostOpenMenuLevels().empty());
+    EXPECT_EQ(typing, GetForegroundWindow());
+    DestroyWindow(typing);
+}
+
 /* The keys walk the menu as they walk a popup menu. */
 TEST_F(LiveMenuWindow, TheKeysWalkTheMenu)
 {

@@ -8,6 +8,8 @@
 #include "host_log.h"
 #include "host_menu.h"
 #include "host_services.h"
+#include "host_shell_style.h"
+#include "host_toolbar_window.h"
 
 static const char CORE_CLASS_NAME[] = "StandInHostCore";
 
@@ -35,6 +37,7 @@ static void onReconfigure(void)
 {
     hostLog("reconfigure");
     hostRereadConfigFiles();
+    hostForgetShellStyle();
     hostSendToRegistered(MSG_HOST_RECONFIGURE, 0);
 }
 
@@ -73,6 +76,7 @@ void hostInit(void)
 void hostSetStylePath(const char* path)
 {
     currentStylePath = path ? path : "";
+    hostSetShellStylePath(currentStylePath.c_str());
 }
 
 void hostSetEchoStatus(bool echo)
@@ -108,6 +112,7 @@ void hostReset(void)
     hostResetRegistrations();
     statusTexts.clear();
     hostResetMenus();
+    hostCloseToolbar();
     hostResetServices();
     hostLogClear();
 }

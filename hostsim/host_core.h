@@ -12,18 +12,27 @@
  *   host_script host_gallery  script lines: broadcasts, user actions, menu
  *                             choices, pictures; the contact sheet of styles
  *   host_core                 core window, status texts, style path, hostReset
- *   host_menu                 menus, choices, live popups
+ *   host_shell_picture        pictures of the window with the shell around it
+ *   host_menu                 menus, choices, live menus
+ *   host_menu_window          the live menu's windows, and the live
+ *     host_toolbar_window     toolbar's under the plugin's window
+ *   host_menu_view            a menu and the toolbar as the shell draws them,
+ *     host_toolbar            in the style (host_menu_records: the menus'
+ *                             records)
+ *   host_shell_paint          a section's texture, its texts, glyphs
  *   host_input  host_services the input box; pinning, snapping, task list
  *   host_registry             registrations, broadcast delivery, live flag,
  *                             the core window's handle
  *   host_log  host_strings    the log; text helpers
  *
  * and beside them, needing none of the files above: host_config (over
- * host_color), host_gradient, host_text, host_screenshot, host_replay (real
- * mouse and key input for a window), host_answers (answers to modal boxes,
- * over host_color) and host_paths (command-line paths made whole Windows
- * paths and checked). The core is the one place that knows every file below it:
- * hostReset resets them all.
+ * host_color), host_shell_style (the toolbar's and the menus' sections, over
+ * host_config and the rows of host_shell_schema), host_gradient, host_text,
+ * host_screenshot, host_replay (real mouse and key input for a window),
+ * host_answers (answers to modal boxes, over host_color) and host_paths
+ * (command-line paths made whole Windows paths and checked). The core is the
+ * one place that knows every file below it: hostReset resets them all, and
+ * the style path and the reconfigure reach the shell's style from here.
  *
  * The core window understands what a plugin sends it:
  *   10001 register    wParam window, lParam zero-terminated UINT list: the

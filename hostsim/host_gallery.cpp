@@ -1,9 +1,10 @@
 /* The contact sheet of a folder of styles.
  *
- * Start reading at hostRenderGallery: list the files, keep the styles, let
- * the plugin show each one and copy its window, then compose the sheet in a
- * memory bitmap (GDI draws its colour and the names, the copies go in as
- * pixels) and write it as a PNG. The copies are kept until the end, since
+ * Start reading at hostRenderGallery: list the files, keep the styles, open
+ * the plugin's main menu, let the plugin show each style and take a picture
+ * of its window with the shell around it, then compose the sheet in a
+ * memory bitmap (GDI draws its colour and the names, the pictures go in as
+ * pixels) and write it as a PNG. The pictures are kept until the end, since
  * the cells take the size of the largest one.
  */
 #include "host_gallery.h"
@@ -20,7 +21,9 @@
 #include "host/host_messages.h"
 #include "host_config.h"
 #include "host_core.h"
+#include "host_replay.h"
 #include "host_screenshot.h"
+#include "host_shell_picture.h"
 #include "host_strings.h"
 
 static const COLORREF SHEET_COLOR = RGB(0x3c, 0x3c, 0x3c); /* behind the tiles and captions */
@@ -33,8 +36,8 @@ struct GalleryFile {
 };
 
 struct GalleryTile {
-    std::string styleName; /* "" when the style has none */
-    std::string fileName;
+    std::string caption;   /* the style's name */
+    std::string fileName;  /* its path below the folder */
     std::vector<unsigned int> pixels; /* 0xAABBGGRR, as hostCaptureWindowPixels gives them */
     int width, height;
 };
@@ -74,20 +77,60 @@ static void listFiles(const std::string& folder, const std::string& prefix, std:
     FindClose(search);
 }
 
-/* The folder as a full path ending in a backslash; false when it is none. */
-static bool folderPathOf(const char* folder, std::string* path)
+/* The files a gallery of the given path shows: every file under a folder,
+ * in order of their names, or the one file named. False when the path
+ * names neither. */
+static bool filesOf(const char* given, std::vector<GalleryFile>* files, std::string* shownAs)
 {
     char full[MAX_PATH];
-    DWORD length = GetFullPathNameA(folder, sizeof full, full, NULL);
+    DWORD length = GetFullPathNameA(given, sizeof full, full, NULL);
     if (length == 0 || length >= sizeof full)
         return false;
     DWORD attributes = GetFileAttributesA(full);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+    if (attributes == INVALID_FILE_ATTRIBUTES)
         return false;
-    path->assign(full);
-    if (path->back() != '\\' && path->back() != '/')
-        *path += '\\';
+    std::string path = full;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        size_t slash = path.find_last_of("\\/");
+        files->push_back(GalleryFile{path, path.substr(slash == std::string::npos ? 0 : slash + 1)});
+        *shownAs = path;
+        return true;
+    }
+    if (path.back() != '\\' && path.back() != '/')
+        path += '\\';
+    listFiles(path, "", files);
+    std::sort(files->begin(), files->end(), lessIgnoringCase);
+    *shownAs = path;
     return true;
+}
+
+/* The last component of a path ending in a separator or not. */
+static std::string lastComponent(std::string path)
+{
+    while (!path.empty() && (path.back() == '\\' || path.back() == '/'))
+        path.pop_back();
+    size_t slash = path.find_last_of("\\/:");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+static bool equalIgnoringCase(const std::string& one, const char* other)
+{
+    size_t length = strlen(other);
+    if (one.size() != length)
+        return false;
+    for (size_t i = 0; i < length; i++)
+        if (hostLowerAscii(one[i]) != hostLowerAscii(other[i]))
+            return false;
+    return true;
+}
+
+std::string hostGalleryStyleName(const std::string& path)
+{
+    std::string file = lastComponent(path);
+    if (!equalIgnoringCase(file, "theme.cfg") && !equalIgnoringCase(file, "style.cfg"))
+        return file;
+    std::string folder = lastComponent(path.substr(0, path.size() - file.size()));
+    return folder.empty() ? file : folder;
 }
 
 /* Why the preview cannot show a file, or NULL when it can: a text file
@@ -129,21 +172,41 @@ static void printLine(const char* format, ...)
     fflush(stdout);
 }
 
-/* The files the preview can show; the others are named on the console
- * with the reason. */
-static std::vector<GalleryFile> keepStyles(const std::vector<GalleryFile>& files, int* skipped)
+/* Why files are skipped, in the order their counts are printed. */
+static const char* const skipReasons[] = {
+    "cannot be read", "larger than 64 MiB", "empty", "not a text file", "no window keys",
+};
+enum { SKIP_REASON_COUNT = sizeof skipReasons / sizeof skipReasons[0] };
+
+static size_t reasonIndex(const char* reason)
+{
+    for (size_t i = 0; i < SKIP_REASON_COUNT; i++)
+        if (strcmp(skipReasons[i], reason) == 0)
+            return i;
+    return SKIP_REASON_COUNT - 1;
+}
+
+/* The files the preview can show; the others are counted by the reason,
+ * and with verbose named on the console one by one. */
+static std::vector<GalleryFile> keepStyles(const std::vector<GalleryFile>& files, bool verbose, int* skipped)
 {
     std::vector<GalleryFile> styles;
+    int counts[SKIP_REASON_COUNT] = {};
     *skipped = 0;
     for (const GalleryFile& file : files) {
         const char* reason = whyNotShown(file.path);
         if (reason == NULL) {
             styles.push_back(file);
-        } else {
-            printLine("skipped %s: %s", file.name.c_str(), reason);
-            (*skipped)++;
+            continue;
         }
+        if (verbose)
+            printLine("skipped %s: %s", file.name.c_str(), reason);
+        counts[reasonIndex(reason)]++;
+        (*skipped)++;
     }
+    for (size_t i = 0; i < SKIP_REASON_COUNT; i++)
+        if (counts[i] > 0)
+            printLine("skipped %d %s: %s", counts[i], counts[i] == 1 ? "file" : "files", skipReasons[i]);
     return styles;
 }
 
@@ -158,21 +221,58 @@ static void showStyle(const std::string& path)
     hostPumpMessages();
 }
 
+/* A point inside the window's shape (its region's first rectangle; the
+ * middle of a window without one), in window coordinates. */
+static POINT pointInsideShape(HWND window)
+{
+    RECT frame = {};
+    GetWindowRect(window, &frame);
+    POINT point = {(frame.right - frame.left) / 2, (frame.bottom - frame.top) / 2};
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    int kind = region ? GetWindowRgn(window, region) : ERROR;
+    if (kind == SIMPLEREGION || kind == COMPLEXREGION) {
+        DWORD size = GetRegionData(region, 0, NULL);
+        std::vector<char> buffer(size);
+        RGNDATA* data = (RGNDATA*)buffer.data();
+        if (size > 0 && GetRegionData(region, size, data) == size && data->rdh.nCount > 0) {
+            const RECT* first = (const RECT*)data->Buffer;
+            point = POINT{(first->left + first->right) / 2, (first->top + first->bottom) / 2};
+        }
+    }
+    if (region)
+        DeleteObject(region);
+    return point;
+}
+
+/* As a user opens it: a right click with Ctrl held, anywhere on the window. */
+static void openMainMenu(HWND window)
+{
+    std::string problem;
+    if (!hostReplayClick(window, pointInsideShape(window), REPLAY_RIGHT, 1, REPLAY_CTRL, &problem))
+        fprintf(stderr, "Blackbox.exe: the plugin's main menu could not be opened (%s)\n", problem.c_str());
+    hostPumpMessages();
+}
+
 static std::vector<GalleryTile> renderTiles(HWND window, const std::vector<GalleryFile>& styles)
 {
     std::vector<GalleryTile> tiles;
     int count = (int)styles.size();
     for (int i = 0; i < count; i++) {
-        GalleryTile tile = {ReadString(styles[i].path.c_str(), "style.name:", ""), styles[i].name, {}, 0, 0};
-        if (tile.styleName.empty())
+        std::string styleName = ReadString(styles[i].path.c_str(), "style.name:", "");
+        GalleryTile tile = {styleName.empty() ? hostGalleryStyleName(styles[i].path) : styleName, styles[i].name,
+                            {}, 0, 0};
+        if (tile.caption == lastComponent(styles[i].name))
             printLine("%d/%d %s", i + 1, count, styles[i].name.c_str());
         else
-            printLine("%d/%d %s \"%s\"", i + 1, count, styles[i].name.c_str(), tile.styleName.c_str());
+            printLine("%d/%d %s \"%s\"", i + 1, count, styles[i].name.c_str(), tile.caption.c_str());
         showStyle(styles[i].path);
-        if (!hostCaptureWindowPixels(window, &tile.pixels, &tile.width, &tile.height)) {
+        ShellPictureLayout layout;
+        if (!hostCaptureShellPicture(window, true, &tile.pixels, &layout)) {
             printLine("%d/%d %s: no picture", i + 1, count, styles[i].name.c_str());
             continue;
         }
+        tile.width = layout.width;
+        tile.height = layout.height;
         tiles.push_back(std::move(tile));
     }
     return tiles;
@@ -209,11 +309,11 @@ POINT hostGalleryTileOrigin(const GalleryLayout& layout, int index, int tileWidt
     return origin;
 }
 
-RECT hostGalleryCaptionRect(const GalleryLayout& layout, int index)
+RECT hostGalleryCaptionRect(const GalleryLayout& layout, int index, int tileHeight)
 {
     POINT origin = cellOrigin(layout, index);
-    RECT rect = {origin.x, origin.y + layout.tileHeight, origin.x + layout.tileWidth,
-                 origin.y + layout.tileHeight + GALLERY_CAPTION_HEIGHT};
+    int top = origin.y + std::min(tileHeight, layout.tileHeight);
+    RECT rect = {origin.x, top, origin.x + layout.tileWidth, top + GALLERY_CAPTION_HEIGHT};
     return rect;
 }
 
@@ -256,17 +356,13 @@ static void drawLine(HDC dc, RECT rect, COLORREF color, const std::string& text)
     DrawTextA(dc, text.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
-/* The style's name above its file's; the file alone when it has no name. */
+/* The style's name above its file's. */
 static void drawCaption(HDC dc, const GalleryLayout& layout, int index, const GalleryTile& tile)
 {
-    RECT caption = hostGalleryCaptionRect(layout, index);
-    if (tile.styleName.empty()) {
-        drawLine(dc, caption, FILE_NAME_COLOR, tile.fileName);
-        return;
-    }
+    RECT caption = hostGalleryCaptionRect(layout, index, tile.height);
     RECT upper = caption, lower = caption;
     upper.bottom = lower.top = caption.top + GALLERY_CAPTION_HEIGHT / 2;
-    drawLine(dc, upper, STYLE_NAME_COLOR, tile.styleName);
+    drawLine(dc, upper, STYLE_NAME_COLOR, tile.caption);
     drawLine(dc, lower, FILE_NAME_COLOR, tile.fileName);
 }
 
@@ -307,6 +403,21 @@ static void copyTile(unsigned int* sheetPixels, const GalleryLayout& layout, int
     }
 }
 
+/* Under a temporary name beside its place, then moved there: the sheet of
+ * the run before stays until the new one is whole. */
+static bool writeWhole(const char* sheetPath, const unsigned int* pixels, int width, int height)
+{
+    std::string temporary = std::string(sheetPath) + ".part";
+    if (!hostWritePng(temporary.c_str(), pixels, width, height)) {
+        DeleteFileA(temporary.c_str());
+        return false;
+    }
+    if (MoveFileExA(temporary.c_str(), sheetPath, MOVEFILE_REPLACE_EXISTING))
+        return true;
+    DeleteFileA(temporary.c_str());
+    return false;
+}
+
 static bool writeSheet(const std::vector<GalleryTile>& tiles, const char* sheetPath)
 {
     int widest = 0, tallest = 0;
@@ -323,7 +434,7 @@ static bool writeSheet(const std::vector<GalleryTile>& tiles, const char* sheetP
             sheet.bits[i] = hostOpaqueFromDib(sheet.bits[i]);
         for (size_t i = 0; i < tiles.size(); i++)
             copyTile(sheet.bits, layout, (int)i, tiles[i]);
-        written = hostWritePng(sheetPath, sheet.bits, layout.width, layout.height);
+        written = writeWhole(sheetPath, sheet.bits, layout.width, layout.height);
     }
     deleteSheet(&sheet);
     return written;
@@ -331,13 +442,14 @@ static bool writeSheet(const std::vector<GalleryTile>& tiles, const char* sheetP
 
 /* ------------------------------------------------------------ the run */
 
-bool hostRenderGallery(const char* folder, const char* sheetPath)
+bool hostRenderGallery(const char* folder, const char* sheetPath, bool verbose)
 {
     if (sheetPath == NULL || sheetPath[0] == '\0')
         sheetPath = "gallery.png";
-    std::string folderPath;
-    if (folder == NULL || !folderPathOf(folder, &folderPath)) {
-        fprintf(stderr, "Blackbox.exe: no such folder %s\n", folder ? folder : "");
+    std::vector<GalleryFile> files;
+    std::string shownAs;
+    if (folder == NULL || !filesOf(folder, &files, &shownAs)) {
+        fprintf(stderr, "Blackbox.exe: no such folder or file %s\n", folder ? folder : "");
         return false;
     }
     HWND window = hostFirstRegisteredWindow();
@@ -345,15 +457,13 @@ bool hostRenderGallery(const char* folder, const char* sheetPath)
         fprintf(stderr, "Blackbox.exe: no plugin window to show the styles in\n");
         return false;
     }
-    std::vector<GalleryFile> files;
-    listFiles(folderPath, "", &files);
-    std::sort(files.begin(), files.end(), lessIgnoringCase);
     int skipped = 0;
-    std::vector<GalleryFile> styles = keepStyles(files, &skipped);
+    std::vector<GalleryFile> styles = keepStyles(files, verbose, &skipped);
     if (styles.empty()) {
-        fprintf(stderr, "Blackbox.exe: no style the preview can show under %s\n", folderPath.c_str());
+        fprintf(stderr, "Blackbox.exe: no style the preview can show in %s\n", shownAs.c_str());
         return false;
     }
+    openMainMenu(window);
     std::vector<GalleryTile> tiles = renderTiles(window, styles);
     if (tiles.empty() || !writeSheet(tiles, sheetPath)) {
         fprintf(stderr, "Blackbox.exe: cannot write the gallery %s\n", sheetPath);

@@ -7,7 +7,7 @@
  *                [--command TEXT]... [--script FILE] [--screenshot PNG]
  *                [--answer yes|no|cancel|ok] [--save-as PATH]
  *                [--choose-color COLOUR] [--choose-font FACE/SIZE[/Bold]] [--live]
- *                [--gallery DIR [--gallery-sheet PNG]]
+ *                [--with-shell] [--gallery DIR [--gallery-sheet PNG] [--verbose]]
  *   Blackbox.exe --plugin DLL --check STYLE
  *   Blackbox.exe --help
  *
@@ -49,8 +49,9 @@
 #include "host_core.h"
 #include "host_gallery.h"
 #include "host_paths.h"
-#include "host_screenshot.h"
+#include "host_shell_picture.h"
 #include "host_script.h"
+#include "host_toolbar_window.h"
 
 typedef int(__cdecl* BeginPluginFunction)(HINSTANCE);
 typedef void(__cdecl* EndPluginFunction)(HINSTANCE);
@@ -69,8 +70,10 @@ struct HostOptions {
     std::string chooseColor;           /* --choose-color: typed into the colour dialog */
     std::string chooseFont;            /* --choose-font: given to the font dialog */
     bool live;                         /* --live: keep running until the user ends it */
+    bool withShell;                    /* --with-shell: pictures show the toolbar too */
     std::string gallery;               /* --gallery: a folder of styles for a contact sheet */
     std::string gallerySheet;          /* --gallery-sheet: where the sheet goes */
+    bool verbose;                      /* --verbose: the gallery names each file it skips */
     std::string check;                 /* --check: a style whose window keys the plugin checks */
     bool help;                         /* --help: the usage, and nothing else */
     std::string scriptGiven;           /* --script and --check as given, for the lines that name them */
@@ -82,7 +85,7 @@ static const char USAGE[] =
     "                    [--command TEXT]... [--script FILE] [--screenshot PNG]\n"
     "                    [--answer yes|no|cancel|ok] [--save-as PATH]\n"
     "                    [--choose-color COLOUR] [--choose-font FACE/SIZE[/Bold]] [--live]\n"
-    "                    [--gallery DIR [--gallery-sheet PNG]]\n"
+    "                    [--with-shell] [--gallery DIR [--gallery-sheet PNG] [--verbose]]\n"
     "       Blackbox.exe --plugin DLL --check STYLE\n"
     "       Blackbox.exe --help\n"
     "  Paths may be Unix or Windows paths, absolute or relative to the current\n"
@@ -125,8 +128,11 @@ static const char USAGE[] =
     "                    before the start (exit 2); the first line that cannot be\n"
     "                    carried out, a point outside the window among them, ends\n"
     "                    the run (exit 1), and no line after it runs; both are\n"
-    "                    named as SCRIPT:LINE: what\n"
+    "                    named as SCRIPT:LINE: what; a picture shows the menu that\n"
+    "                    is open beside the window\n"
     "  --screenshot PNG  saves the plugin's window as a PNG after the script\n"
+    "  --with-shell      the pictures (--screenshot, screenshot lines) show the\n"
+    "                    shell's toolbar under the window, in the style\n"
     "  --answer WORD     answers every message box the plugin opens: yes, no,\n"
     "                    cancel or ok (a box with OK only gets OK); each box is\n"
     "                    printed as \"box: CAPTION: TEXT -> ANSWER\". Without it, a\n"
@@ -148,14 +154,18 @@ static const char USAGE[] =
     "                    cancelled, and each answer is printed (\"dialog: Color ->\n"
     "                    #rrggbb\", \"dialog: Font -> FACE/SIZE/Bold\"). An answer\n"
     "                    that no box or dialog took is named at the end\n"
-    "  --live            then keeps running, with real menus, until Ctrl+C or until\n"
-    "                    the plugin's window is gone; boxes and dialogs not answered\n"
-    "                    by --answer, --save-as, --choose-color or --choose-font are\n"
-    "                    left to the user\n"
-    "  --gallery DIR     shows every file under DIR with window keys in turn, as the\n"
-    "                    current style, and saves the plugin's previews side by side\n"
-    "                    as one PNG, named in --gallery-sheet (default gallery.png);\n"
-    "                    each file skipped is named with the reason\n"
+    "  --live            then keeps running, with the shell's menus and its toolbar\n"
+    "                    under the plugin's window, drawn in the style, until Ctrl+C\n"
+    "                    or until the plugin's window is gone; boxes and dialogs\n"
+    "                    not answered by --answer, --save-as, --choose-color or\n"
+    "                    --choose-font are left to the user\n"
+    "  --gallery DIR     shows every file under DIR with window keys in turn (or the\n"
+    "                    one file DIR names), as the current style, and saves the\n"
+    "                    plugin's window with the shell's toolbar under it and the\n"
+    "                    main menu beside it, side by side as one PNG, named in\n"
+    "                    --gallery-sheet (default gallery.png); the files skipped\n"
+    "                    are counted by the reason, and named one by one with\n"
+    "                    --verbose\n"
     "  --check STYLE     starts the plugin on STYLE, has it check the style's window\n"
     "                    keys (@Vantiglaze CheckStyle) and prints each finding as\n"
     "                    STYLE:LINE: what; exit code 0 for none, 1 for any, 2 when\n"
@@ -215,9 +225,11 @@ static const FlagRow flags[] = {
     {"--choose-font", "FACE/SIZE or FACE/SIZE/Bold (SIZE 1 to 999)", &HostOptions::chooseFont, NULL, NULL,
      isFontAnswer, false, HOST_PATH_FILE},
     {"--live", "no value", NULL, NULL, &HostOptions::live, NULL, false, HOST_PATH_FILE},
+    {"--with-shell", "no value", NULL, NULL, &HostOptions::withShell, NULL, false, HOST_PATH_FILE},
     {"--gallery", "a folder of styles", &HostOptions::gallery, NULL, NULL, NULL, true, HOST_PATH_FILE_OR_FOLDER},
     {"--gallery-sheet", "the PNG file to write", &HostOptions::gallerySheet, NULL, NULL, NULL, true,
      HOST_PATH_NEW_FILE},
+    {"--verbose", "no value", NULL, NULL, &HostOptions::verbose, NULL, false, HOST_PATH_FILE},
     {"--check", "a style file to check", &HostOptions::check, NULL, NULL, NULL, true, HOST_PATH_FILE_OR_FOLDER},
     {"--help", "no value", NULL, NULL, &HostOptions::help, NULL, false, HOST_PATH_FILE},
 };
@@ -392,12 +404,14 @@ static BOOL WINAPI onConsoleControl(DWORD event)
     return TRUE;
 }
 
-/* Menus become real popups only here: before, the script's choose lines
- * work on the menus the plugin shows, and nothing waits for a user. */
+/* Menus open in windows of the shell only here: before, the script's
+ * choose lines work on the menus the plugin shows, and nothing waits for a
+ * user. The shell's toolbar stands under the plugin's window. */
 static void runLiveSession(void)
 {
     fprintf(stderr, "Blackbox.exe: live session; Ctrl+C ends it\n");
     hostSetLiveMode(true);
+    hostShowToolbarUnder(hostFirstRegisteredWindow());
     SetConsoleCtrlHandler(onConsoleControl, TRUE);
     UINT_PTR timer = SetTimer(NULL, 0, 250, NULL); /* wakes the loop to notice a vanished window */
     MSG message;
@@ -406,6 +420,7 @@ static void runLiveSession(void)
         DispatchMessageA(&message);
     }
     KillTimer(NULL, timer);
+    hostCloseToolbar();
 }
 
 /* --- the run --- */
@@ -433,7 +448,7 @@ static int saveScreenshot(const std::string& path)
         fprintf(stderr, "Blackbox.exe: no plugin window to capture for %s\n", path.c_str());
         return EXIT_FAILED;
     }
-    if (!hostSaveWindowScreenshot(window, path.c_str())) {
+    if (!hostSaveShellPicture(window, path.c_str())) {
         fprintf(stderr, "Blackbox.exe: cannot save the screenshot %s\n", path.c_str());
         return EXIT_FAILED;
     }
@@ -499,8 +514,10 @@ static int runPlugin(HMODULE module, const HostOptions& options, const std::vect
         status = runScript(options, script);
     if (status == EXIT_DONE && !options.screenshot.empty())
         status = saveScreenshot(options.screenshot);
-    if (status == EXIT_DONE && !options.gallery.empty())
-        status = hostRenderGallery(options.gallery.c_str(), options.gallerySheet.c_str()) ? EXIT_DONE : EXIT_FAILED;
+    if (status == EXIT_DONE && !options.gallery.empty()) {
+        bool written = hostRenderGallery(options.gallery.c_str(), options.gallerySheet.c_str(), options.verbose);
+        status = written ? EXIT_DONE : EXIT_FAILED;
+    }
     if (status == EXIT_DONE && options.live)
         runLiveSession();
     endPlugin(module);
@@ -611,6 +628,7 @@ int main(int argc, char** argv)
     pluginStopped = CreateEventA(NULL, TRUE, FALSE, NULL);
     bool checking = !options.check.empty();
     hostSetEchoStatus(!checking);
+    hostSetPicturesWithToolbar(options.withShell);
     if (checking) {
         options.style = options.check;
         options.commands.push_back("@Vantiglaze CheckStyle");

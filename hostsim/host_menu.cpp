@@ -7,6 +7,7 @@
 
 #include "host_input.h"
 #include "host_log.h"
+#include "host_menu_window.h"
 #include "host_registry.h"
 #include "host_strings.h"
 #include "util/bounded_text.h"
@@ -15,17 +16,10 @@ enum {
     MSG_OPEN_POPUP = WM_APP + 1 /* posted to the popup owner: open the last shown menu */
 };
 
-/* A live popup while TrackPopupMenu runs. A popup can open inside another's
- * loop (the plugin may show a menu while one is open), so they are chained. */
-struct OpenPopup {
-    const Menu* menu;  /* what it shows; NULL once that was deleted */
-    OpenPopup* outer;  /* the popup whose loop this one opened in, or NULL */
-};
-
 static std::set<Menu*> liveMenus; /* every menu handed out and not yet freed */
 static Menu* lastShown;           /* what ShowMenu was last given, while it lives */
-static HWND popupOwner;           /* host window that owns live popups */
-static OpenPopup* openPopups;     /* the innermost open popup, or NULL */
+static bool lastShownOpen;        /* and no item of it has been chosen since */
+static HWND popupOwner;           /* host window that opens live popups */
 
 static bool isLive(Menu* menu)
 {
@@ -133,6 +127,7 @@ void ShowMenu(Menu* menu)
         return;
     hostLog("ShowMenu %s", menu->title.c_str());
     lastShown = menu;
+    lastShownOpen = true;
     if (hostLiveMode())
         openPopupLater();
 }
@@ -218,7 +213,20 @@ static bool broadcastChoice(const std::string& text)
 bool hostChooseMenuItem(const char* titlePath, const char* input)
 {
     const MenuItem* item = hostFindMenuItem(titlePath);
-    return item != NULL && broadcastChoice(choiceText(*item, input));
+    if (item == NULL)
+        return false;
+    std::string text = choiceText(*item, input);
+    if (text.empty())
+        return false;
+    lastShownOpen = false; /* the shell closes a menu once an item is chosen */
+    return broadcastChoice(text);
+}
+
+const Menu* hostMenuOnScreen(void)
+{
+    if (hostLiveMode())
+        return hostOpenMenuRoot();
+    return lastShownOpen ? lastShown : NULL;
 }
 
 int hostLiveMenuCount(void)
@@ -239,44 +247,12 @@ void hostResetMenus(void)
 }
 
 /* --- live popups ---
- * ShowMenu returns at once, as the real shell's does: the popup opens when
- * the owner's posted message comes round, and the choice is broadcast after
- * the popup has closed. */
+ * ShowMenu returns at once, as the real shell's does: the menu's window
+ * opens when the owner's posted message comes round, and the choice is
+ * broadcast once it has closed (host_menu_window.h). */
 
-static std::string popupTitle(const MenuItem& item)
-{
-    if (item.kind == MENU_ITEM_INTEGER)
-        return item.title + " " + std::to_string(item.value);
-    if (item.kind == MENU_ITEM_TEXT)
-        return item.title + " " + item.text;
-    return item.title;
-}
-
-/* The chosen items are copied (submenu links dropped) as the popup is
- * built: TrackPopupMenu runs a message loop of its own, in which the plugin
- * may free other menus, and the choice is sent from the copies. */
-static HMENU buildPopup(const Menu* menu, std::vector<MenuItem>* choices)
-{
-    HMENU popup = CreatePopupMenu();
-    for (const std::unique_ptr<MenuItem>& item : menu->items) {
-        std::string title = popupTitle(*item);
-        if (item->kind == MENU_ITEM_SUBMENU) {
-            AppendMenuA(popup, MF_POPUP | MF_STRING, (UINT_PTR)buildPopup(item->submenu, choices), title.c_str());
-        } else if (item->kind == MENU_ITEM_NOP) {
-            bool separator = title.empty() || title.find_first_not_of('-') == std::string::npos;
-            AppendMenuA(popup, separator ? MF_SEPARATOR : (MF_STRING | MF_GRAYED), 0, title.c_str());
-        } else {
-            choices->push_back(*item);
-            choices->back().submenu = NULL;
-            UINT flags = MF_STRING | (item->marked ? MF_CHECKED : 0);
-            AppendMenuA(popup, flags, choices->size(), title.c_str());
-        }
-    }
-    return popup;
-}
-
-/* After the popup: integer and text items ask the user for the value to
- * send; Cancel sends nothing. */
+/* After the menu has closed: integer and text items ask the user for the
+ * value to send; Cancel sends nothing. */
 static void sendPopupChoice(const MenuItem& choice)
 {
     if (choice.kind != MENU_ITEM_INTEGER && choice.kind != MENU_ITEM_TEXT) {
@@ -292,19 +268,17 @@ static void sendPopupChoice(const MenuItem& choice)
 }
 
 /* The shell closes a menu that is deleted while it is on screen: so does
- * DelMenu here, of the menu a popup shows, of a menu holding it, or of a
- * submenu shown in it. The popup then sends nothing. NULL closes every
- * popup. */
+ * DelMenu here, of the menu the window shows, of a menu holding it, or of
+ * a submenu in it. Nothing is sent for it. NULL closes it whatever it
+ * shows. */
 static void closePopupsShowing(const Menu* menu)
 {
-    for (OpenPopup* open = openPopups; open; open = open->outer) {
-        if (open->menu == NULL)
-            continue;
-        if (menu == NULL || isAncestorOrSelf(menu, open->menu) || isAncestorOrSelf(open->menu, menu)) {
-            hostLog("close %s", open->menu->title.c_str());
-            open->menu = NULL;
-            EndMenu();
-        }
+    const Menu* open = hostOpenMenuRoot();
+    if (open == NULL)
+        return;
+    if (menu == NULL || isAncestorOrSelf(menu, open) || isAncestorOrSelf(open, menu)) {
+        hostLog("close %s", open->title.c_str());
+        hostCloseMenuWindow();
     }
 }
 
@@ -312,21 +286,10 @@ static void openPopupNow(void)
 {
     if (lastShown == NULL)
         return;
-    std::vector<MenuItem> choices; /* command id - 1 -> copy of the item */
-    HMENU popup = buildPopup(lastShown, &choices);
     hostLog("popup %s", lastShown->title.c_str());
-    OpenPopup open = {lastShown, openPopups};
-    openPopups = &open;
     POINT cursor = {};
     GetCursorPos(&cursor);
-    SetForegroundWindow(popupOwner);
-    UINT id = (UINT)TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, popupOwner, NULL);
-    PostMessageA(popupOwner, WM_NULL, 0, 0);
-    DestroyMenu(popup);
-    openPopups = open.outer;
-    bool deleted = open.menu == NULL;
-    if (!deleted && id >= 1 && id <= choices.size())
-        sendPopupChoice(choices[id - 1]);
+    hostOpenMenuWindow(lastShown, cursor, sendPopupChoice);
 }
 
 static LRESULT CALLBACK popupOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -338,8 +301,7 @@ static LRESULT CALLBACK popupOwnerProc(HWND window, UINT message, WPARAM wParam,
 
 /* The request always opens the menu shown last, so a request still waiting
  * in the queue is taken back first: two ShowMenu calls before the loop comes
- * round make one popup, and no second attempt that would find the first
- * still open. */
+ * round make one popup. */
 static void openPopupLater(void)
 {
     static const char className[] = "StandInHostMenuOwner";

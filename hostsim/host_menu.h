@@ -9,23 +9,24 @@
  * its submenus; a submenu deleted on its own is first taken out of its parent.
  *
  * ShowMenu remembers the menu as the last shown (hostLastShownMenu); in live
- * mode (hostSetLiveMode, host_registry.h) it also opens a real popup at the
- * cursor, once the caller is back in its message loop, and the chosen
- * item's command arrives later as a broadcast, like a choice in
+ * mode (hostSetLiveMode, host_registry.h) it also opens the menu as the shell
+ * draws it, in the style's menu sections, in windows of the shell at the
+ * cursor (host_menu_window.h), once the caller is back in its message loop;
+ * the chosen item's command arrives later as a broadcast, like a choice in
  * hostChooseMenuItem. Several ShowMenu calls before the loop comes round open
- * one popup, of the menu shown last. Choosing an integer or text item opens the input box
- * (host_input.h) first: OK sends the command, a blank and the entered value;
- * Cancel sends nothing. As the shell does, DelMenu of a menu that an open
- * popup shows (or of a menu holding it, or of a submenu shown in it) closes
- * that popup, on the host's thread, and nothing is sent for it; the plugin
- * deletes its previous menu before it builds the next, also while the
- * previous one is still on screen. hostReset closes every open popup. The
- * popup works on copies of the items, so freeing any other menu while it is
- * open changes nothing it shows or sends.
+ * one menu, the one shown last; a menu opening closes the one open before.
+ * Choosing an integer or text item opens the input box (host_input.h) first:
+ * OK sends the command, a blank and the entered value; Cancel sends nothing.
+ * As the shell does, DelMenu of a menu that is open (or of a menu holding
+ * it, or of a submenu in it) closes it, on the host's thread, and nothing is
+ * sent for it; the plugin deletes its previous menu before it builds the
+ * next, also while the previous one is still on screen. hostReset closes
+ * the open menu. Freeing any other menu while one is open changes nothing
+ * it shows or sends.
  *
- * Log lines: "ShowMenu TITLE", "DelMenu TITLE", "popup TITLE" (a live popup
- * is opened), "close TITLE" (an open popup of that menu is closed because
- * the menu was deleted), "choose COMMAND" (the text broadcast for a chosen
+ * Log lines: "ShowMenu TITLE", "DelMenu TITLE", "popup TITLE" (a live menu
+ * is opened), "close TITLE" (the open menu of that title is closed because
+ * a menu of its tree was deleted), "choose COMMAND" (the text broadcast for a chosen
  * item).
  */
 #ifndef HOSTSIM_HOST_MENU_H
@@ -38,32 +39,7 @@
 #include <vector>
 
 #include "host/host_api.h"
-
-enum MenuItemKind {
-    MENU_ITEM_COMMAND, /* MakeMenuItem */
-    MENU_ITEM_INTEGER, /* MakeMenuItemInt */
-    MENU_ITEM_TEXT,    /* MakeMenuItemString */
-    MENU_ITEM_SUBMENU, /* MakeSubmenu */
-    MENU_ITEM_NOP      /* MakeMenuNOP: an inert line */
-};
-
-struct MenuItem {
-    MenuItemKind kind;
-    std::string title;   /* the NOP's text for MENU_ITEM_NOP */
-    std::string command; /* broadcast when chosen; empty for submenus and NOPs */
-    bool marked;         /* shown with a check mark */
-    int value;           /* integer items: current value and range */
-    int minimum;
-    int maximum;
-    std::string text;    /* text items: the text, copied when the item was made */
-    Menu* submenu;       /* submenu items: the child menu, owned by this item */
-};
-
-struct Menu {
-    std::string title;
-    std::vector<std::unique_ptr<MenuItem>> items; /* in the order they were added */
-    Menu* parent; /* the menu holding this one as a submenu, or NULL for a root */
-};
+#include "host_menu_records.h"
 
 /* The menu ShowMenu was last given, or NULL (none yet, or deleted since). */
 const Menu* hostLastShownMenu(void);
@@ -89,6 +65,11 @@ MenuPathWalk hostWalkMenuPath(const char* titlePath);
  * item's value or text when input is NULL). False when no such item exists
  * or it has no command (submenu, NOP). */
 bool hostChooseMenuItem(const char* titlePath, const char* input);
+
+/* The menu a user sees now: in live mode the one whose window is open;
+ * otherwise the menu shown last, until an item of it is chosen
+ * (hostChooseMenuItem) or it is deleted. NULL when there is none. */
+const Menu* hostMenuOnScreen(void);
 
 /* Menus allocated and not yet freed (submenus counted). */
 int hostLiveMenuCount(void);

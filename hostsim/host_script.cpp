@@ -8,7 +8,7 @@
 #include "host_core.h"
 #include "host_menu.h"
 #include "host_paths.h"
-#include "host_screenshot.h"
+#include "host_shell_picture.h"
 #include "host_strings.h"
 
 /* What follows the action word. */
@@ -545,7 +545,7 @@ static bool saveScreenshot(HWND window, const std::string& path, std::string* pr
         *problem = "cannot save the screenshot " + path + ": " + why;
         return false;
     }
-    if (!hostSaveWindowScreenshot(window, path.c_str())) {
+    if (!hostSaveShellPicture(window, path.c_str())) {
         *problem = "cannot save the screenshot " + path;
         return false;
     }

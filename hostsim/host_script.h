@@ -28,9 +28,10 @@
  *                           titles from the root down separated by '>', as
  *                           hostChooseMenuItem does; VALUE is what an integer
  *                           or text item sends (default: its current value)
- *   screenshot PNG          saves a picture of the window (the path a Unix or
- *                           a Windows one, relative to the current folder;
- *                           host_paths.h)
+ *   screenshot PNG          saves a picture of the window, with what the
+ *                           shell shows around it (host_shell_picture.h; the
+ *                           path a Unix or a Windows one, relative to the
+ *                           current folder; host_paths.h)
  *   wait MS                 lets MS milliseconds (0 to 600000) pass, the
  *                           window's messages handled meanwhile
  * The mouse lines take modifiers held during the action as a prefix, each

@@ -1,6 +1,6 @@
 /* One edit as a user makes it, with the built plugin in the host's live
- * mode: a right click on the focused label opens the host's real popup of
- * the label's menu, the keyboard goes to its Color submenu and chooses
+ * mode: a right click on the focused label opens the host's live menu of
+ * the label (drawn in the style, in windows of the host's own), the keyboard goes to its Color submenu and chooses
  * "Background:", the host's input box takes the new colour, and the host
  * broadcasts the item's command with it. The label is then drawn in that
  * colour, and Save, chosen in the main menu (Ctrl and the right button) and
@@ -63,11 +63,11 @@ const char editStyle[] =
 
 const POINT LABEL_LEFT = {60, 6}; /* on the label, clear of its text */
 
-/* ---- a user's keyboard in the host's popups ----
- * When a popup menu window appears, the keys planned for it are pressed,
- * one each tick, as real input; the submenus it opens meanwhile get no plan
- * of their own. A popup still open long after its keys is closed, so that a
- * menu that did not react fails the test instead of hanging it. */
+/* ---- a user's keyboard in the host's menus ----
+ * When a menu window appears, the keys planned for it are pressed, one each
+ * tick, as real input; the submenus it opens meanwhile get no plan of their
+ * own. A menu still open long after its keys is closed, so that a menu that
+ * did not react fails the test instead of hanging it. */
 
 std::deque<WORD> plannedKeys;
 bool pressing; /* the keys of one plan are being pressed */
@@ -79,8 +79,8 @@ void CALLBACK pressPlannedKeys(HWND, UINT, UINT_PTR, DWORD)
     if (popupMenuCreated && open && !pressing && !plannedKeys.empty())
         pressing = true;
     popupMenuCreated = false;
-    /* The click's modifiers are let go inside the popup's loop; a key
-     * pressed before that would be another key (Ctrl+Enter is no Enter). */
+    /* The click's modifiers are let go once the menu is up; a key pressed
+     * before that would be another key (Ctrl+Enter is no Enter). */
     bool modifierHeld = keyIsDown(VK_CONTROL) || keyIsDown(VK_MENU) || keyIsDown(VK_SHIFT);
     if (pressing && !plannedKeys.empty() && !modifierHeld) {
         WORD key = plannedKeys.front();
@@ -92,7 +92,7 @@ void CALLBACK pressPlannedKeys(HWND, UINT, UINT_PTR, DWORD)
     if (plannedKeys.empty())
         pressing = false;
     if (open && ++idleTicks > 150)
-        EndMenu();
+        hostCloseMenuWindow();
 }
 
 class MenuEdit : public LivePlugin {
@@ -138,7 +138,7 @@ protected:
             hostPumpMessages();
             Sleep(10);
         }
-        hostPumpMessages();
+        pumpWhileMenuOpen();
         EXPECT_TRUE(plannedKeys.empty()) << "a popup did not come up for the keys";
     }
 

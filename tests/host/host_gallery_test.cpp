@@ -50,9 +50,37 @@ TEST(GalleryLayout, TilesAreCentredInTheirCellsWithTheCaptionUnder)
         EXPECT_EQ(rows[i].x, origin.x) << "row " << i;
         EXPECT_EQ(rows[i].y, origin.y) << "row " << i;
     }
-    RECT caption = hostGalleryCaptionRect(layout, 5);
-    EXPECT_EQ(12 + 412, caption.left);
-    EXPECT_EQ(12 + 98 + 50, caption.top);
-    EXPECT_EQ(caption.left + 400, caption.right);
-    EXPECT_EQ(caption.top + GALLERY_CAPTION_HEIGHT, caption.bottom);
+    struct CaptionRow {
+        int index, tileHeight;
+        int top;
+    } captions[] = {
+        {5, 50, 12 + 98 + 50},
+        {5, 30, 12 + 98 + 30},  /* right under a lower tile */
+        {0, 900, 12 + 50},      /* a taller one is cut to the room */
+    };
+    for (const CaptionRow& row : captions) {
+        RECT caption = hostGalleryCaptionRect(layout, row.index, row.tileHeight);
+        EXPECT_EQ(hostGalleryTileOrigin(layout, row.index, 400).x, caption.left) << row.tileHeight;
+        EXPECT_EQ(row.top, caption.top) << row.tileHeight;
+        EXPECT_EQ(caption.left + 400, caption.right);
+        EXPECT_EQ(caption.top + GALLERY_CAPTION_HEIGHT, caption.bottom);
+    }
+}
+
+/* A style without a name of its own is captioned by its file, and a style
+ * folder's theme.cfg or style.cfg by the folder, as fluxbox styles come. */
+TEST(GalleryStyleName, TheFileOrItsFolderNamesAStyleWithoutAName)
+{
+    struct Row { const char* path; const char* name; } rows[] = {
+        {"C:\\styles\\Blue", "Blue"},
+        {"C:\\styles\\dusk.style", "dusk.style"},
+        {"C:\\styles\\arch\\theme.cfg", "arch"},
+        {"C:\\styles\\bora_black\\Theme.CFG", "bora_black"},
+        {"C:\\styles\\zimek\\style.cfg", "zimek"},
+        {"C:/styles/ostrich/theme.cfg", "ostrich"},
+        {"C:\\styles\\arch\\theme.cfg.orig", "theme.cfg.orig"},
+        {"theme.cfg", "theme.cfg"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.name, hostGalleryStyleName(row.path)) << row.path;
 }

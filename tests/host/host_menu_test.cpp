@@ -9,6 +9,8 @@
 #include "host_core.h"
 #include "host_log.h"
 #include "host_menu.h"
+#include "host_menu_view.h"
+#include "host_menu_window.h"
 #include "input_box_answerer.h"
 #include "log_lines.h"
 #include "popup_watch.h"
@@ -240,39 +242,35 @@ TEST_F(HostMenu, ResetFreesEveryMenu)
 
 namespace {
 
-/* What the live popup showed, read from the open menu itself. */
+/* What the live menu showed, read from its open levels. */
 struct PopupLine {
-    std::string title;
-    bool checked, separator, grayed, hasSubmenu;
+    std::string title, value;
+    bool checked, separator, inert, hasSubmenu;
 };
 
-std::vector<std::vector<PopupLine>> openings; /* the top lines of every popup opened, in order */
-std::vector<PopupLine> popupSubmenuLines;     /* of the first popup's first submenu */
-std::vector<UINT> keysToPress;                /* pressed in every popup once it is open */
-void (*whilePopupOpen)(void);                 /* runs in every popup before the keys */
+std::vector<std::vector<PopupLine>> openings; /* the root's lines of every menu opened, in order */
+std::vector<PopupLine> popupSubmenuLines;     /* of the first menu's first submenu */
+std::vector<UINT> keysToPress;                /* pressed in every menu once it is open */
+void (*whilePopupOpen)(void);                 /* runs in every menu before the keys */
 int ticksSinceKeys;
 
-std::vector<PopupLine> readPopup(HMENU menu)
+std::vector<PopupLine> linesOf(const Menu& menu)
 {
     std::vector<PopupLine> lines;
-    for (int i = 0; i < GetMenuItemCount(menu); i++) {
-        char title[256] = "";
-        GetMenuStringA(menu, i, title, sizeof title, MF_BYPOSITION);
-        UINT state = GetMenuState(menu, i, MF_BYPOSITION);
-        lines.push_back({title, (state & MF_CHECKED) != 0, (state & MF_SEPARATOR) != 0,
-                         (state & MF_GRAYED) != 0, GetSubMenu(menu, i) != NULL});
-    }
+    for (const std::unique_ptr<MenuItem>& item : menu.items)
+        lines.push_back({item->title, hostMenuItemValue(*item), item->marked, hostMenuItemIsSeparator(*item),
+                         !hostMenuItemSelectable(*item), item->kind == MENU_ITEM_SUBMENU});
     return lines;
 }
 
-void handleNewPopup(HWND popup, HMENU menu)
+void handleNewPopup(HWND popup, const Menu& menu)
 {
     popupMenuCreated = false;
     ticksSinceKeys = 0;
-    openings.push_back(readPopup(menu));
-    for (int i = 0; i < GetMenuItemCount(menu) && openings.size() == 1; i++)
-        if (GetSubMenu(menu, i)) {
-            popupSubmenuLines = readPopup(GetSubMenu(menu, i));
+    openings.push_back(linesOf(menu));
+    for (size_t i = 0; i < menu.items.size() && openings.size() == 1; i++)
+        if (menu.items[i]->submenu) {
+            popupSubmenuLines = linesOf(*menu.items[i]->submenu);
             break;
         }
     if (whilePopupOpen)
@@ -286,11 +284,23 @@ void handleNewPopup(HWND popup, HMENU menu)
 void CALLBACK drivePopup(HWND, UINT, UINT_PTR timer, DWORD)
 {
     HWND popup = openPopupMenu();
-    HMENU menu = popup ? (HMENU)SendMessageA(popup, 0x01E1 /* MN_GETHMENU */, 0, 0) : NULL;
-    if (menu && popupMenuCreated)
-        handleNewPopup(popup, menu);
-    else if (menu && ++ticksSinceKeys > 100)
-        EndMenu(); /* never leave a test waiting on a menu that did not react */
+    const Menu* menu = hostOpenMenuRoot();
+    if (popup && menu && popupMenuCreated)
+        handleNewPopup(popup, *menu);
+    else if (popup && ++ticksSinceKeys > 100)
+        hostCloseMenuWindow(); /* never leave a test waiting on a menu that did not react */
+}
+
+/* Lets the menus the test expects come and go: until `count` have opened
+ * and none is open, or about two seconds. */
+void pumpThroughPopups(size_t count)
+{
+    for (int round = 0; round < 200; round++) {
+        hostPumpMessages();
+        if (openings.size() >= count && openPopupMenu() == NULL)
+            return;
+        Sleep(10);
+    }
 }
 
 struct LiveMenu : HostMenu {
@@ -328,36 +338,39 @@ TEST_F(LiveMenu, PopupShowsTitlesMarksValuesAndSubmenus)
     MakeMenuNOP(root, "-------");
     MakeMenuItem(root, "Save", "@Vantiglaze Save", false);
     MakeMenuNOP(root, "a note");
-    keysToPress = {VK_ESCAPE, VK_ESCAPE};
+    keysToPress = {VK_ESCAPE};
     ShowMenu(root);
-    EXPECT_TRUE(openings.empty()) << "ShowMenu returns before the popup opens";
-    hostPumpMessages();
+    EXPECT_TRUE(openings.empty()) << "ShowMenu returns before the menu opens";
+    pumpThroughPopups(1);
 
-    struct Row { const char* title; bool checked, separator, grayed, hasSubmenu; } top[] = {
-        {"Border", false, false, false, true},
-        {"", false, true, true, false}, /* separators report themselves grayed */
-        {"Save", false, false, false, false},
-        {"a note", false, false, true, false},
+    struct Row { const char* title; const char* value; bool checked, separator, inert, hasSubmenu; } top[] = {
+        {"Border", "", false, false, false, true},
+        {"-------", "", false, true, true, false},
+        {"Save", "", false, false, false, false},
+        {"a note", "", false, false, true, false},
     }, sub[] = {
-        {"Draw border", true, false, false, false},
-        {"Width: 3", false, false, false, false},
-        {"Border: #102030", false, false, false, false},
+        {"Draw border", "", true, false, false, false},
+        {"Width:", "3", false, false, false, false},
+        {"Border:", "#102030", false, false, false, false},
     };
     ASSERT_EQ(1u, openings.size());
     const std::vector<PopupLine>& popupLines = openings[0];
     ASSERT_EQ(4u, popupLines.size());
     for (size_t i = 0; i < 4; i++) {
         EXPECT_EQ(top[i].title, popupLines[i].title) << "case " << i;
+        EXPECT_EQ(top[i].value, popupLines[i].value) << "case " << i;
         EXPECT_EQ(top[i].checked, popupLines[i].checked) << "case " << i;
         EXPECT_EQ(top[i].separator, popupLines[i].separator) << "case " << i;
-        EXPECT_EQ(top[i].grayed, popupLines[i].grayed) << "case " << i;
+        EXPECT_EQ(top[i].inert, popupLines[i].inert) << "case " << i;
         EXPECT_EQ(top[i].hasSubmenu, popupLines[i].hasSubmenu) << "case " << i;
     }
     ASSERT_EQ(3u, popupSubmenuLines.size());
     for (size_t i = 0; i < 3; i++) {
         EXPECT_EQ(sub[i].title, popupSubmenuLines[i].title) << "case " << i;
+        EXPECT_EQ(sub[i].value, popupSubmenuLines[i].value) << "case " << i;
         EXPECT_EQ(sub[i].checked, popupSubmenuLines[i].checked) << "case " << i;
     }
+    EXPECT_EQ(NULL, openPopupMenu()) << "Escape closes the menu";
     EXPECT_TRUE(broadcasts.empty()) << "closed without a choice";
 }
 
@@ -424,7 +437,7 @@ TEST_F(LiveMenu, ChoiceSendsTheCommandWithTheValueTheUserEntered)
         keysToPress = keysChoosing(rows[i].position);
         answerInputBoxes(rows[i].typed, rows[i].action);
         ShowMenu(buildValueMenu("@Vantiglaze Save", "@Vantiglaze SetBorderWidth", "@Vantiglaze SetColor1"));
-        hostPumpMessages();
+        pumpThroughPopups(i + 1);
         expectChoice(rows[i], i, stopAnsweringInputBoxes());
         EXPECT_EQ(i + 1, openings.size()) << "case " << i;
     }
@@ -488,7 +501,7 @@ TEST_F(LiveMenu, MenuDeletedWhileItsPopupIsOpenClosesThePopupAndSendsNothing)
         MakeMenuItem(shownSubmenu, "Draw border", "@Vantiglaze ToggleBorder", true);
         MakeSubmenu(shownMenu, shownSubmenu, "Border");
         ShowMenu(shownMenu);
-        hostPumpMessages();
+        pumpThroughPopups(rows[i].expectedOpenings);
         EXPECT_EQ(1, deletions) << "case " << i;
         EXPECT_EQ(rows[i].expectedBroadcasts, broadcasts) << "case " << i;
         EXPECT_EQ(rows[i].expectedOpenings, openings.size()) << "case " << i;
@@ -532,14 +545,14 @@ TEST_F(LiveMenu, OnlyTheMenuShownLastOpensAndOnce)
             else if (step == DELETE_B)
                 DelMenu(b);
             else
-                hostPumpMessages();
+                pumpWhileMenuOpen(); /* what opens gets Escape */
         }
         std::vector<std::string> opened, expectedLogged;
         for (const std::vector<PopupLine>& lines : openings)
             opened.push_back(lines.empty() ? "" : lines[0].title);
         EXPECT_EQ(rows[i].expectedOpenings, opened) << "case " << i;
-        /* A second request would meet the first popup still open, where
-         * TrackPopupMenu fails without a window: the log shows the attempt. */
+        /* Each opening is logged: a request left in the queue would show as a
+         * second line. */
         for (const std::string& item : rows[i].expectedOpenings)
             expectedLogged.push_back(item == "a" ? "popup A" : "popup B");
         EXPECT_EQ(expectedLogged, logLinesStartingWith({"popup "})) << "case " << i;

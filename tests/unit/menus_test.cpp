@@ -592,7 +592,7 @@ void CALLBACK actInPopup(HWND, UINT, UINT_PTR, DWORD)
         SendMessageA(clickedWindow, WM_RBUTTONDOWN, 0, at);
         SendMessageA(clickedWindow, WM_RBUTTONUP, 0, at);
     } else {
-        EndMenu();
+        hostCloseMenuWindow();
     }
 }
 

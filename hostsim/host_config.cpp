@@ -277,9 +277,12 @@ static void parseLine(ConfigFile& file, size_t start, size_t contentEnd)
         keyStart++;
     if (keyStart == contentEnd || text[keyStart] == '!' || text[keyStart] == '#')
         return;
-    size_t colon = text.find(':', keyStart);
-    if (colon == std::string::npos || colon >= contentEnd)
+    /* Within the line: a search on to the next colon of the file would
+     * make every line without one cost the rest of the file. */
+    const char* found = (const char*)memchr(text.data() + keyStart, ':', contentEnd - keyStart);
+    if (found == NULL)
         return;
+    size_t colon = (size_t)(found - text.data());
     size_t valueStart = colon + 1;
     while (valueStart < contentEnd && hostIsLineBlank(text[valueStart]))
         valueStart++;

@@ -36,7 +36,8 @@ LRESULT CALLBACK previewWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 
 /* The state of plugin start: settings at their defaults, gap restored,
  * nothing selected, no undo history, no element records, no geometry,
- * 9-pixel glyphs, no style path, the Classic dialect. The start sets it
+ * nothing kept by the paints, 9-pixel glyphs, no style path, the Classic
+ * dialect. The start sets it
  * before reading the settings file. */
 void setStartingState(void);
 
@@ -55,9 +56,12 @@ void repaintPreview(void);
 /* What a paint shows now of the window flags and the editor's state. */
 PaintState currentPaintState(void);
 
-/* WM_PAINT and WM_DISPLAYCHANGE of the preview window. */
+/* WM_PAINT, WM_DISPLAYCHANGE and WM_FONTCHANGE of the preview window. A
+ * change of the display or of the installed fonts frees what the paints
+ * keep, as it may no longer match the screen or the face it stands for. */
 LRESULT paintPreviewWindow(HWND window);
 LRESULT onDisplayChange(void);
+LRESULT onFontChange(void);
 
 /* Carries out what a change asked for: its request, then its redraw, then
  * its status text. Whatever the change did to the style becomes a step of

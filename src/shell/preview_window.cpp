@@ -65,6 +65,7 @@ LRESULT paintPreviewWindow(HWND window)
 /* Nothing is recomputed or clamped: the next relayout pulls the window in. */
 LRESULT onDisplayChange(void)
 {
+    releaseKeptPaintObjects();
     PreviewGeometry* g = &previewGeometry;
     int oldWidth = g->screenWidth;
     int oldHeight = g->screenHeight;
@@ -72,5 +73,12 @@ LRESULT onDisplayChange(void)
     pluginSettings.x = followFarEdge(pluginSettings.x, oldWidth, g->screenWidth);
     pluginSettings.y = followFarEdge(pluginSettings.y, oldHeight, g->screenHeight);
     MoveWindow(shell.previewWindow, pluginSettings.x, pluginSettings.y, g->windowWidth, g->windowHeight, TRUE);
+    return 0;
+}
+
+LRESULT onFontChange(void)
+{
+    releaseKeptPaintObjects();
+    repaintPreview();
     return 0;
 }

@@ -58,6 +58,19 @@ static LRESULT displayChange(HWND window, WPARAM wParam, LPARAM lParam)
     return onDisplayChange();
 }
 
+/* A font installed or removed may change the face a kept font stands for. */
+static LRESULT fontsChanged(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    return onFontChange();
+}
+
+/* What the paints kept lives no longer than the window they were for. */
+static LRESULT windowEnds(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    releaseKeptPaintObjects();
+    return 0;
+}
+
 /* ---- the mouse ---- */
 
 /* Client messages carry the point in window coordinates, as two signed
@@ -228,6 +241,8 @@ static const MessageRoute routes[] = {
     {WM_WINDOWPOSCHANGING, snapToEdges},
     {WM_WINDOWPOSCHANGED,  rememberPosition},
     {WM_DISPLAYCHANGE,     displayChange},
+    {WM_FONTCHANGE,        fontsChanged},
+    {WM_DESTROY,           windowEnds},
     {WM_NCHITTEST,         captionHit},
     {WM_MOUSELEAVE,        mouseLeave},
     {WM_CHAR,              character},

@@ -50,6 +50,11 @@ void layoutPreview(void);
  * repaint and stacking order. */
 void applyLayout(void);
 
+/* A position proposed for the window, moved onto a screen edge close by
+ * while snapping is on and the window is shown: what every move of the
+ * window does (WM_WINDOWPOSCHANGING). */
+void snapProposedPosition(HWND window, WINDOWPOS* proposed);
+
 /* Invalidates the whole preview window without erasing: the paint cycle redraws it. */
 void repaintPreview(void);
 

@@ -32,8 +32,7 @@ static LRESULT ignoreClose(HWND window, WPARAM wParam, LPARAM lParam)
  * its own; snapping changes the proposed position in place. */
 static LRESULT snapToEdges(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    if (pluginSettings.snapWindow && IsWindowVisible(window))
-        SnapWindowToEdge((WINDOWPOS*)lParam, SNAP_DISTANCE, SNAP_TO_SCREEN_EDGES);
+    snapProposedPosition(window, (WINDOWPOS*)lParam);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "render/kept_objects.h"
 #include "render/preview_paint.h"
 #include "gdi_accounting.h"
+#include "test_windows.h"
 #include "unit/render_fixture.h"
 
 using namespace render_test;
@@ -351,4 +352,58 @@ TEST_F(PaintCycle, TheKeptBitmapShowsWhatANewOneWould)
     }
     DestroyWindow(window);
     shell.previewWindow = NULL;
+}
+
+namespace {
+
+/* Objects made and not deleted, but the regions a window took over. */
+int keptObjects(void)
+{
+    GdiCounts counts = gdiCounts();
+    int kept = 0;
+    for (int kind = 0; kind < GDI_KIND_COUNT; kind++)
+        if (kind != GDI_REGION)
+            kept += counts.createdOf[kind] - counts.deletedOf[kind];
+    return kept;
+}
+
+} // namespace
+
+/* Through the preview window's own procedure: a change of the installed
+ * fonts or of the display frees what the paints keep (a kept font or bitmap
+ * would not follow it), the font change repaints, and the next paint makes
+ * what it needs anew and shows what a new paint shows; the window's end
+ * frees everything. */
+TEST_F(PaintCycle, FontAndDisplayChangesAndTheWindowsEndFreeWhatThePaintsKeep)
+{
+    startGdiAccounting();
+    HWND window = createMessageWindow("VantiglazePaintKeepsTest", previewWindowProc, WS_EX_TOOLWINDOW);
+    ASSERT_TRUE(window != NULL);
+    shell.previewWindow = window;
+    applyLayout();
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    UpdateWindow(window);
+    int keptByAPaint = keptObjects();
+    EXPECT_GT(keptByAPaint, 0);
+    const struct {
+        const char* change;
+        UINT message;
+        bool repaints;
+    } changes[] = {{"a font installed", WM_FONTCHANGE, true}, {"the display changed", WM_DISPLAYCHANGE, false}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        SendMessageA(window, change.message, 0, 0);
+        EXPECT_EQ(0, keptObjects()) << "all freed";
+        if (change.repaints) {
+            EXPECT_TRUE(GetUpdateRect(window, NULL, FALSE)) << "the window is to be painted again";
+        }
+        InvalidateRect(window, NULL, FALSE);
+        UpdateWindow(window);
+        EXPECT_EQ(keptByAPaint, keptObjects()) << "made anew by the next paint";
+        EXPECT_TRUE(windowShowsAFreshPaint(window));
+    }
+    DestroyWindow(window);
+    shell.previewWindow = NULL;
+    EXPECT_EQ(0, keptObjects()) << "freed with the window";
+    stopGdiAccounting();
 }

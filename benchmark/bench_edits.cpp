@@ -8,6 +8,7 @@
 #include "bench_sections.h"
 #include "bench_timing.h"
 #include "bench_windows.h"
+#include "gdi_accounting.h"
 #include "host_core.h"
 #include "host_log.h"
 
@@ -79,14 +80,14 @@ void measureEdits(BenchRun* run)
     for (const EditKind& kind : editKinds) {
         std::string name = std::string("edit, ") + kind.name;
         if (!editShows(&kind, window)) {
-            run->rows.push_back(unmeasuredRow(name, EDIT_SHOWS_NOTHING, TARGET_RATIO_AT_MOST, 1.2));
+            run->rows.push_back(unmeasuredRow(name, EDIT_SHOWS_NOTHING, TARGET_RATIO_AT_MOST, 1.0));
             continue;
         }
         int serial = 1;
         std::array<double, 3> medians = timePreparedTurns(
             run->options.rounds, [] {}, [&] { kind.edit(window, serial++); }, [&] { paintWindowNow(window); },
             [&] { paintWindowNow(emptyWindow); });
-        run->rows.push_back(measuredRow(name, UNIT_MS, medians[0], medians[1], TARGET_RATIO_AT_MOST, 1.2));
+        run->rows.push_back(measuredRow(name, UNIT_MS, medians[0], medians[1], TARGET_RATIO_AT_MOST, 1.0));
         if (run->editMs <= 0) { /* the broadcast, or the key if the broadcast showed nothing */
             run->editMs = medians[0];
             run->editEmptyPaintMs = medians[2];
@@ -126,26 +127,45 @@ static const EditKind* workingEdit(HWND window)
     return NULL;
 }
 
+/* The GDI objects the plugin holds: those it made and has not deleted,
+ * counted by wrappers in its import slots (the platform's own count is 0
+ * under Wine), less the regions its window took over. */
+static double heldGdiObjects(void)
+{
+    GdiCounts counts = gdiCounts();
+    return counts.live - counts.regionsGivenToWindows;
+}
+
 void measureMemory(BenchRun* run, double hostAloneMb)
 {
-    if (!startPlugin(&run->session, run->sampleStyle, false))
+    startGdiAccounting(run->session.module);
+    if (!startPlugin(&run->session, run->sampleStyle, false)) {
+        stopGdiAccounting();
         return;
+    }
     HWND window = run->session.window;
     for (int i = 0; i < 10; i++)
         paintWindowNow(window);
     run->memoryRows.push_back(measuredRow("memory, plugin running", UNIT_MB,
                                           peakWorkingSetMb(), hostAloneMb, TARGET_NONE, 0));
-    char name[96];
-    snprintf(name, sizeof name, "memory, after %d edits", run->options.memoryEdits);
+    char memoryName[96], objectsName[96];
+    snprintf(memoryName, sizeof memoryName, "memory, after %d edits", run->options.memoryEdits);
+    snprintf(objectsName, sizeof objectsName, "memory, GDI objects after %d edits", run->options.memoryEdits);
     const EditKind* kind = workingEdit(window);
     if (kind == NULL) {
-        run->memoryRows.push_back(unmeasuredRow(name, EDIT_SHOWS_NOTHING, TARGET_EXCESS_AT_MOST, 1));
+        run->memoryRows.push_back(unmeasuredRow(memoryName, EDIT_SHOWS_NOTHING, TARGET_EXCESS_AT_MOST, 1));
+        run->memoryRows.push_back(unmeasuredRow(objectsName, EDIT_SHOWS_NOTHING, TARGET_EXCESS_AT_MOST, 0));
     } else {
         double afterFirst = peakWorkingSetMb();
+        double objectsAfterFirst = heldGdiObjects();
         for (int serial = 1; serial < run->options.memoryEdits; serial++)
             kind->edit(window, serial);
-        run->memoryRows.push_back(measuredRow(name, UNIT_MB, peakWorkingSetMb(), afterFirst,
+        run->memoryRows.push_back(measuredRow(memoryName, UNIT_MB, peakWorkingSetMb(), afterFirst,
                                               TARGET_EXCESS_AT_MOST, 1));
+        BenchRow objects = measuredRow(objectsName, UNIT_OBJECTS, heldGdiObjects(), objectsAfterFirst,
+                                       TARGET_EXCESS_AT_MOST, 0);
+        run->memoryRows.push_back(objects);
     }
     stopPlugin(&run->session);
+    stopGdiAccounting();
 }

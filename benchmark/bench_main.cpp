@@ -25,7 +25,8 @@ enum { LARGE_STYLE_LINES = 5000, DEFAULT_ROUNDS = 300, DEFAULT_MEMORY_EDITS = 10
 static const char USAGE[] =
     "usage: Blackbox.exe [--rounds N] [--edits N] [--peer-ms MS]\n"
     "  --rounds N    rounds of each paint and edit figure (default 300; loads and\n"
-    "                the painter take a fifth of them, at least 3)\n"
+    "                the painter take a fifth of them, at least 3, the largest\n"
+    "                style a twentieth of those, at least 1)\n"
     "  --edits N     edits before the last memory figure (default 10000)\n"
     "  --peer-ms MS  the peer's edit, as ./bench measures it\n";
 
@@ -68,10 +69,11 @@ static std::string tableTitle(const BenchOptions& options)
              "floors: paint = the empty paint of a window of its size and shape, one fill and one copy\n"
              "of its area; beneath it, from the same paints: the empty paint, the time inside the host's\n"
              "painter and the platform's text calls, and the plugin's own (the rest), compared as the\n"
-             "paint over those three; load = one read of the file's bytes and one paint; edit = one paint;\n"
-             "painter (the stand-in's, no targets) = one solid fill of the rectangle; peer = our edit (the\n"
-             "broadcast, else the key), its limit the peer over the empty paint; memory = the host alone,\n"
-             "then the first edit",
+             "paint over those three; load = one read of the file's bytes and one paint (the 3 MiB style:\n"
+             "the 1 MiB one, by turns with it), beneath it the time inside the host's configuration reads\n"
+             "and the rest; edit = one paint of the whole window; painter (the stand-in's, no targets) =\n"
+             "one solid fill of the rectangle; peer = our edit (the broadcast, else the key), its limit the\n"
+             "peer over the empty paint; memory and GDI objects = the host alone, then the first edit",
              sizeof(void*) == 8 ? "x86_64" : "i686", options.rounds, options.slowRounds);
     return title;
 }

@@ -9,6 +9,7 @@
 const char* const paintPartNames[PART_COUNT] = {
     "inside the host's painter (MakeGradient)",
     "inside the platform's text calls",
+    "inside the host's configuration reads",
 };
 
 namespace {
@@ -20,6 +21,10 @@ enum TimedId {
     TIMED_SET_BK_MODE,
     TIMED_CREATE_FONT,
     TIMED_SELECT_OBJECT,
+    TIMED_READ_STRING,
+    TIMED_READ_INT,
+    TIMED_READ_BOOL,
+    TIMED_READ_COLOR,
     TIMED_COUNT
 };
 
@@ -55,6 +60,10 @@ decltype(&SetTextColor) realSetTextColor;
 decltype(&SetBkMode) realSetBkMode;
 decltype(&CreateFontA) realCreateFontA;
 decltype(&SelectObject) realSelectObject;
+decltype(&ReadString) realReadString;
+decltype(&ReadInt) realReadInt;
+decltype(&ReadBool) realReadBool;
+decltype(&ReadColor) realReadColor;
 
 void __cdecl timedMakeGradient(HDC dc, RECT rect, int texture, COLORREF color, COLORREF colorTo, bool interlaced,
                                int bevelStyle, int bevelPosition, int bevelWidth, COLORREF borderColor,
@@ -114,6 +123,38 @@ HGDIOBJ WINAPI timedSelectObject(HDC dc, HGDIOBJ object)
     return previous;
 }
 
+const char* __cdecl timedReadString(const char* path, const char* key, const char* defaultText)
+{
+    LONGLONG start = ticksNow();
+    const char* text = realReadString(path, key, defaultText);
+    noteCall(TIMED_READ_STRING, start, ticksNow());
+    return text;
+}
+
+int __cdecl timedReadInt(const char* path, const char* key, int defaultValue)
+{
+    LONGLONG start = ticksNow();
+    int value = realReadInt(path, key, defaultValue);
+    noteCall(TIMED_READ_INT, start, ticksNow());
+    return value;
+}
+
+bool __cdecl timedReadBool(const char* path, const char* key, bool defaultValue)
+{
+    LONGLONG start = ticksNow();
+    bool value = realReadBool(path, key, defaultValue);
+    noteCall(TIMED_READ_BOOL, start, ticksNow());
+    return value;
+}
+
+COLORREF __cdecl timedReadColor(const char* path, const char* key, const char* defaultColorText)
+{
+    LONGLONG start = ticksNow();
+    COLORREF color = realReadColor(path, key, defaultColorText);
+    noteCall(TIMED_READ_COLOR, start, ticksNow());
+    return color;
+}
+
 /* Functions of the same signatures that do nothing, for the calibration. */
 void __cdecl idleMakeGradient(HDC, RECT, int, COLORREF, COLORREF, bool, int, int, int, COLORREF, int) {}
 int WINAPI idleDrawTextA(HDC, LPCSTR, int, LPRECT, UINT) { return 0; }
@@ -124,6 +165,10 @@ HFONT WINAPI idleCreateFontA(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD
     return NULL;
 }
 HGDIOBJ WINAPI idleSelectObject(HDC, HGDIOBJ) { return NULL; }
+const char* __cdecl idleReadString(const char*, const char*, const char* defaultText) { return defaultText; }
+int __cdecl idleReadInt(const char*, const char*, int defaultValue) { return defaultValue; }
+bool __cdecl idleReadBool(const char*, const char*, bool defaultValue) { return defaultValue; }
+COLORREF __cdecl idleReadColor(const char*, const char*, const char*) { return 0; }
 
 /* The arguments of a calibration call, which only the wrappers look at: a
  * font, so that SelectObject's wrapper takes the path that charges the part. */
@@ -160,6 +205,22 @@ void callSelectObject(void* const volatile* slot, const CalibrationArguments& a)
 {
     ((decltype(&SelectObject))*slot)(NULL, a.font);
 }
+void callReadString(void* const volatile* slot, const CalibrationArguments& a)
+{
+    ((decltype(&ReadString))*slot)("", "window.title.focus:", "");
+}
+void callReadInt(void* const volatile* slot, const CalibrationArguments& a)
+{
+    ((decltype(&ReadInt))*slot)("", "borderWidth:", 1);
+}
+void callReadBool(void* const volatile* slot, const CalibrationArguments& a)
+{
+    ((decltype(&ReadBool))*slot)("", "vantiglaze.shaded:", false);
+}
+void callReadColor(void* const volatile* slot, const CalibrationArguments& a)
+{
+    ((decltype(&ReadColor))*slot)("", "borderColor:", "#000000");
+}
 
 struct TimedImport {
     const char* module;
@@ -184,6 +245,14 @@ const TimedImport timedImports[TIMED_COUNT] = {
      (void*)idleCreateFontA, callCreateFontA},
     {"gdi32.dll", "SelectObject", PART_TEXT, (void*)timedSelectObject, (void**)&realSelectObject,
      (void*)idleSelectObject, callSelectObject},
+    {"Blackbox.exe", "ReadString", PART_CONFIG_READS, (void*)timedReadString, (void**)&realReadString,
+     (void*)idleReadString, callReadString},
+    {"Blackbox.exe", "ReadInt", PART_CONFIG_READS, (void*)timedReadInt, (void**)&realReadInt, (void*)idleReadInt,
+     callReadInt},
+    {"Blackbox.exe", "ReadBool", PART_CONFIG_READS, (void*)timedReadBool, (void**)&realReadBool,
+     (void*)idleReadBool, callReadBool},
+    {"Blackbox.exe", "ReadColor", PART_CONFIG_READS, (void*)timedReadColor, (void**)&realReadColor,
+     (void*)idleReadColor, callReadColor},
 };
 
 /* A wrapper's own cost per call, in clock ticks. */

@@ -16,6 +16,12 @@ std::string diagonalStyleText(void);
  * lines. */
 std::string largeStyleText(int lineCount);
 
+/* A style of exactly that many bytes, made as largeStyleText makes its
+ * lines, with notes without a colon before every fourth section (which a
+ * reader must pass over as it passes over comments) and a last comment
+ * that fills it up. */
+std::string styleTextOfSize(size_t bytes);
+
 /* Writes the file and dates it an hour back, as a style that was saved
  * some time before it is loaded; false when it cannot be written. */
 bool writeStyleFile(const std::string& path, const std::string& text);

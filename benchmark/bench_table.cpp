@@ -37,6 +37,7 @@ bool rowMeetsTarget(const BenchRow& row)
     case TARGET_WHOLE_RATIO_AT_MOST: return row.floor > 0 && ratioOf(row) <= row.limit;
     case TARGET_RATIO_AT_LEAST: return row.floor > 0 && ratioOf(row) >= row.limit;
     case TARGET_EXCESS_AT_MOST: return row.value - row.floor <= row.limit;
+    case TARGET_AT_MOST: return row.value <= row.limit;
     case TARGET_NONE: break;
     }
     return true;
@@ -53,7 +54,17 @@ static std::string amountText(double amount, RowUnit unit)
 {
     if (unit == UNIT_MB)
         return formatted("%.2f MB", amount);
+    if (unit == UNIT_OBJECTS)
+        return formatted("%.0f objects", amount);
     return formatted(amount < 1 ? "%.4f ms" : amount < 100 ? "%.3f ms" : "%.1f ms", amount);
+}
+
+/* A difference of two amounts: "+0.50 MB", "+0 objects". */
+static std::string excessText(double excess, RowUnit unit)
+{
+    if (unit == UNIT_OBJECTS)
+        return formatted("%+.0f objects", excess);
+    return formatted("%+.2f MB", excess);
 }
 
 std::string ratioText(double ratio)
@@ -63,8 +74,8 @@ std::string ratioText(double ratio)
 
 static std::string comparisonText(const BenchRow& row)
 {
-    if (row.target == TARGET_EXCESS_AT_MOST || (row.unit == UNIT_MB && row.target == TARGET_NONE))
-        return formatted("%+.2f MB", row.value - row.floor);
+    if (row.target == TARGET_EXCESS_AT_MOST || (row.unit != UNIT_MS && row.target == TARGET_NONE))
+        return excessText(row.value - row.floor, row.unit);
     return ratioText(ratioOf(row));
 }
 
@@ -84,7 +95,8 @@ static std::string targetText(const BenchRow& row)
     case TARGET_RATIO_AT_MOST:
     case TARGET_WHOLE_RATIO_AT_MOST: return ratioTargetText("<= ", row.limit);
     case TARGET_RATIO_AT_LEAST: return ratioTargetText(">= ", row.limit);
-    case TARGET_EXCESS_AT_MOST: return formatted("<= %+g MB", row.limit);
+    case TARGET_EXCESS_AT_MOST: return formatted(row.unit == UNIT_OBJECTS ? "<= %+g objects" : "<= %+g MB", row.limit);
+    case TARGET_AT_MOST: return formatted("<= %g s", row.limit / 1000);
     case TARGET_NONE: break;
     }
     return "-";
@@ -104,7 +116,7 @@ static void printRow(const BenchRow& row)
     std::string value = row.measured ? amountText(row.value, row.unit) : "-";
     std::string floor = compared ? amountText(row.floor, row.unit) : "-";
     std::string comparison = compared ? comparisonText(row) : "-";
-    printf("%-44s %12s %12s %9s %10s  %s\n", row.name.c_str(), value.c_str(), floor.c_str(),
+    printf("%-52s %12s %12s %9s %10s  %s\n", row.name.c_str(), value.c_str(), floor.c_str(),
            comparison.c_str(), targetText(row).c_str(), resultText(row).c_str());
 }
 
@@ -115,10 +127,18 @@ static double shortfall(const BenchRow& row)
     case TARGET_RATIO_AT_MOST:
     case TARGET_WHOLE_RATIO_AT_MOST: return ratioOf(row) / row.limit;
     case TARGET_RATIO_AT_LEAST: return ratioOf(row) > 0 ? row.limit / ratioOf(row) : 1e9;
-    case TARGET_EXCESS_AT_MOST: return (row.value - row.floor) / row.limit;
+    case TARGET_EXCESS_AT_MOST: return row.limit > 0 ? (row.value - row.floor) / row.limit : row.value - row.floor;
+    case TARGET_AT_MOST: return row.value / row.limit;
     case TARGET_NONE: break;
     }
     return 0;
+}
+
+/* How a missed row says by how much: its ratio or excess, or for a limit
+ * of its own, its figure. */
+static std::string missText(const BenchRow& row)
+{
+    return row.target == TARGET_AT_MOST ? amountText(row.value, row.unit) : comparisonText(row);
 }
 
 /* The rows of one target: those whose names begin alike ("paint, ...";
@@ -180,7 +200,7 @@ static void printLastLine(const std::vector<BenchRow>& rows)
         char count[32];
         if (group.missed > 0) {
             snprintf(count, sizeof count, " %d/%d (%s", group.missed, group.rows, group.missed > 1 ? "worst " : "");
-            appendItem(&missed, group.name + count + comparisonText(*group.worst) + ")");
+            appendItem(&missed, group.name + count + missText(*group.worst) + ")");
         }
         if (group.unmeasured > 0) {
             snprintf(count, sizeof count, " %d/%d", group.unmeasured, group.rows);
@@ -200,7 +220,7 @@ static void printLastLine(const std::vector<BenchRow>& rows)
 void printTable(const std::string& title, const std::vector<BenchRow>& rows)
 {
     printf("%s\n", title.c_str());
-    printf("%-44s %12s %12s %9s %10s  %s\n", "measurement", "median", "floor", "ratio", "target", "result");
+    printf("%-52s %12s %12s %9s %10s  %s\n", "measurement", "median", "floor", "ratio", "target", "result");
     for (const BenchRow& row : rows)
         printRow(row);
     printLastLine(rows);

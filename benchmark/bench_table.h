@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-enum RowUnit { UNIT_MS, UNIT_MB };
+enum RowUnit { UNIT_MS, UNIT_MB, UNIT_OBJECTS };
 
 enum TargetKind {
     TARGET_NONE,          /* shown for comparison only */
     TARGET_RATIO_AT_MOST, /* value / floor <= limit */
     TARGET_RATIO_AT_LEAST, /* value / floor >= limit */
-    TARGET_EXCESS_AT_MOST, /* value - floor <= limit (memory) */
+    TARGET_EXCESS_AT_MOST, /* value - floor <= limit (memory, objects) */
+    TARGET_AT_MOST,        /* value <= limit, whatever the floor */
     /* The value is the rest of a whole whose other parts make the floor:
      * its ratio is the whole's, (value + floor) / floor <= limit. */
     TARGET_WHOLE_RATIO_AT_MOST

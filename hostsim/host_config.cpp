@@ -30,13 +30,14 @@
 
 enum {
     CONFIG_TEXT_SIZE = 4096, /* values and paths, terminator included */
-    MAX_CONFIG_FILE_BYTES = 64 * 1024 * 1024, /* larger files are not read as configuration */
     MAX_KEY_COMPONENTS = 64 /* longer keys are matched by their exact text only */
 };
 
 struct KeyLine {
     size_t lineStart;   /* first byte of the line */
     size_t contentEnd;  /* where the line end (CR LF, LF) or the file's end begins */
+    size_t keyStart;    /* the key, from its first byte that is no blank to its colon, colon included */
+    size_t keyLength;
     size_t valueStart;  /* the value, blanks around it excluded */
     size_t valueLength;
 };
@@ -65,12 +66,14 @@ struct ConfigFile {
     DiskStamp stamp;
     FILETIME readAt;      /* when content was taken from the disk (or written) */
     std::string content;  /* the file's bytes, as on disk */
-    std::string lowerContent; /* the same in lower case, kept for the keys of firstLineOfKey */
+    std::string lowerContent; /* the same in lower case, where the keys are compared */
     std::vector<KeyLine> lines;
-    /* A line's key, a view into lowerContent, -> its index in lines: the
-     * keys cost no text of their own, which a large style's parse would
-     * spend most of its time making and freeing. */
-    std::unordered_map<std::string_view, size_t> firstLineOfKey;
+    /* The first line of each key: an open-addressing table of indexes into
+     * lines, each one more than the index (0 is a free slot), at least twice
+     * as many slots as key lines. The keys are compared where they stand in
+     * lowerContent, so a parse allocates the table once: a node for each key
+     * was most of what a large style's parse cost. */
+    std::vector<uint32_t> firstLineOfKey;
     std::vector<WildcardLine> wildcards; /* the lines whose keys hold "*" or "?", in file order */
     std::unordered_map<std::string, std::vector<size_t>> wildcardsByLastName; /* -> indexes in wildcards */
     std::vector<size_t> wildcardsEndingInAny; /* those whose last component is "?" */
@@ -239,6 +242,12 @@ static bool matchLevels(const std::vector<KeyStep>& steps, const std::vector<std
 
 /* ------------------------------------------------------------- parsing */
 
+/* A key line's key as it stands in lowerContent, with its colon. */
+static std::string_view keyOfLine(const ConfigFile& file, const KeyLine& line)
+{
+    return std::string_view(file.lowerContent.data() + line.keyStart, line.keyLength);
+}
+
 static void clearParsedLines(ConfigFile& file)
 {
     file.lines.clear();
@@ -277,20 +286,57 @@ static void parseLine(ConfigFile& file, size_t start, size_t contentEnd)
         keyStart++;
     if (keyStart == contentEnd || text[keyStart] == '!' || text[keyStart] == '#')
         return;
-    size_t colon = text.find(':', keyStart);
-    if (colon == std::string::npos || colon >= contentEnd)
+    /* Within the line: a search on to the next colon of the file would
+     * make every line without one cost the rest of the file. */
+    const char* found = (const char*)memchr(text.data() + keyStart, ':', contentEnd - keyStart);
+    if (found == NULL)
         return;
+    size_t colon = (size_t)(found - text.data());
     size_t valueStart = colon + 1;
     while (valueStart < contentEnd && hostIsLineBlank(text[valueStart]))
         valueStart++;
     size_t valueEnd = contentEnd;
     while (valueEnd > valueStart && hostIsLineBlank(text[valueEnd - 1]))
         valueEnd--;
-    KeyLine line = {start, contentEnd, valueStart, valueEnd - valueStart};
+    KeyLine line = {start, contentEnd, keyStart, colon + 1 - keyStart, valueStart, valueEnd - valueStart};
     file.lines.push_back(line);
-    std::string_view key(file.lowerContent.data() + keyStart, colon + 1 - keyStart);
-    file.firstLineOfKey.emplace(key, file.lines.size() - 1); /* the first occurrence wins */
-    indexWildcardLine(file, key, file.lines.size() - 1);
+    indexWildcardLine(file, keyOfLine(file, line), file.lines.size() - 1);
+}
+
+/* FNV-1a: the keys of a style differ in their last bytes as often as in
+ * their first. */
+static uint32_t keyHash(std::string_view key)
+{
+    uint32_t hash = 2166136261u;
+    for (char c : key)
+        hash = (hash ^ (unsigned char)c) * 16777619u;
+    return hash;
+}
+
+/* The slot of the key: the one that holds its first line, or the free one
+ * where that would go. */
+static size_t slotOfKey(const ConfigFile& file, std::string_view key)
+{
+    size_t mask = file.firstLineOfKey.size() - 1;
+    for (size_t slot = keyHash(key) & mask;; slot = (slot + 1) & mask) {
+        uint32_t entry = file.firstLineOfKey[slot];
+        if (entry == 0 || keyOfLine(file, file.lines[entry - 1]) == key)
+            return slot;
+    }
+}
+
+/* A line whose key came before keeps the slot: the first occurrence wins. */
+static void indexKeyLines(ConfigFile& file)
+{
+    size_t slots = 16;
+    while (slots < 2 * file.lines.size())
+        slots *= 2;
+    file.firstLineOfKey.assign(slots, 0);
+    for (size_t i = 0; i < file.lines.size(); i++) {
+        size_t slot = slotOfKey(file, keyOfLine(file, file.lines[i]));
+        if (file.firstLineOfKey[slot] == 0)
+            file.firstLineOfKey[slot] = (uint32_t)(i + 1);
+    }
 }
 
 static const char utf8ByteOrderMark[] = "\xEF\xBB\xBF";
@@ -299,6 +345,7 @@ static void parseContent(ConfigFile& file)
 {
     clearParsedLines(file);
     const std::string& text = file.content;
+    file.lines.reserve((size_t)std::count(text.begin(), text.end(), '\n') + 1);
     file.lowerContent.resize(text.size());
     std::transform(text.begin(), text.end(), file.lowerContent.begin(), hostLowerAscii);
     /* Editors may put a byte order mark first; it belongs to no key, and a
@@ -313,6 +360,7 @@ static void parseContent(ConfigFile& file)
         parseLine(file, start, contentEnd);
         start = (newline == std::string::npos) ? text.size() : newline + 1;
     }
+    indexKeyLines(file);
 }
 
 /* ----------------------------------------------------------- disk I/O */
@@ -366,7 +414,7 @@ static bool readWholeFile(const char* path, std::string* content)
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     LARGE_INTEGER size;
-    bool ok = GetFileSizeEx(handle, &size) && size.QuadPart <= MAX_CONFIG_FILE_BYTES;
+    bool ok = GetFileSizeEx(handle, &size) && size.QuadPart <= HOST_MAX_CONFIG_FILE_BYTES;
     if (ok) {
         content->resize((size_t)size.QuadPart);
         size_t done = 0;
@@ -462,10 +510,10 @@ static ConfigFile* currentFile(const char* path)
  * around it aside: the line a writer replaces. */
 static const KeyLine* findExactLine(const ConfigFile& file, const std::string& key)
 {
-    auto found = file.firstLineOfKey.find(key);
-    if (found == file.firstLineOfKey.end())
+    if (file.firstLineOfKey.empty())
         return NULL;
-    return &file.lines[found->second];
+    uint32_t entry = file.firstLineOfKey[slotOfKey(file, key)];
+    return entry ? &file.lines[entry - 1] : NULL;
 }
 
 /* Whether the candidate's levels beat the best so far; at equal levels the
@@ -735,14 +783,6 @@ void hostRereadConfigFiles(void)
         file->stampKnown = false;
 }
 
-/* The line's key (lower case, from its first byte that is no blank). */
-static std::string_view lowerKeyOfLine(const ConfigFile& file, const KeyLine& line)
-{
-    size_t start = line.lineStart, colon = file.content.find(':', start);
-    while (start < colon && hostIsLineBlank(file.content[start]))
-        start++;
-    return std::string_view(file.lowerContent.data() + start, colon - start);
-}
 
 /* A resource key is components and wildcards alone: a note such as
  * "* make sure of this: ..." or a menu entry's "?package(x):" only has the
@@ -772,7 +812,7 @@ ConfigFileSurvey hostSurveyConfigFile(const char* path, const char* section)
     DiskStamp stamp;
     if (path == NULL || !readDiskStamp(path, &stamp))
         return survey;
-    if (stamp.sizeHigh != 0 || stamp.sizeLow > MAX_CONFIG_FILE_BYTES) {
+    if (stamp.sizeHigh != 0 || stamp.sizeLow > HOST_MAX_CONFIG_FILE_BYTES) {
         survey.state = CONFIG_FILE_TOO_LARGE;
         return survey;
     }
@@ -786,7 +826,7 @@ ConfigFileSurvey hostSurveyConfigFile(const char* path, const char* section)
     survey.holdsNul = file->content.find('\0') != std::string::npos;
     std::string lowerSection = lowerKeyOf(hostTextOrEmpty(section), strlen(hostTextOrEmpty(section)));
     for (const KeyLine& line : file->lines)
-        if (keyReachesSection(lowerKeyOfLine(*file, line), lowerSection)) {
+        if (keyReachesSection(keyOfLine(*file, line).substr(0, line.keyLength - 1), lowerSection)) {
             survey.reachesSection = true;
             break;
         }

@@ -37,6 +37,9 @@
 
 #include "host/host_api.h"
 
+/* Larger files are not read as configuration. */
+enum { HOST_MAX_CONFIG_FILE_BYTES = 64 * 1024 * 1024 };
+
 /* The folder ConfigFileExists searches after the caller's own. NULL or ""
  * restores the default: the folder of the host executable. */
 void hostSetConfigFolder(const char* folder);

@@ -2,8 +2,8 @@
  * button's centre pixel. Four of them mirror a window state, so each glyph
  * row names the button, the state it shows and the baseline it belongs to.
  *
- * A stroke is one move to its first point and lines through the rest; a
- * line colours every pixel up to, not including, its end point. */
+ * A stroke is a polyline: one move to its first point and lines through
+ * the rest; a line colours every pixel up to, not including, its end point. */
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "style/style_globals.h"
@@ -94,28 +94,53 @@ static const Glyph* findGlyph(int button, int state, int baseline)
     return NULL;
 }
 
-static void drawGlyph(HDC dc, const Glyph* glyph, int centreX, int centreY)
+/* The strokes of the glyphs drawn in one pen, gathered for one call: each
+ * is a polyline, which colours the pixels a move to its first point and
+ * lines through the rest would. */
+struct GlyphStrokes {
+    POINT points[BUTTON_COUNT * MAX_GLYPH_STROKES * MAX_STROKE_POINTS];
+    DWORD pointCounts[BUTTON_COUNT * MAX_GLYPH_STROKES];
+    int pointCount;
+    int strokeCount;
+};
+
+static void addGlyph(GlyphStrokes* strokes, const Glyph* glyph, int centreX, int centreY)
 {
     for (int s = 0; s < glyph->strokeCount; s++) {
         const GlyphStroke* stroke = &glyph->strokes[s];
-        MoveToEx(dc, centreX + stroke->points[0].dx, centreY + stroke->points[0].dy, NULL);
-        for (int p = 1; p < stroke->pointCount; p++)
-            LineTo(dc, centreX + stroke->points[p].dx, centreY + stroke->points[p].dy);
+        for (int p = 0; p < stroke->pointCount; p++) {
+            POINT* point = &strokes->points[strokes->pointCount++];
+            point->x = centreX + stroke->points[p].dx;
+            point->y = centreY + stroke->points[p].dy;
+        }
+        strokes->pointCounts[strokes->strokeCount++] = (DWORD)stroke->pointCount;
     }
 }
 
+static void drawStrokes(HDC dc, HPEN pen, const GlyphStrokes* strokes)
+{
+    if (strokes->strokeCount == 0)
+        return;
+    HGDIOBJ previousPen = SelectObject(dc, pen);
+    PolyPolyline(dc, strokes->points, strokes->pointCounts, (DWORD)strokes->strokeCount);
+    SelectObject(dc, previousPen);
+}
+
+/* The buttons cannot overlap, so the glyphs of one pen go in one call and
+ * the held-down button's, in the other pen, in a second. */
 void drawButtonGlyphs(HDC dc, const PaintTools* tools, bool focused)
 {
-    HPEN glyphPen = tools->glyphPens[focused ? PREVIEW_FOCUSED : PREVIEW_UNFOCUSED];
     int baseline = glyphSize == GLYPH_SIZE_SMALL ? BASELINE_7 : BASELINE_9;
     const PreviewGeometry* geometry = tools->state->geometry;
+    GlyphStrokes plain = {}, pressed = {};
     for (int button = 1; button <= BUTTON_COUNT; button++) {
-        bool pressed = focused && isPressedButton(tools->state, button);
-        HGDIOBJ previousPen = SelectObject(dc, pressed ? tools->pressedPen : glyphPen);
         const Glyph* glyph = findGlyph(button, buttonState(tools->state, button), baseline);
+        if (glyph == NULL)
+            continue;
         const RECT* rect = buttonRectOf(geometry, button, focused);
-        if (glyph)
-            drawGlyph(dc, glyph, rect->left + geometry->halfButton, rect->top + geometry->halfButton);
-        SelectObject(dc, previousPen);
+        bool held = focused && isPressedButton(tools->state, button);
+        addGlyph(held ? &pressed : &plain, glyph, rect->left + geometry->halfButton, rect->top + geometry->halfButton);
     }
+    drawStrokes(dc, tools->glyphPens[focused ? PREVIEW_FOCUSED : PREVIEW_UNFOCUSED], &plain);
+    drawStrokes(dc, tools->pressedPen, &pressed);
 }

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "host/host_api.h"
+#include "render/kept_objects.h"
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "style/style_globals.h"
@@ -121,17 +122,17 @@ static void buildHelpText(char* text, size_t size, const HelpPage* page, int pag
     }
 }
 
-/* A panel font selected into the device context, to be given back. */
+/* A panel font selected into the device context, to be given back; the
+ * fonts are kept from paint to paint. */
 struct PanelFont {
     HFONT font;
     HGDIOBJ previous;
 };
 
-static PanelFont selectPanelFont(HDC dc, int height, int weight)
+static PanelFont selectPanelFont(HDC dc, KeptFont* kept, int height, int weight)
 {
     PanelFont selected;
-    selected.font = CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, panelFontFace);
+    selected.font = keptFont(kept, height, weight, panelFontFace);
     selected.previous = SelectObject(dc, selected.font);
     SetBkMode(dc, TRANSPARENT);
     return selected;
@@ -140,7 +141,6 @@ static PanelFont selectPanelFont(HDC dc, int height, int weight)
 static void releasePanelFont(HDC dc, const PanelFont* selected)
 {
     SelectObject(dc, selected->previous);
-    DeleteObject(selected->font);
 }
 
 /* Painted directly, not as an element: the panel has no border flag, no
@@ -155,7 +155,7 @@ static void paintHelpPage(HDC dc, const HelpPage* page, int pageCount, const REC
 {
     char text[TEXT_SIZE];
     buildHelpText(text, sizeof text, page, pageCount);
-    PanelFont font = selectPanelFont(dc, TEXT_FONT_HEIGHT, FONT_WEIGHT_NORMAL);
+    PanelFont font = selectPanelFont(dc, &keptPaintObjects.panelTextFont, TEXT_FONT_HEIGHT, FONT_WEIGHT_NORMAL);
     drawShadowedText(dc, text, box, HELP_FORMAT, panelText, panelGrey, false);
     /* The hint stands on the last line of the box, whatever the panel's height. */
     RECT hintBox = *box;
@@ -170,10 +170,10 @@ static void paintAboutPage(HDC dc, const RECT* box)
 {
     RECT aboutBox = *box;
     aboutBox.top += ABOUT_DROP;
-    PanelFont nameFont = selectPanelFont(dc, NAME_FONT_HEIGHT, FONT_WEIGHT_BOLD);
+    PanelFont nameFont = selectPanelFont(dc, &keptPaintObjects.panelNameFont, NAME_FONT_HEIGHT, FONT_WEIGHT_BOLD);
     drawShadowedText(dc, PLUGIN_CAPTION, &aboutBox, ABOUT_FORMAT, panelText, panelGrey, true);
     releasePanelFont(dc, &nameFont);
-    PanelFont textFont = selectPanelFont(dc, TEXT_FONT_HEIGHT, FONT_WEIGHT_NORMAL);
+    PanelFont textFont = selectPanelFont(dc, &keptPaintObjects.panelTextFont, TEXT_FONT_HEIGHT, FONT_WEIGHT_NORMAL);
     drawShadowedText(dc, aboutCredits, &aboutBox, ABOUT_FORMAT, panelText, panelGrey, false);
     releasePanelFont(dc, &textFont);
 }
@@ -189,4 +189,18 @@ void paintInfoPanel(HDC dc, const PaintState* state)
         paintHelpPage(dc, page, state->pageCount, &box);
     else
         paintAboutPage(dc, &box);
+}
+
+InfoPanelLook infoPanelLook(const PaintState* state)
+{
+    InfoPanelLook look = {state->infoPage, state->pageCount, state->geometry->infoPanelRect,
+                          styleGlobals.frameFocusBorderColor, drawnFrameBorderWidth()};
+    return look;
+}
+
+bool sameInfoPanelLook(const InfoPanelLook* one, const InfoPanelLook* other)
+{
+    return one->page == other->page && one->pageCount == other->pageCount &&
+           EqualRect(&one->panel, &other->panel) && one->frameColor == other->frameColor &&
+           one->frameWidth == other->frameWidth;
 }

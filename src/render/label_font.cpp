@@ -2,27 +2,24 @@
  * asked about is the face a paint draws with: a face that is not installed
  * is replaced by the font mapper's choice, which depends on the height and
  * weight asked for as well. */
+#include "render/kept_objects.h"
 #include "render/preview_paint.h"
 #include "style/style_globals.h"
 
-HFONT createLabelFont(void)
+HFONT keptLabelFont(void)
 {
     const ElementStyle* fontSource = elementStyle(WindowLabelFocus);
-    return CreateFontA(drawnFontHeight(), 0, 0, 0, fontSource->fontWeight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                       fontSource->font);
+    return keptFont(&keptPaintObjects.labelFont, drawnFontHeight(), fontSource->fontWeight, fontSource->font);
 }
 
 bool labelFontIsInstalled(char* shownFace, size_t size)
 {
     copyText(shownFace, size, "");
-    HFONT font = createLabelFont();
+    HFONT font = keptLabelFont();
     HDC dc = CreateCompatibleDC(NULL);
     if (font == NULL || dc == NULL) {
         if (dc)
             DeleteDC(dc);
-        if (font)
-            DeleteObject(font);
         return true; /* nothing to tell it by: not reported as missing */
     }
     HGDIOBJ previous = SelectObject(dc, font);
@@ -30,7 +27,6 @@ bool labelFontIsInstalled(char* shownFace, size_t size)
     GetTextFaceA(dc, (int)sizeof face, face);
     SelectObject(dc, previous);
     DeleteDC(dc);
-    DeleteObject(font);
     copyText(shownFace, size, face);
     return equalsIgnoringCase(face, elementStyle(WindowLabelFocus)->font);
 }

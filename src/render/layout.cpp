@@ -207,9 +207,19 @@ void setStackingOrder(HWND window, bool alwaysOnTop)
         SetWindowPos(window, alwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, STACKING_FLAGS);
 }
 
+/* A move to where the window already is, at the size it has, would change
+ * nothing and still cost the platform a round trip to the display. */
+static bool windowIsAt(HWND window, int x, int y, int width, int height)
+{
+    RECT rect;
+    return GetWindowRect(window, &rect) && rect.left == x && rect.top == y && rect.right - rect.left == width &&
+           rect.bottom - rect.top == height;
+}
+
 void placeWindow(HWND window, const PreviewGeometry* g, int x, int y, bool alwaysOnTop)
 {
-    MoveWindow(window, x, y, g->windowWidth, g->windowHeight, TRUE);
+    if (!windowIsAt(window, x, y, g->windowWidth, g->windowHeight))
+        MoveWindow(window, x, y, g->windowWidth, g->windowHeight, TRUE);
     shapeWindow(window, g);
     InvalidateRect(window, NULL, FALSE);
     setStackingOrder(window, alwaysOnTop);

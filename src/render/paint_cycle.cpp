@@ -1,40 +1,42 @@
 /* The paint cycle: the whole window is drawn into an off-screen bitmap and
- * copied in one step, so the screen never shows a half-drawn preview. A
- * snapshot's picture is one such paint, read back instead of copied. */
+ * copied in one step, so the screen never shows a half-drawn preview. The
+ * bitmap, the fonts and the pens are kept from paint to paint
+ * (kept_objects.h). A snapshot's picture is one such paint into a bitmap
+ * of its own, read back instead of copied. */
 #include <string.h>
 
+#include "render/kept_objects.h"
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "style/style_globals.h"
 
-void createPaintTools(PaintTools* tools, const PaintState* state)
+void takePaintTools(PaintTools* tools, const PaintState* state)
 {
+    KeptPaintObjects* kept = &keptPaintObjects;
     tools->state = state;
-    tools->labelFont = createLabelFont();
-    tools->glyphPens[PREVIEW_FOCUSED] = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonFocus)->picColor);
-    tools->glyphPens[PREVIEW_UNFOCUSED] = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonUnfocus)->picColor);
-    tools->pressedPen = CreatePen(PS_SOLID, 1, elementStyle(WindowButtonPressed)->picColor);
+    tools->labelFont = keptLabelFont();
+    tools->glyphPens[PREVIEW_FOCUSED] = keptPen(&kept->glyphPens[PREVIEW_FOCUSED], elementStyle(WindowButtonFocus)->picColor);
+    tools->glyphPens[PREVIEW_UNFOCUSED] =
+        keptPen(&kept->glyphPens[PREVIEW_UNFOCUSED], elementStyle(WindowButtonUnfocus)->picColor);
+    tools->pressedPen = keptPen(&kept->pressedPen, elementStyle(WindowButtonPressed)->picColor);
 }
 
-void deletePaintTools(PaintTools* tools)
-{
-    DeleteObject(tools->labelFont);
-    DeleteObject(tools->glyphPens[PREVIEW_FOCUSED]);
-    DeleteObject(tools->glyphPens[PREVIEW_UNFOCUSED]);
-    DeleteObject(tools->pressedPen);
-}
-
-void paintPreview(HDC dc, const PaintState* state)
+/* Both title bars and both handles: all but the panel. */
+static void paintPreviewsAlone(HDC dc, const PaintState* state)
 {
     PaintTools tools;
-    createPaintTools(&tools, state);
+    takePaintTools(&tools, state);
     paintTitleBar(dc, &tools, true);
     paintHandle(dc, state->geometry, true);
     paintTitleBar(dc, &tools, false);
     paintHandle(dc, state->geometry, false);
+}
+
+void paintPreview(HDC dc, const PaintState* state)
+{
+    paintPreviewsAlone(dc, state);
     if (!state->shaded)
         paintInfoPanel(dc, state);
-    deletePaintTools(&tools);
 }
 
 /* A memory context compatible with the screen and a bitmap of the window's
@@ -74,18 +76,59 @@ static void endOffScreen(OffScreen* off)
         DeleteObject(off->bitmap);
 }
 
+/* The panel the kept bitmap holds, drawn there after the previews of an
+ * earlier paint; only while offScreenHoldsPanel, and never in a bitmap
+ * made since. */
+static InfoPanelLook offScreenPanel;
+static bool offScreenHoldsPanel;
+
+/* Black where a paint draws nothing (an element without a background of
+ * its own), as in a new bitmap: what an earlier paint drew must not show
+ * through. The panel is left out. */
+static void clearAroundPanel(HDC dc, const PreviewGeometry* geometry)
+{
+    const RECT* panel = &geometry->infoPanelRect;
+    int width = geometry->windowWidth, height = geometry->windowHeight;
+    PatBlt(dc, 0, 0, width, panel->top, BLACKNESS);
+    PatBlt(dc, 0, panel->bottom, width, height - panel->bottom, BLACKNESS);
+    PatBlt(dc, 0, panel->top, panel->left, panel->bottom - panel->top, BLACKNESS);
+    PatBlt(dc, panel->right, panel->top, width - panel->right, panel->bottom - panel->top, BLACKNESS);
+}
+
+/* The panel, drawn last, covers whatever of the previews reaches into it
+ * (a label's shadow one pixel below its title bar); around a panel that
+ * stays, the previews are clipped to leave it as it was drawn. */
+static void paintOffScreen(HDC dc, const PaintState* state, bool fresh)
+{
+    const PreviewGeometry* geometry = state->geometry;
+    InfoPanelLook look = infoPanelLook(state);
+    bool panelStays = !fresh && !state->shaded && offScreenHoldsPanel && sameInfoPanelLook(&look, &offScreenPanel);
+    if (panelStays) {
+        const RECT* panel = &geometry->infoPanelRect;
+        clearAroundPanel(dc, geometry);
+        ExcludeClipRect(dc, panel->left, panel->top, panel->right, panel->bottom);
+        paintPreviewsAlone(dc, state);
+        SelectClipRgn(dc, NULL);
+        return;
+    }
+    PatBlt(dc, 0, 0, geometry->windowWidth, geometry->windowHeight, BLACKNESS);
+    paintPreview(dc, state);
+    offScreenHoldsPanel = !state->shaded;
+    offScreenPanel = look;
+}
+
 void paintWindow(HWND window, const PaintState* state)
 {
     int width = state->geometry->windowWidth;
     int height = state->geometry->windowHeight;
     PAINTSTRUCT paint;
     HDC windowDc = BeginPaint(window, &paint);
-    OffScreen off;
-    if (beginOffScreen(windowDc, width, height, &off)) {
-        paintPreview(off.dc, state);
-        BitBlt(windowDc, 0, 0, width, height, off.dc, 0, 0, SRCCOPY);
+    bool fresh = false;
+    HDC off = keptBitmap(&keptPaintObjects.offScreen, windowDc, width, height, &fresh);
+    if (off) {
+        paintOffScreen(off, state, fresh);
+        BitBlt(windowDc, 0, 0, width, height, off, 0, 0, SRCCOPY);
     }
-    endOffScreen(&off);
     EndPaint(window, &paint);
 }
 

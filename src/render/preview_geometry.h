@@ -94,8 +94,8 @@ enum { SHAPE_PARTS = 2 };
 void windowShapeParts(const PreviewGeometry* geometry, RECT parts[SHAPE_PARTS]);
 
 /* Moves and sizes the window to (x, y) and the geometry's size with a
- * repaint, gives it the two-part shape that leaves the gap out, invalidates
- * it and restacks it. */
+ * repaint (unless it is there at that size already), gives it the two-part
+ * shape that leaves the gap out, invalidates it and restacks it. */
 void placeWindow(HWND window, const PreviewGeometry* geometry, int x, int y, bool alwaysOnTop);
 
 /* Above or among normal windows, without moving, sizing or activating. */

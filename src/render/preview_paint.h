@@ -22,8 +22,9 @@ struct PaintState {
     int pageCount;
 };
 
-/* The fonts and pens of one paint, made once when it begins and deleted
- * when it ends, so no painter makes the same object twice. */
+/* The fonts and pens a paint draws with, borrowed from the objects the
+ * paints keep (kept_objects.h): no painter makes, selects for good or
+ * deletes them. */
 struct PaintTools {
     const PaintState* state;
     HFONT labelFont;   /* the labels' font, from window.label.focus */
@@ -37,16 +38,24 @@ inline bool isPressedButton(const PaintState* state, int button)
     return state->pressedButton == button;
 }
 
-void createPaintTools(PaintTools* tools, const PaintState* state);
+/* The tools for the records and the state as they are now: the kept ones,
+ * each made anew where what it was made from has changed since. */
+void takePaintTools(PaintTools* tools, const PaintState* state);
 
-/* The labels' font as window.label.focus describes it; the caller deletes it. */
-HFONT createLabelFont(void);
+/* The labels' font as window.label.focus describes it, kept as the paints
+ * keep it. */
+HFONT keptLabelFont(void);
 
 /* Whether the platform draws the labels in the face window.label.focus
  * names (compared without case); the face it draws them in goes to
- * shownFace either way. Every object it makes is deleted again. */
+ * shownFace either way. */
 bool labelFontIsInstalled(char* shownFace, size_t size);
-void deletePaintTools(PaintTools* tools);
+
+/* Frees every object the paints keep: the window's off-screen bitmap, the
+ * fonts, the pens and the panel's picture. The next paint makes what it
+ * needs again. For the window's end, and for a change of the display or of
+ * the installed fonts, which a kept object would not follow. */
+void releaseKeptPaintObjects(void);
 
 /* Fills the rectangle with the element's background, bevel and border; a
  * parentRelative element paints nothing. */
@@ -71,8 +80,20 @@ void paintHandle(HDC dc, const PreviewGeometry* geometry, bool focused);
 
 /* The information panel and its current page (state->infoPage of
  * state->pageCount: help pages, then the about page). Called only while the
- * panel is shown; its fonts live for one call. */
+ * panel is shown; it covers the whole of its rectangle. */
 void paintInfoPanel(HDC dc, const PaintState* state);
+
+/* Everything the panel is drawn from, so that a panel drawn before can be
+ * told to be the one a paint would draw now. */
+struct InfoPanelLook {
+    int page, pageCount;
+    RECT panel;
+    COLORREF frameColor;
+    int frameWidth;
+};
+
+InfoPanelLook infoPanelLook(const PaintState* state);
+bool sameInfoPanelLook(const InfoPanelLook* one, const InfoPanelLook* other);
 
 /* The pages of the panel: the help pages, then the about page. */
 int infoPageCount(void);
@@ -82,7 +103,10 @@ int infoPageCount(void);
 void paintPreview(HDC dc, const PaintState* state);
 
 /* The paint cycle of WM_PAINT: the whole window drawn off screen and copied
- * in one step. */
+ * in one step. The off-screen bitmap is kept until the window's size
+ * changes, and the information panel in it until the panel's look changes:
+ * a paint draws the rest around it. What a paint leaves undrawn (where an
+ * element has no background of its own) is black, as in a new bitmap. */
 void paintWindow(HWND window, const PaintState* state);
 
 /* A picture of the whole window: width x height pixels of the current

@@ -30,6 +30,7 @@
 #include "host/host_api.h"
 #include "host/host_messages.h"
 #include "render/preview_geometry.h"
+#include "render/preview_paint.h"
 #include "shell/choosers.h"
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
@@ -93,6 +94,7 @@ void setStartingState(void)
     resetStyleReader();
     resetStyleWriter();
     forgetStyleFileWatch();
+    releaseKeptPaintObjects();
     memset(&previewGeometry, 0, sizeof previewGeometry);
 }
 

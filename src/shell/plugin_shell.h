@@ -36,7 +36,8 @@ LRESULT CALLBACK previewWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 
 /* The state of plugin start: settings at their defaults, gap restored,
  * nothing selected, no undo history, no element records, no geometry,
- * 9-pixel glyphs, no style path, the Classic dialect. The start sets it
+ * nothing kept by the paints, 9-pixel glyphs, no style path, the Classic
+ * dialect. The start sets it
  * before reading the settings file. */
 void setStartingState(void);
 
@@ -49,15 +50,23 @@ void layoutPreview(void);
  * repaint and stacking order. */
 void applyLayout(void);
 
+/* A position proposed for the window, moved onto a screen edge close by
+ * while snapping is on and the window is shown: what every move of the
+ * window does (WM_WINDOWPOSCHANGING). */
+void snapProposedPosition(HWND window, WINDOWPOS* proposed);
+
 /* Invalidates the whole preview window without erasing: the paint cycle redraws it. */
 void repaintPreview(void);
 
 /* What a paint shows now of the window flags and the editor's state. */
 PaintState currentPaintState(void);
 
-/* WM_PAINT and WM_DISPLAYCHANGE of the preview window. */
+/* WM_PAINT, WM_DISPLAYCHANGE and WM_FONTCHANGE of the preview window. A
+ * change of the display or of the installed fonts frees what the paints
+ * keep, as it may no longer match the screen or the face it stands for. */
 LRESULT paintPreviewWindow(HWND window);
 LRESULT onDisplayChange(void);
+LRESULT onFontChange(void);
 
 /* Carries out what a change asked for: its request, then its redraw, then
  * its status text. Whatever the change did to the style becomes a step of

@@ -2,17 +2,33 @@
  * the window flags and position (PluginSettings) and what the editor shows
  * pressed or paged (EditorState). */
 #include "edit/editor_state.h"
+#include "host/host_api.h"
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
 
+static bool measuredVirtualScreen; /* which screen previewGeometry's screen size is of */
+
+static void measureScreenNow(void)
+{
+    measureScreen(pluginSettings.useVirtualScreen, &previewGeometry.screenWidth, &previewGeometry.screenHeight);
+    measuredVirtualScreen = pluginSettings.useVirtualScreen;
+}
+
+/* The screen is measured by the first layout, when the display changes and
+ * when the window is to be kept on the other screen, not at every layout:
+ * each measure costs the platform a look at the display. */
 static LayoutInputs layoutInputs(void)
 {
+    const PreviewGeometry* g = &previewGeometry;
+    if (g->screenWidth <= 0 || g->screenHeight <= 0 || measuredVirtualScreen != pluginSettings.useVirtualScreen)
+        measureScreenNow();
     LayoutInputs inputs;
     inputs.shaded = pluginSettings.shaded;
     inputs.gapMaximized = pluginSettings.gapMaximized;
-    measureScreen(pluginSettings.useVirtualScreen, &inputs.screenWidth, &inputs.screenHeight);
+    inputs.screenWidth = g->screenWidth;
+    inputs.screenHeight = g->screenHeight;
     return inputs;
 }
 
@@ -26,11 +42,28 @@ void layoutPreview(void)
                   g->screenHeight);
 }
 
+void snapProposedPosition(HWND window, WINDOWPOS* proposed)
+{
+    if (pluginSettings.snapWindow && IsWindowVisible(window))
+        SnapWindowToEdge(proposed, SNAP_DISTANCE, SNAP_TO_SCREEN_EDGES);
+}
+
+/* The window is placed where a move to the layout's position would take it,
+ * snapping included, so that a window already there is not moved at all;
+ * the position is then where the window is. */
 void applyLayout(void)
 {
     layoutPreview();
-    placeWindow(shell.previewWindow, &previewGeometry, pluginSettings.x, pluginSettings.y,
-                pluginSettings.alwaysOnTop);
+    HWND window = shell.previewWindow;
+    const PreviewGeometry* g = &previewGeometry;
+    WINDOWPOS target = {window, NULL, pluginSettings.x, pluginSettings.y, g->windowWidth, g->windowHeight, 0};
+    snapProposedPosition(window, &target);
+    placeWindow(window, g, target.x, target.y, pluginSettings.alwaysOnTop);
+    RECT placed;
+    if (window && GetWindowRect(window, &placed)) {
+        pluginSettings.x = placed.left;
+        pluginSettings.y = placed.top;
+    }
 }
 
 void repaintPreview(void)
@@ -65,12 +98,20 @@ LRESULT paintPreviewWindow(HWND window)
 /* Nothing is recomputed or clamped: the next relayout pulls the window in. */
 LRESULT onDisplayChange(void)
 {
+    releaseKeptPaintObjects();
     PreviewGeometry* g = &previewGeometry;
     int oldWidth = g->screenWidth;
     int oldHeight = g->screenHeight;
-    measureScreen(pluginSettings.useVirtualScreen, &g->screenWidth, &g->screenHeight);
+    measureScreenNow();
     pluginSettings.x = followFarEdge(pluginSettings.x, oldWidth, g->screenWidth);
     pluginSettings.y = followFarEdge(pluginSettings.y, oldHeight, g->screenHeight);
     MoveWindow(shell.previewWindow, pluginSettings.x, pluginSettings.y, g->windowWidth, g->windowHeight, TRUE);
+    return 0;
+}
+
+LRESULT onFontChange(void)
+{
+    releaseKeptPaintObjects();
+    repaintPreview();
     return 0;
 }

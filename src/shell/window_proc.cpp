@@ -32,8 +32,7 @@ static LRESULT ignoreClose(HWND window, WPARAM wParam, LPARAM lParam)
  * its own; snapping changes the proposed position in place. */
 static LRESULT snapToEdges(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    if (pluginSettings.snapWindow && IsWindowVisible(window))
-        SnapWindowToEdge((WINDOWPOS*)lParam, SNAP_DISTANCE, SNAP_TO_SCREEN_EDGES);
+    snapProposedPosition(window, (WINDOWPOS*)lParam);
     return 0;
 }
 
@@ -56,6 +55,19 @@ static LRESULT paint(HWND window, WPARAM wParam, LPARAM lParam)
 static LRESULT displayChange(HWND window, WPARAM wParam, LPARAM lParam)
 {
     return onDisplayChange();
+}
+
+/* A font installed or removed may change the face a kept font stands for. */
+static LRESULT fontsChanged(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    return onFontChange();
+}
+
+/* What the paints kept lives no longer than the window they were for. */
+static LRESULT windowEnds(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    releaseKeptPaintObjects();
+    return 0;
 }
 
 /* ---- the mouse ---- */
@@ -228,6 +240,8 @@ static const MessageRoute routes[] = {
     {WM_WINDOWPOSCHANGING, snapToEdges},
     {WM_WINDOWPOSCHANGED,  rememberPosition},
     {WM_DISPLAYCHANGE,     displayChange},
+    {WM_FONTCHANGE,        fontsChanged},
+    {WM_DESTROY,           windowEnds},
     {WM_NCHITTEST,         captionHit},
     {WM_MOUSELEAVE,        mouseLeave},
     {WM_CHAR,              character},

@@ -32,8 +32,9 @@ struct TableRow {
 bool parseRow(const std::string& line, TableRow* row)
 {
     static const std::regex columns(
-        "^(.*?) +(-|-?[0-9.]+ (?:ms|MB)) +(-|-?[0-9.]+ (?:ms|MB)) +(-|-?[0-9.]+x|[+-][0-9.]+ MB) +"
-        "(-|[<>]= \\+?[0-9.]+(?:x| MB))  (.+)$");
+        "^(.*?) +(-|-?[0-9.]+ (?:ms|MB|objects)) +(-|-?[0-9.]+ (?:ms|MB|objects)) +"
+        "(-|-?[0-9.]+x|[+-][0-9.]+ (?:MB|objects)) +"
+        "(-|[<>]= [+]?[0-9.]+(?:x| MB| objects| s))  (.+)$");
     std::smatch match;
     if (!std::regex_match(line, match, columns))
         return false;
@@ -123,7 +124,7 @@ void checkPaint(const BenchTable& table, size_t index)
     const TableRow& own = *parts[3];
     SCOPED_TRACE(paint.name);
     EXPECT_TRUE(hasFigure(paint.floor)) << paint.line;
-    EXPECT_EQ("<= 2x", paint.target) << paint.line;
+    EXPECT_EQ("<= 1.5x", paint.target) << paint.line;
     /* Each of these paints draws gradients and text: a part without time
      * would mean the wrappers never saw the plugin's calls. */
     for (int i = 0; i < 3; i++) {
@@ -160,8 +161,8 @@ TEST_F(Benchmark, AFewRoundsPrintEveryRowWithItsPartsAndTheTargetsLine)
     const struct {
         const char* prefix;
         size_t count;
-    } sections[] = {{"paint, ", 4},  {"  the plugin's own", 4}, {"load, ", 2},    {"edit, ", 2},
-                    {"follow, ", 1}, {"peer, ", 1},              {"painter, ", 18}, {"memory, ", 2}};
+    } sections[] = {{"paint, ", 4},  {"  the plugin's own", 4}, {"load, ", 5},      {"edit, ", 2},
+                    {"follow, ", 1}, {"peer, ", 1},              {"painter, ", 18}, {"memory, ", 3}};
     for (const auto& section : sections)
         EXPECT_EQ(section.count, rowsStarting(table, section.prefix).size()) << section.prefix << " rows";
     for (const TableRow& row : table.rows)
@@ -171,9 +172,19 @@ TEST_F(Benchmark, AFewRoundsPrintEveryRowWithItsPartsAndTheTargetsLine)
         if (startsWith(table.rows[i].name, "paint, "))
             checkPaint(table, i);
 
-    /* Both edits change what the window shows, so each has a figure. */
-    for (const TableRow* edit : rowsStarting(table, "edit, "))
+    /* Both edits change what the window shows, so each has a figure; a
+     * partial repaint is to cost less than a paint of the whole window. */
+    for (const TableRow* edit : rowsStarting(table, "edit, ")) {
         EXPECT_TRUE(hasFigure(edit->median)) << edit->line;
+        EXPECT_EQ("<= 1x", edit->target) << edit->line;
+    }
+
+    /* Memory and the GDI objects the plugin holds, each after the edits
+     * against after the first: flat is the target. */
+    std::vector<const TableRow*> objects = rowsStarting(table, "memory, GDI objects after ");
+    ASSERT_EQ(1u, objects.size());
+    EXPECT_EQ("<= +0 objects", objects[0]->target) << objects[0]->line;
+    EXPECT_GT(figureOf(objects[0]->floor), 0) << "the accounting saw the plugin's objects: " << objects[0]->line;
 
     /* The stand-in's painter is no part of the plugin: figures, no targets. */
     for (const TableRow* painter : rowsStarting(table, "painter, ")) {
@@ -185,6 +196,38 @@ TEST_F(Benchmark, AFewRoundsPrintEveryRowWithItsPartsAndTheTargetsLine)
                 startsWith(table.lastLine, "targets: all measured met") ||
                 startsWith(table.lastLine, "targets missed: "))
         << "last line: " << table.lastLine;
+}
+
+/* Each load says whose its time is: inside the host's configuration reads,
+ * and the rest, which add up to it. The 3 MiB style is held to three times
+ * the 1 MiB one, measured in the same rounds; the largest style the host
+ * reads to seconds. */
+TEST_F(Benchmark, EachLoadIsSplitIntoTheHostsReadsAndTheRest)
+{
+    const BenchTable& table = *this->table;
+    const TableRow* oneMib = NULL;
+    for (size_t i = 0; i < table.rows.size(); i++) {
+        const TableRow& load = table.rows[i];
+        if (!startsWith(load.name, "load, "))
+            continue;
+        SCOPED_TRACE(load.name);
+        ASSERT_LT(i + 2, table.rows.size());
+        const TableRow& reads = table.rows[i + 1];
+        const TableRow& rest = table.rows[i + 2];
+        EXPECT_EQ("  inside the host's configuration reads", reads.name);
+        EXPECT_EQ("  the rest: the plugin's reading, layout and paint", rest.name);
+        EXPECT_GT(figureOf(reads.median), 0) << "the wrappers saw none of the plugin's reads";
+        expectSum(figureOf(load.median), figureOf(reads.median) + figureOf(rest.median), "the parts of " + load.line);
+        if (load.name == "load, 1 MiB style")
+            oneMib = &load;
+        if (load.name == "load, 3 MiB style") {
+            ASSERT_TRUE(oneMib != NULL) << "the 1 MiB row comes first";
+            EXPECT_EQ(oneMib->median, load.floor) << "its floor is the 1 MiB load";
+            EXPECT_EQ("<= 3x", load.target);
+        }
+        if (startsWith(load.name, "load, 64 MiB style"))
+            EXPECT_EQ("<= 5 s", load.target);
+    }
 }
 
 TEST_F(Benchmark, ThePeerRowShowsItsLimitAndHalfOfItIsTheTarget)

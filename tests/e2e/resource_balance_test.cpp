@@ -14,10 +14,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 
 #include "gdi_accounting.h"
+#include "host/host_messages.h"
 #include "host_core.h"
 #include "host_log.h"
 #include "host_menu.h"
@@ -216,7 +218,7 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
     GdiCounts counts = stopAndCount();
 
     std::string figures = expectEveryObjectGivenBack(counts);
-    EXPECT_GE(counts.createdOf[GDI_BITMAP], paints) << "one off-screen bitmap a paint";
+    EXPECT_LT(counts.createdOf[GDI_BITMAP], paints) << "the off-screen bitmap is kept from paint to paint";
     EXPECT_EQ(0, hostLiveMenuCount()) << "every menu freed at the stop";
     EXPECT_LE(liveMenusWhileRunning, menusMade) << "at most the last menu with its submenus lives";
     EXPECT_GE(menusMade, menus);
@@ -228,6 +230,110 @@ TEST_F(ResourceBalance, EveryObjectMenuAndDeviceContextIsGivenBack)
            "created/deleted: %s; regions given to the window %d; window DCs taken/given %d/%d; host menus made/freed %d/%d (%d deletions of roots); timers set/killed %d/%d\n",
            paints, menus, toggles, figures.c_str(), counts.regionsGivenToWindows, counts.windowDcsTaken,
            counts.windowDcsGiven, menusMade, menusMade - hostLiveMenuCount(), menuDeletions, timersSet, timersKilled);
+}
+
+namespace {
+
+/* The objects alive, by kind, but those a window took over. */
+struct LiveObjects {
+    int ofKind[GDI_KIND_COUNT];
+};
+
+LiveObjects liveObjects(void)
+{
+    GdiCounts counts = gdiCounts();
+    LiveObjects live;
+    for (int kind = 0; kind < GDI_KIND_COUNT; kind++)
+        live.ofKind[kind] = counts.createdOf[kind] - counts.deletedOf[kind];
+    live.ofKind[GDI_REGION] -= counts.regionsGivenToWindows;
+    return live;
+}
+
+std::string liveText(const LiveObjects& live)
+{
+    std::string text;
+    for (int kind = 0; kind < GDI_KIND_COUNT; kind++)
+        text += std::string(kind ? ", " : "") + gdiKindName(kind) + " " + std::to_string(live.ofKind[kind]);
+    return text;
+}
+
+/* One step of a long session: what a user does to the window, then the
+ * paint that shows it. */
+struct SessionStep {
+    const char* name;
+    void (*act)(HWND window, int round);
+};
+
+void broadcastText(const std::string& text)
+{
+    hostBroadcast(text.c_str());
+}
+
+void click(HWND window, POINT point)
+{
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, pointParam(point));
+    SendMessageA(window, WM_LBUTTONUP, 0, pointParam(point));
+}
+
+/* A round of them ends in the state it began with, the window's size and
+ * the selection included; what it changes alternates from round to round. */
+const SessionStep sessionSteps[] = {
+    {"a paint", [](HWND, int) {}},
+    {"the focused label selected", [](HWND window, int) { click(window, menuPoints[6]); }},
+    {"its colour", [](HWND, int round) { broadcastText(round % 2 ? "@Vantiglaze SetColor1 #ff8000" : "@Vantiglaze SetColor1 #0080ff"); }},
+    {"a key", [](HWND window, int) { SendMessageA(window, WM_CHAR, '+', 1); }},
+    {"its font's height", [](HWND, int round) { broadcastText(round % 2 ? "@Vantiglaze SetFontHeight 14" : "@Vantiglaze SetFontHeight 11"); }},
+    {"an unfocused button selected", [](HWND window, int) { click(window, menuPoints[10]); }},
+    {"its glyph colour", [](HWND, int round) { broadcastText(round % 2 ? "@Vantiglaze SetColor3 #ffffff" : "@Vantiglaze SetColor3 #202020"); }},
+    {"a load", [](HWND, int) { SendMessageA(GetBBWnd(), MSG_HOST_REQUEST_RECONFIGURE, 0, 0); }},
+    {"the panel's page", [](HWND window, int) { click(window, menuPoints[9]); }},
+    {"shaded", [](HWND, int) { hostBroadcast("@Vantiglaze ToggleShaded"); }},
+    {"unshaded", [](HWND, int) { hostBroadcast("@Vantiglaze ToggleShaded"); }},
+    {"the gap widened", [](HWND window, int) { click(window, menuPoints[4]); }},
+    {"the gap restored", [](HWND window, int) { click(window, menuPoints[4]); }},
+};
+
+} // namespace
+
+/* What the paints keep (the off-screen bitmap of the window's size, the
+ * fonts, the pens) over a long session of paints, edits, loads and changes
+ * of the window's size (shaded, unshaded, the gap): once every page of the
+ * panel has been shown, as many objects of each kind are alive at the end
+ * of each round as then, and the stop frees them all. */
+TEST_F(ResourceBalance, WhatThePaintsKeepStaysFlatOverALongSession)
+{
+    const int steps = runLength(2000, 10000);
+    const int stepCount = (int)(sizeof sessionSteps / sizeof sessionSteps[0]);
+    const int warmUpRounds = 4; /* a page a round: by then each page has been shown */
+    startGdiAccounting(plugin.module);
+    ASSERT_NO_FATAL_FAILURE(startPlugin());
+    click(window, menuPoints[6]);
+    SendMessageA(window, WM_CHAR, 'r', 1); /* the channel of the key */
+    LiveObjects first = {};
+    int rounds = 0;
+    for (int done = 0; done < steps; rounds++) {
+        for (int i = 0; i < stepCount && done < steps; i++, done++) {
+            sessionSteps[i].act(window, rounds);
+            hostPumpMessages();
+            paint();
+        }
+        hostLogClear();
+        hostClearStatusTexts();
+        LiveObjects now = liveObjects();
+        if (rounds + 1 == warmUpRounds)
+            first = now;
+        else if (rounds + 1 > warmUpRounds && memcmp(&now, &first, sizeof now) != 0) {
+            ADD_FAILURE() << "after round " << rounds + 1 << ": " << liveText(now) << "; after round "
+                          << warmUpRounds << ": " << liveText(first);
+            break;
+        }
+    }
+    GdiCounts counts = stopAndCount();
+    std::string figures = expectEveryObjectGivenBack(counts);
+    printf("resources: %d steps of paints, edits, loads and size changes (%d rounds); alive after each round from "
+           "the fourth: %s; "
+           "created/deleted: %s\n",
+           steps, rounds, liveText(first).c_str(), figures.c_str());
 }
 
 /* Snapshots of the window with the panel shown, each into a file that is

@@ -140,8 +140,9 @@ TEST_F(ExtremeNumbers, AnySizePaintsABoundedBitmapAndFreesEverything)
             {
                 ScopedGdiAccounting accounting;
                 RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-                counts = gdiCounts();
                 bitmap = lastCompatibleBitmapSize();
+                releaseKeptPaintObjects();
+                counts = gdiCounts();
             }
             paints++;
             EXPECT_LE(bitmap.cx, MAX_WINDOW_WIDTH) << kind.name << " " << value;

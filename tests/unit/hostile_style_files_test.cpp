@@ -92,11 +92,12 @@ protected:
         {
             ScopedGdiAccounting accounting;
             paintPreviewNow(canvas.dc);
+            releaseKeptPaintObjects();
             counts = gdiCounts();
         }
         destroyCanvas(&canvas);
         if (counts.live != 0)
-            return ::testing::AssertionFailure() << counts.live << " GDI objects left alive";
+            return ::testing::AssertionFailure() << counts.live << " GDI objects left alive by the paint and the release";
         return ::testing::AssertionSuccess();
     }
 

@@ -241,26 +241,37 @@ TEST_F(InfoPanel, BackgroundIsBlackInTheFramesBorder)
     }
 }
 
-TEST_F(InfoPanel, PaintFreesItsFontsAndGivesTheDeviceContextBack)
+/* The panel's two fonts are made once, by the first page that uses each,
+ * and kept for every page after; what a paint selects it selects back. */
+TEST_F(InfoPanel, PaintKeepsItsFontsAndGivesTheDeviceContextBack)
 {
-    for (int page = 1; page <= 4; page++) {
+    releaseKeptPaintObjects();
+    const struct {
+        int page;
+        int fontsMade; /* by this paint */
+    } rounds[] = {{1, 1}, {2, 0}, {3, 0}, {4, 1}, {1, 0}, {4, 0}};
+    startGdiAccounting();
+    for (size_t i = 0; i < dimof(rounds); i++) {
+        SCOPED_TRACE(::testing::Message() << "round " << i << ", page " << rounds[i].page);
         Selection before = currentSelection(canvas.dc);
         int modeBefore = GetBkMode(canvas.dc);
-        GdiCounts counts;
-        {
-            ScopedGdiAccounting accounting;
-            editorState.infoPage = page;
-            PaintState state = currentPaintState();
-            paintInfoPanel(canvas.dc, &state);
-            counts = gdiCounts();
-        }
-        EXPECT_GT(counts.created, 0) << "page " << page << ": the accounting saw no font";
-        EXPECT_EQ(0, counts.live) << "page " << page;
-        EXPECT_EQ(0, counts.deletedWhileSelected) << "page " << page;
-        EXPECT_EQ(0, counts.dcDeletedHoldingOwn) << "page " << page;
-        EXPECT_TRUE(sameSelection(before, currentSelection(canvas.dc))) << "page " << page;
+        int fontsBefore = gdiCounts().createdOf[GDI_FONT];
+        editorState.infoPage = rounds[i].page;
+        PaintState state = currentPaintState();
+        paintInfoPanel(canvas.dc, &state);
+        GdiCounts counts = gdiCounts();
+        EXPECT_EQ(rounds[i].fontsMade, counts.createdOf[GDI_FONT] - fontsBefore);
+        EXPECT_EQ(counts.createdOf[GDI_FONT], counts.created) << "the panel makes fonts and nothing else";
+        EXPECT_EQ(0, counts.deleted) << "a kept font is never made twice";
+        EXPECT_TRUE(sameSelection(before, currentSelection(canvas.dc)));
         SetBkMode(canvas.dc, modeBefore);
     }
+    releaseKeptPaintObjects();
+    GdiCounts counts = gdiCounts();
+    stopGdiAccounting();
+    EXPECT_EQ(2, counts.created);
+    EXPECT_EQ(0, counts.live) << "the release frees both";
+    EXPECT_EQ(0, counts.deletedWhileSelected);
 }
 
 TEST_F(InfoPanel, ThePreviewPaintsThePanelOnlyWhileItShows)

@@ -270,8 +270,9 @@ struct ScopedWindowCallRecording {
 
 } // namespace
 
-/* Successive layouts of one window: each moves with a repaint and
- * invalidates the whole window without erasing; the region is set only when
+/* Successive layouts of one window: each invalidates the whole window
+ * without erasing; it moves (with a repaint) only a window that is not
+ * already where the layout puts it at its size, sets the region only when
  * the shape changes, and the stacking only when it can change something:
  * always to bring a topmost window to the top, but never to make a window
  * that is not topmost not topmost. */
@@ -287,11 +288,12 @@ TEST_F(PreviewLayout, ApplyMovesInvalidatesAndShapesAndRestacksWhereThatChangesS
     ASSERT_TRUE(window != NULL);
     shell.previewWindow = window;
     const LayoutStep steps[] = {
-        {true, false, "MRIZ"},  /* a new window: no region yet */
-        {true, false, "MIZ"},   /* to the top of the topmost windows again */
-        {false, false, "MIZ"},  /* out of the topmost ones */
-        {false, false, "MI"},   /* nothing to reshape or restack */
-        {false, true, "MRI"},   /* shaded: a shorter shape */
+        {true, false, "MRIZ"},  /* a new window: no place, size or region yet */
+        {true, false, "IZ"},    /* to the top of the topmost windows again */
+        {false, false, "IZ"},   /* out of the topmost ones */
+        {false, false, "I"},    /* nothing to move, reshape or restack */
+        {false, true, "MRI"},   /* shaded: a shorter window and shape */
+        {false, true, "I"},
     };
     for (size_t i = 0; i < dimof(steps); i++) {
         const LayoutStep& step = steps[i];
@@ -520,9 +522,12 @@ struct ScreenSizes {
 
 ScreenSizes fakeScreen;
 decltype(&GetSystemMetrics) realGetSystemMetrics;
+int screenAsks; /* of the four screen metrics, while a ScopedScreenSizes lives */
 
 int WINAPI fakeGetSystemMetrics(int index)
 {
+    if (index == SM_CXSCREEN || index == SM_CYSCREEN || index == SM_CXVIRTUALSCREEN || index == SM_CYVIRTUALSCREEN)
+        screenAsks++;
     if (index == SM_CXSCREEN)
         return fakeScreen.primaryWidth;
     if (index == SM_CYSCREEN)
@@ -538,6 +543,7 @@ struct ScopedScreenSizes {
     explicit ScopedScreenSizes(const ScreenSizes& sizes)
     {
         fakeScreen = sizes;
+        screenAsks = 0;
         realGetSystemMetrics = (decltype(&GetSystemMetrics))replaceImport("user32.dll", "GetSystemMetrics",
                                                                           (void*)fakeGetSystemMetrics);
     }
@@ -549,6 +555,7 @@ struct ScopedScreenSizes {
 };
 
 const ScreenSizes primarySmallVirtualLarge = {800, 600, 1600, 900};
+HWND shellWindowOfTest; /* the window a step that starts afresh gives the shell again */
 
 /* The plain worked layout is 428 x 239. */
 struct ScreenClampCase {
@@ -598,9 +605,86 @@ TEST_F(PreviewLayout, ScreenMetricsAreThoseOfTheRealFunctionAgainAfterwards)
         ASSERT_EQ(800, previewGeometry.screenWidth);
     }
     pluginSettings.useVirtualScreen = false;
+    memset(&previewGeometry, 0, sizeof previewGeometry); /* as after a start: measured anew */
     layoutPreview();
     EXPECT_EQ(before, previewGeometry.screenWidth);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), previewGeometry.screenHeight);
+}
+
+/* The screen is measured by the first layout after the start, by a change
+ * of the display and by a change of the screen the window is kept on; the
+ * layouts between take the size measured last. */
+TEST_F(PreviewLayout, LayoutsMeasureTheScreenOnlyWhenItMayHaveChanged)
+{
+    HWND window = createTestWindow();
+    ASSERT_TRUE(window != NULL);
+    shell.previewWindow = window;
+    ScopedScreenSizes screens(primarySmallVirtualLarge);
+    ASSERT_TRUE(realGetSystemMetrics != NULL) << "the executable does not import GetSystemMetrics";
+    const struct {
+        const char* step;
+        void (*act)(void);
+        int asks;
+        int screenWidth;
+    } steps[] = {
+        {"the first layout", [] { applyLayout(); }, 2, 800},
+        {"another", [] { applyLayout(); }, 0, 800},
+        {"folded", [] { pluginSettings.shaded = true; applyLayout(); }, 0, 800},
+        {"kept on the virtual screen", [] { pluginSettings.useVirtualScreen = true; applyLayout(); }, 2, 1600},
+        {"another", [] { applyLayout(); }, 0, 1600},
+        {"the display changed", [] { fakeScreen.virtualWidth = 1700; onDisplayChange(); }, 2, 1700},
+        {"a layout after it", [] { applyLayout(); }, 0, 1700},
+        {"a start", [] { setStartingState(); shell.previewWindow = shellWindowOfTest; applyLayout(); }, 2, 1700},
+    };
+    shellWindowOfTest = window;
+    for (const auto& step : steps) {
+        int before = screenAsks;
+        step.act();
+        EXPECT_EQ(step.asks, screenAsks - before) << step.step;
+        EXPECT_EQ(step.screenWidth, previewGeometry.screenWidth) << step.step;
+    }
+    DestroyWindow(window);
+    shell.previewWindow = NULL;
+}
+
+/* A layout places the window where a move to its position would take it:
+ * onto a screen edge close by while snapping is on and the window shows,
+ * as the window's own snapping does with every move; the position is then
+ * where the window is. */
+TEST_F(PreviewLayout, ALayoutPutsTheWindowWhereSnappingWouldTakeIt)
+{
+    HWND window = createTestWindow();
+    ASSERT_TRUE(window != NULL);
+    shell.previewWindow = window;
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    const struct {
+        bool snap;
+        bool shown;
+        int x, y;
+        int expectedX, expectedY;
+    } cases[] = {
+        {true, true, 4, 6, 0, 0},      /* within reach of the top left corner */
+        {true, true, 40, 6, 40, 0},    /* of the top edge only */
+        {true, true, 40, 60, 40, 60},  /* of none */
+        {false, true, 4, 6, 4, 6},     /* not snapping */
+        {true, false, 4, 6, 4, 6},     /* hidden: no move of a hidden window snaps */
+    };
+    for (size_t i = 0; i < dimof(cases); i++) {
+        pluginSettings.snapWindow = cases[i].snap;
+        ShowWindow(window, cases[i].shown ? SW_SHOWNOACTIVATE : SW_HIDE);
+        MoveWindow(window, cases[i].x, cases[i].y, previewGeometry.windowWidth, previewGeometry.windowHeight, FALSE);
+        pluginSettings.x = cases[i].x;
+        pluginSettings.y = cases[i].y;
+        applyLayout();
+        RECT placed;
+        GetWindowRect(window, &placed);
+        EXPECT_EQ(cases[i].expectedX, placed.left) << "case " << i;
+        EXPECT_EQ(cases[i].expectedY, placed.top) << "case " << i;
+        EXPECT_EQ(cases[i].expectedX, pluginSettings.x) << "case " << i;
+        EXPECT_EQ(cases[i].expectedY, pluginSettings.y) << "case " << i;
+    }
+    DestroyWindow(window);
+    shell.previewWindow = NULL;
 }
 
 namespace {

@@ -85,16 +85,16 @@ inline void layOut(void)
 }
 
 /* The tools of one paint of what the shell shows now (window flags, pressed
- * button, page), for the painters that take them. */
+ * button, page), for the painters that take them; they stay kept, as after
+ * a paint, until releaseKeptPaintObjects. */
 struct PaintToolsNow {
     PaintState state;
     PaintTools tools;
     PaintToolsNow()
     {
         state = currentPaintState();
-        createPaintTools(&tools, &state);
+        takePaintTools(&tools, &state);
     }
-    ~PaintToolsNow() { deletePaintTools(&tools); }
 };
 
 inline void paintTitleBarNow(HDC dc, bool focused)
@@ -218,6 +218,8 @@ inline LRESULT CALLBACK testWindowProc(HWND window, UINT message, WPARAM wParam,
         return paintPreviewWindow(window);
     if (message == WM_ERASEBKGND)
         return 1; /* the paint covers everything; keep the screen as it was */
+    if (message == WM_DESTROY)
+        releaseKeptPaintObjects();
     return DefWindowProcA(window, message, wParam, lParam);
 }
 

@@ -25,6 +25,9 @@
  *                           titles from the root down separated by '>', as
  *                           hostChooseMenuItem does; VALUE is what an integer
  *                           or text item sends (default: its current value)
+ *   select NAME             selects an element of the plugin's preview by its
+ *                           key prefix or Clone word ("@Vantiglaze Select
+ *                           NAME"); a name the plugin does not know fails
  *   screenshot PNG          saves a picture of the window
  *   wait MS                 lets MS milliseconds (0 to 600000) pass, the
  *                           window's messages handled meanwhile
@@ -61,6 +64,7 @@ enum ScriptAction {
     SCRIPT_KEY,
     SCRIPT_CHORD,
     SCRIPT_CHOOSE,
+    SCRIPT_SELECT,
     SCRIPT_SCREENSHOT,
     SCRIPT_WAIT
 };
@@ -75,7 +79,7 @@ struct ScriptLine {
     int notches;         /* SCRIPT_WHEEL */
     WORD virtualKey;     /* SCRIPT_CHORD */
     DWORD milliseconds;  /* SCRIPT_WAIT */
-    std::string text;    /* the broadcast, the typed text, the item path or the picture's path */
+    std::string text;    /* the broadcast, the typed text, the item path, the element or the picture's path */
     bool hasValue;       /* SCRIPT_CHOOSE */
     std::string value;
 };

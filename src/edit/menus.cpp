@@ -203,7 +203,8 @@ static Menu* borderMenu(const ElementStyle* element)
     Menu* menu = MakeMenu("Border");
     addCommandItem(menu, "Draw border", COMMAND_TOGGLE_BORDER, NULL, element->border);
     if (element->border)
-        addIntegerItem(menu, "Width:", COMMAND_SET_BORDER_WIDTH, element->borderWidth, 0, BORDER_WIDTH_MAX);
+        addIntegerItem(menu, "Width:", COMMAND_SET_BORDER_WIDTH, element->borderWidth, borderWidthBound.least,
+                       BORDER_WIDTH_MAX);
     return menu;
 }
 
@@ -326,7 +327,8 @@ static Menu* cloneMenu(void)
 
 static void addHandleHeightItem(Menu* menu)
 {
-    addIntegerItem(menu, "HandleHeight:", COMMAND_SET_HANDLE_HEIGHT, styleGlobals.handleHeight, 0, HANDLE_HEIGHT_MAX);
+    addIntegerItem(menu, "HandleHeight:", COMMAND_SET_HANDLE_HEIGHT, styleGlobals.handleHeight, handleHeightBound.least,
+                   HANDLE_HEIGHT_MAX);
 }
 
 /* The root is titled with the element's key prefix, which the area names
@@ -342,7 +344,8 @@ static Menu* buildElementMenu(ElementId element, const ElementStyle* record)
         MakeSubmenu(menu, fontMenu(record), "Font");
     MakeSubmenu(menu, colorMenu(record, row), "Color");
     if (row->margin)
-        addIntegerItem(menu, "MarginWidth:", COMMAND_SET_MARGIN_WIDTH, record->marginWidth, 0, MARGIN_WIDTH_MAX);
+        addIntegerItem(menu, "MarginWidth:", COMMAND_SET_MARGIN_WIDTH, record->marginWidth, marginWidthBound.least,
+                       MARGIN_WIDTH_MAX);
     if (row->handleHeight)
         addHandleHeightItem(menu);
     addSeparator(menu);

@@ -52,6 +52,14 @@ ElementId elementIdNamed(const char* name)
     return (ElementId)rowNamed(elementTable, ELEMENT_COUNT, name);
 }
 
+ElementId elementIdOfAnyName(const char* name)
+{
+    for (int i = 0; i < ELEMENT_COUNT; i++)
+        if (equalsIgnoringCase(elementTable[i].keyPrefix, name))
+            return elementTable[i].id;
+    return elementIdNamed(name);
+}
+
 /* Every field that matters is set by the reader before anything reads it. */
 void createElementStyles(void)
 {

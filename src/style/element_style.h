@@ -120,6 +120,11 @@ size_t rowNamed(const Row* rows, size_t count, const char* name)
  * case; ELEMENT_COUNT when none is. */
 ElementId elementIdNamed(const char* name);
 
+/* The element whose key prefix (window.label.unfocus) or id name
+ * (WindowLabelUnfocus) is name, compared without case; ELEMENT_COUNT when
+ * none is. */
+ElementId elementIdOfAnyName(const char* name);
+
 void createElementStyles(void);
 void destroyElementStyles(void);
 

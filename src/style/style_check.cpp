@@ -380,11 +380,6 @@ static bool isAppearanceWord(const char* word)
            valueOfWord(bevelPositionWords, dimof(bevelPositionWords), word, none) != none;
 }
 
-static bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
 /* The words the reader makes nothing of, quoted and joined by ", "; how
  * many there are. */
 static int unknownAppearanceWords(const char* value, char* list, size_t size)
@@ -393,10 +388,10 @@ static int unknownAppearanceWords(const char* value, char* list, size_t size)
     list[0] = '\0';
     const char* at = value;
     while (*at) {
-        while (isBlank(*at))
+        while (isBlankCharacter(*at))
             at++;
         const char* end = at;
-        while (*end && !isBlank(*end))
+        while (*end && !isBlankCharacter(*end))
             end++;
         char word[TEXT_SIZE];
         formatText(word, sizeof word, "%.*s", (int)(end - at), at);
@@ -469,10 +464,10 @@ static bool nextLine(LineReader* lines, char* line, size_t size)
 
 static char* trimmed(char* text)
 {
-    while (isBlank(*text))
+    while (isBlankCharacter(*text))
         text++;
     size_t length = strlen(text);
-    while (length > 0 && isBlank(text[length - 1]))
+    while (length > 0 && isBlankCharacter(text[length - 1]))
         text[--length] = '\0';
     return text;
 }
@@ -483,7 +478,7 @@ static char* trimmed(char* text)
 static bool splitKeyLine(char* line, char** key, char** value)
 {
     char* start = line;
-    while (isBlank(*start))
+    while (isBlankCharacter(*start))
         start++;
     if (*start == '\0' || *start == '!' || *start == '#')
         return false;

@@ -52,6 +52,13 @@ const char* textureName(int texture)
     return wordOf(textureWords, dimof(textureWords), texture);
 }
 
+/* ---- sizes ---- */
+
+const SizeBound borderWidthBound = {"width", 0};
+const SizeBound marginWidthBound = {"margin", 0};
+const SizeBound handleHeightBound = {"handle height", 0};
+const SizeBound fontHeightBound = {"font height", 1};
+
 /* ---- key chains ---- */
 
 const KeyChain appearanceChain = {{":", ".appearance:"}, 2};

@@ -43,6 +43,21 @@ int valueOfWord(const ValueWord* table, size_t count, const char* word, int fall
 /* The menu and command name of a texture value 0 to 8; NULL otherwise. */
 const char* textureName(int texture);
 
+/* ---- the least value of a size ----
+ * A file may hold any number under a size's key, but a width, margin or
+ * handle height below 0, or a font height below 1, is no size the reader
+ * or the shell makes sense of: an edit refuses such a value, as it refuses
+ * a text that is no number. */
+struct SizeBound {
+    const char* what; /* what a refusal calls the value: "Not a width: -3" */
+    int least;
+};
+
+extern const SizeBound borderWidthBound;  /* a border width, 0 and up */
+extern const SizeBound marginWidthBound;  /* a margin, 0 and up */
+extern const SizeBound handleHeightBound; /* the handle height, 0 and up */
+extern const SizeBound fontHeightBound;   /* the label font height, 1 and up */
+
 /* ---- the reader's key chains, weakest key first ---- */
 
 struct KeyChain {

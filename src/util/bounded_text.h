@@ -33,4 +33,7 @@ bool formatText(char* destination, size_t size, const char* format, ...)
 /* True when text equals other, ignoring ASCII case. NULL counts as "". */
 bool equalsIgnoringCase(const char* text, const char* other);
 
+/* A blank between words: space, tab, line breaks, vertical tab, form feed. */
+bool isBlankCharacter(char c);
+
 #endif

@@ -207,10 +207,10 @@ TEST_F(SavingScript, ColoursAndFontsChosenInTheDialogsAreSaved)
     ASSERT_TRUE(writeFileBytes(style, original));
     std::string script = folder + "choose.txt";
     ASSERT_TRUE(writeFileBytes(script,
-        "click 200 23\n"
+        "select window.handle.focus\n"
         "@Vantiglaze ChooseColor1\n"
-        "rclick 100 10\n"
-        "choose \"Font>Choose font...\"\n"
+        "select window.label.focus\n"
+        "@Vantiglaze ChooseFont\n"
         "@Vantiglaze Save\n"));
 
     HostRun run = runScript(style, script, {"--choose-color", "#336699", "--choose-font", "DejaVu Serif/11/Bold"});

@@ -69,8 +69,14 @@ const CommandCase commandCases[] = {
     /* words and the prefix */
     {"the prefix and the word in any case", H, {{BORDER, 0}}, "@vantiglaze toggleborder", {{BORDER, 1}}, RELAYOUT},
     {"the prefix in capitals", H, {{BORDER, 0}}, "@VANTIGLAZE ToggleBorder", {{BORDER, 1}}, RELAYOUT},
-    {"the prefix anywhere in the first token", H, {{BORDER, 0}}, "bb@Vantiglaze ToggleBorder", {{BORDER, 1}}, RELAYOUT},
     {"blanks around the tokens", H, {{BORDER, 0}}, "  @Vantiglaze   ToggleBorder  ", {{BORDER, 1}}, RELAYOUT},
+    {"a tab before the prefix", H, {{BORDER, 0}}, "\t@Vantiglaze ToggleBorder", {{BORDER, 1}}, RELAYOUT},
+    /* ours only when the first word is the prefix */
+    {"the prefix inside the first word", H, {{BORDER, 0}}, "bb@Vantiglaze ToggleBorder", {{BORDER, 0}}, NOTHING},
+    {"the prefix at the start of a longer word", H, {{BORDER, 0}}, "@VantiglazeX ToggleBorder", {{BORDER, 0}},
+     NOTHING},
+    {"another plugin's text that names the prefix later", H, {{BORDER, 0}}, "@bbNotes ToggleBorder see @Vantiglaze",
+     {{BORDER, 0}}, NOTHING},
     /* a text for another plugin says nothing; one for this plugin that it does not know says so */
     {"no prefix", H, {{BORDER, 0}}, "@Vantiglaz ToggleBorder", {{BORDER, 0}}, NOTHING},
     {"the prefix without its at sign", H, {{BORDER, 0}}, "Vantiglaze ToggleBorder", {{BORDER, 0}}, NOTHING},
@@ -83,8 +89,7 @@ const CommandCase commandCases[] = {
      "Vantiglaze -> Unknown command: frobnicate"},
     {"the prefix alone", H, {{BORDER, 0}}, "@Vantiglaze", {{BORDER, 0}}, NOTHING, NULL,
      "Vantiglaze -> Unknown command: "},
-    {"the word as the first token", H, {{BORDER, 0}}, "ToggleBorder @Vantiglaze", {{BORDER, 0}}, NOTHING, NULL,
-     "Vantiglaze -> Unknown command: @Vantiglaze"},
+    {"the word as the first token", H, {{BORDER, 0}}, "ToggleBorder @Vantiglaze", {{BORDER, 0}}, NOTHING},
 
     /* SetAppearance: the bevel words first, then Bevel2, ParentRelative or a texture */
     {"Flat", H, {{BEVEL_STYLE, 1}}, "@Vantiglaze SetAppearance Flat", {{BEVEL_STYLE, 0}}, SHADOWS},
@@ -151,7 +156,21 @@ const CommandCase commandCases[] = {
 
     /* integers */
     {"SetBorderWidth", H, {{BORDER, 1}}, "@Vantiglaze SetBorderWidth 3", {{BORDER_WIDTH, 3}}, RELAYOUT},
-    {"SetBorderWidth takes no range", H, {{BORDER, 1}}, "@Vantiglaze SetBorderWidth -4", {{BORDER_WIDTH, -4}}, RELAYOUT},
+    {"SetBorderWidth 0", H, {{BORDER, 1}, {BORDER_WIDTH, 2}}, "@Vantiglaze SetBorderWidth 0", {{BORDER_WIDTH, 0}},
+     RELAYOUT},
+    /* a size below what the reader takes is no size, as a text that is no number */
+    {"SetBorderWidth below 0 is refused", H, {{BORDER, 1}, {BORDER_WIDTH, 2}}, "@Vantiglaze SetBorderWidth -3",
+     {{BORDER_WIDTH, 2}}, NOTHING, NULL, "Vantiglaze -> Not a width: -3"},
+    {"SetMarginWidth below 0 is refused", WindowTitleFocus, {{MARGIN_WIDTH, 2}}, "@Vantiglaze SetMarginWidth -2",
+     {{MARGIN_WIDTH, 2}}, NOTHING, NULL, "Vantiglaze -> Not a margin: -2"},
+    {"SetHandleHeight below 0 is refused", H, {{HANDLE_HEIGHT, 5}}, "@Vantiglaze SetHandleHeight -1",
+     {{HANDLE_HEIGHT, 5}}, NOTHING, NULL, "Vantiglaze -> Not a handle height: -1"},
+    {"SetHandleHeight 0", H, {{HANDLE_HEIGHT, 5}}, "@Vantiglaze SetHandleHeight 0", {{HANDLE_HEIGHT, 0}}, RELAYOUT},
+    {"SetFontHeight below 1 is refused", L, {{FONT_HEIGHT, 12}}, "@Vantiglaze SetFontHeight 0", {{FONT_HEIGHT, 12}},
+     NOTHING, NULL, "Vantiglaze -> Not a font height: 0"},
+    {"SetFontHeight far below", L, {{FONT_HEIGHT, 12}}, "@Vantiglaze SetFontHeight -5", {{FONT_HEIGHT, 12}}, NOTHING,
+     NULL, "Vantiglaze -> Not a font height: -5"},
+    {"SetFontHeight 1", L, {{FONT_HEIGHT, 12}}, "@Vantiglaze SetFontHeight 1", {{FONT_HEIGHT, 1}}, RELAYOUT},
     {"SetBorderWidth with the border off", H, {{BORDER, 0}, {BORDER_WIDTH, 5}}, "@Vantiglaze SetBorderWidth 3",
      {{BORDER_WIDTH, 3}, {BORDER, 0}}, RELAYOUT, NULL,
      "Vantiglaze -> The border of window.handle.focus is off: the width shows once it is on (o, ToggleBorder)"},
@@ -387,9 +406,13 @@ const ValueCase valueCases[] = {
     /* numbers */
     {"SetBorderWidth", "12px", {{BORDER_WIDTH, 12}}, NULL},
     {"SetBorderWidth", "  7", {{BORDER_WIDTH, 7}}, NULL},
-    {"SetBorderWidth", "-4", {{BORDER_WIDTH, -4}}, NULL},
+    {"SetBorderWidth", "-4", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a width: -4"},
+    {"SetBorderWidth", "-0", {{BORDER_WIDTH, 0}}, NULL},
     {"SetBorderWidth", "9999999999999", {{BORDER_WIDTH, INT_MAX}}, NULL},
-    {"SetBorderWidth", "-9999999999999", {{BORDER_WIDTH, INT_MIN}}, NULL},
+    {"SetBorderWidth", "-9999999999999", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a width: -9999999999999"},
+    {"SetMarginWidth", "-1px", {{MARGIN_WIDTH, 0}}, "Vantiglaze -> Not a margin: -1px"},
+    {"SetHandleHeight", "-2", {{HANDLE_HEIGHT, 5}}, "Vantiglaze -> Not a handle height: -2"},
+    {"SetFontHeight", "0", {{FONT_HEIGHT, 0}}, "Vantiglaze -> Not a font height: 0"},
     {"SetBorderWidth", "", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a number: "},
     {"SetBorderWidth", "wide", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a number: wide"},
     {"SetBorderWidth", "px12", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a number: px12"},
@@ -424,6 +447,54 @@ TEST_F(Commands, ArgumentsAreReadAsStyleFilesGiveThemOrNotAtAll)
             status.push_back(c.status);
         EXPECT_EQ(status, hostStatusTexts()) << name;
     }
+}
+
+namespace {
+
+/* Select NAME: which element is selected before and after, and what the
+ * status bar said. */
+struct SelectCase {
+    const char* text;
+    int before; /* ElementId, or NONE */
+    int after;
+    const char* status;
+};
+
+const SelectCase selectCases[] = {
+    {"@Vantiglaze Select window.label.unfocus", NONE, WindowLabelUnfocus,
+     "Vantiglaze -> Selected: window.label.unfocus"},
+    {"@Vantiglaze Select WindowLabelUnfocus", H, WindowLabelUnfocus, "Vantiglaze -> Selected: window.label.unfocus"},
+    {"@vantiglaze select WINDOW.BUTTON.PRESSED", NONE, WindowButtonPressed,
+     "Vantiglaze -> Selected: window.button.pressed"},
+    {"@Vantiglaze Select windowgripfocus  ", NONE, WindowGripFocus, "Vantiglaze -> Selected: window.grip.focus"},
+    {"@Vantiglaze Select window.handle.focus", H, H, "Vantiglaze -> Selected: window.handle.focus"},
+    {"@Vantiglaze Select", H, NONE, "Vantiglaze -> Nothing selected"},
+    {"@Vantiglaze Select window.label", H, H, "Vantiglaze -> Unknown element: window.label"},
+    {"@Vantiglaze Select menu.frame", NONE, NONE, "Vantiglaze -> Unknown element: menu.frame"},
+    {"@Vantiglaze Select window.label.focus.color", L, L, "Vantiglaze -> Unknown element: window.label.focus.color"},
+};
+
+} // namespace
+
+/* Select picks an element as a click does: the keys and element commands
+ * edit it from then on. */
+TEST_F(Commands, SelectTakesAnElementByItsKeyPrefixOrItsCloneWord)
+{
+    for (size_t i = 0; i < dimof(selectCases); i++) {
+        const SelectCase& c = selectCases[i];
+        std::string name = std::string(c.text) + " (case " + std::to_string(i) + ")";
+        editorState.selected = c.before == NONE ? NULL : record(c.before);
+        editorState.hitArea = HIT_FOCUSED_HANDLE;
+        hostClearStatusTexts();
+        broadcast(c.text);
+        EXPECT_EQ(c.after == NONE ? NULL : record(c.after), editorState.selected) << name;
+        EXPECT_EQ(std::vector<std::string>({c.status}), hostStatusTexts()) << name;
+        bool selects = strstr(c.status, "Unknown element") == NULL;
+        EXPECT_EQ(selects ? HIT_NONE : HIT_FOCUSED_HANDLE, editorState.hitArea) << name;
+    }
+    broadcast("@Vantiglaze Select WindowTitleUnfocus");
+    broadcast("@Vantiglaze SetColor1 #123456");
+    EXPECT_EQ(RGB(0x12, 0x34, 0x56), record(WindowTitleUnfocus)->color) << "the selected element is edited";
 }
 
 /* What a command or key cannot do changes nothing, so it is no step of the

@@ -38,7 +38,7 @@ COLORREF slotColor(const ElementStyle* element, int colorSlot)
  * colour. */
 static void applyBorderWidthRule(ElementStyle* element)
 {
-    if (element->parentRelative || element->borderWidth != 0)
+    if (isParentRelative(element) || element->borderWidth != 0)
         return;
     int defaultWidth = styleGlobals.defaultBorderWidth;
     element->borderWidth = defaultWidth > 0 ? defaultWidth : 1;

@@ -60,7 +60,7 @@ static int wordValue(const ValueWord* table, size_t count, const char* word)
 
 /* First the bevel words (Bevel1 among them); then Bevel2 and ParentRelative
  * end it, and every other word makes the element draw a background of its
- * own, with the texture it names, if it names one. A bevel position shows
+ * own, with the texture it names, or else the texture it had. A bevel position shows
  * only on a raised or sunken background: Bevel2 keeps a parent-relative
  * element without one, while Bevel1 gives it its background back, so what
  * shows is told from the element as the word leaves it. */
@@ -80,12 +80,11 @@ static FollowUp setAppearance(ElementStyle* element, const EditInput* input)
     if (bevelPosition >= 0)
         element->bevelPosition = bevelPosition;
     if (parentRelative) {
-        element->parentRelative = true;
-        element->texture = TEXTURE_PARENT_RELATIVE;
+        makeParentRelative(element);
+    } else if (texture >= 0) {
+        setElementTexture(element, texture);
     } else if (!keepsParentRelative) {
-        element->parentRelative = false;
-        if (texture >= 0)
-            element->texture = texture;
+        leaveParentRelative(element);
     }
     if (bevelPosition >= 0)
         return followUpOfChange(element, SHOWN_BEVEL_POSITION, AFTER_SHADOWS_REPAINT);

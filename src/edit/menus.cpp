@@ -177,15 +177,15 @@ static void addValueWords(Menu* menu, const char* commandWord, const ValueWord* 
 static Menu* appearanceMenu(const ElementStyle* element, const ElementMenuRow* row)
 {
     Menu* menu = MakeMenu("Appearance");
-    bool background = !element->parentRelative;
+    bool background = !isParentRelative(element);
     if (background) {
         addValueWords(menu, COMMAND_SET_APPEARANCE, bevelStyleWords, dimof(bevelStyleWords), element->bevelStyle);
         addSeparator(menu);
     }
     for (size_t i = 0; i < dimof(menuTextures); i++)
-        addAppearanceWord(menu, textureName(menuTextures[i]), element->texture == menuTextures[i]);
+        addAppearanceWord(menu, textureName(menuTextures[i]), showsTexture(element, menuTextures[i]));
     if (!row->title)
-        addAppearanceWord(menu, WORD_PARENT_RELATIVE, element->parentRelative);
+        addAppearanceWord(menu, WORD_PARENT_RELATIVE, isParentRelative(element));
     if (background && element->bevelStyle != BEVEL_FLAT) {
         addSeparator(menu);
         addValueWords(menu, COMMAND_SET_APPEARANCE, bevelPositionWords, dimof(bevelPositionWords),
@@ -257,8 +257,8 @@ enum { COLOR_ITEMS_MAX = 4 };
 static int offeredColors(const ElementStyle* element, const ElementMenuRow* row, ColorItem items[COLOR_ITEMS_MAX])
 {
     int count = 0;
-    if (!element->parentRelative) {
-        if (element->texture == TEXTURE_SOLID) {
+    if (!isParentRelative(element)) {
+        if (isSolid(element)) {
             items[count++] = ColorItem{"Background", COMMAND_SET_COLOR_1, COMMAND_CHOOSE_COLOR_1, element->color};
         } else {
             items[count++] = ColorItem{"Background1", COMMAND_SET_COLOR_1, COMMAND_CHOOSE_COLOR_1, element->color};
@@ -338,7 +338,7 @@ static Menu* buildElementMenu(ElementId element, const ElementStyle* record)
     const ElementMenuRow* row = &elementMenuRows[element];
     Menu* menu = MakeMenu(elementTable[element].keyPrefix);
     MakeSubmenu(menu, appearanceMenu(record, row), "Appearance");
-    if (!record->parentRelative)
+    if (!isParentRelative(record))
         MakeSubmenu(menu, borderMenu(record), "Border");
     if (row->font)
         MakeSubmenu(menu, fontMenu(record), "Font");

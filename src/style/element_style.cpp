@@ -60,6 +60,51 @@ ElementId elementIdOfAnyName(const char* name)
     return elementIdNamed(name);
 }
 
+/* ---- the background ---- */
+
+static bool isTexture(int texture)
+{
+    return texture >= TEXTURE_HORIZONTAL && texture <= TEXTURE_SOLID;
+}
+
+bool isParentRelative(const ElementStyle* element)
+{
+    return element->parentRelative;
+}
+
+int elementTexture(const ElementStyle* element)
+{
+    return isTexture(element->texture) ? element->texture : TEXTURE_SOLID;
+}
+
+bool showsTexture(const ElementStyle* element, int texture)
+{
+    return !isParentRelative(element) && elementTexture(element) == texture;
+}
+
+bool isSolid(const ElementStyle* element)
+{
+    return elementTexture(element) == TEXTURE_SOLID;
+}
+
+void makeParentRelative(ElementStyle* element)
+{
+    element->texture = elementTexture(element);
+    element->parentRelative = true;
+}
+
+void leaveParentRelative(ElementStyle* element)
+{
+    element->texture = elementTexture(element);
+    element->parentRelative = false;
+}
+
+void setElementTexture(ElementStyle* element, int texture)
+{
+    element->texture = isTexture(texture) ? texture : TEXTURE_SOLID;
+    element->parentRelative = false;
+}
+
 /* Every field that matters is set by the reader before anything reads it. */
 void createElementStyles(void)
 {
@@ -91,10 +136,11 @@ static int shadowChannel(int base)
 }
 
 /* The colour the text stands on: the solid colour, or the middle of a
- * gradient (texture 255 counts as a gradient). */
+ * gradient. A parent-relative title lends its label the colours its
+ * texture would fill it with. */
 static COLORREF backgroundBase(const ElementStyle* source)
 {
-    if (source->texture == TEXTURE_SOLID)
+    if (isSolid(source))
         return source->color;
     int red = (GetRValue(source->color) + GetRValue(source->colorTo)) / 2;
     int green = (GetGValue(source->color) + GetGValue(source->colorTo)) / 2;
@@ -113,7 +159,7 @@ void updateShadowColors(void)
 {
     for (size_t i = 0; i < dimof(shadowSources); i++) {
         ElementStyle* label = elementStyle(shadowSources[i].label);
-        const ElementStyle* source = label->parentRelative ? elementStyle(shadowSources[i].title) : label;
+        const ElementStyle* source = isParentRelative(label) ? elementStyle(shadowSources[i].title) : label;
         label->shadowColor = shadowOf(source);
     }
 }

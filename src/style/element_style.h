@@ -33,8 +33,7 @@ enum Texture {
     TEXTURE_ELLIPTIC = 5,
     TEXTURE_RECTANGLE = 6,
     TEXTURE_PYRAMID = 7,
-    TEXTURE_SOLID = 8,
-    TEXTURE_PARENT_RELATIVE = 255 /* kept while parentRelative is set */
+    TEXTURE_SOLID = 8 /* the last: the host's painter takes 0 to 8 */
 };
 
 enum BevelStyle { BEVEL_FLAT = 0, BEVEL_RAISED = 1, BEVEL_SUNKEN = 2 };
@@ -45,8 +44,14 @@ enum Justify { JUSTIFY_LEFT = 0, JUSTIFY_CENTER = 1, JUSTIFY_RIGHT = 2 };
 
 enum FontWeight { FONT_WEIGHT_NORMAL = 400, FONT_WEIGHT_BOLD = 700 };
 
+/* The background of an element is one of two states: parent-relative (no
+ * background of its own; it shows what lies under it) or filled with one of
+ * the textures 0 to 8. The record keeps the texture while the element is
+ * parent-relative, so that leaving parent-relative gives back the texture
+ * it had. Every reader and writer of that state goes through the functions
+ * below the record, never the two fields. */
 struct ElementStyle {
-    int texture;              /* a Texture value; 255 while parentRelative */
+    int texture;              /* a Texture value, also kept while parentRelative */
     int bevelStyle;           /* a BevelStyle value */
     int bevelPosition;        /* a BevelPosition value */
     bool interlaced;          /* background drawn interlaced */
@@ -67,6 +72,32 @@ struct ElementStyle {
     int marginWidth;          /* pixels */
     RECT rect;                /* where the layout placed it; layout writes it */
 };
+
+/* ---- the background ---- */
+
+/* True when the element has no background of its own. */
+bool isParentRelative(const ElementStyle* element);
+
+/* The texture the element is filled with when it has a background of its
+ * own: always one of 0 to 8 (a value outside them counts as Solid). */
+int elementTexture(const ElementStyle* element);
+
+/* Filled with that texture: the element has its background again. */
+bool showsTexture(const ElementStyle* element, int texture);
+
+/* Whether the element's texture is Solid, with or without its background
+ * shown: one colour, no gradient. */
+bool isSolid(const ElementStyle* element);
+
+/* Parent-relative from now on; the texture is kept for later. */
+void makeParentRelative(ElementStyle* element);
+
+/* A background of its own again, with the texture it had. */
+void leaveParentRelative(ElementStyle* element);
+
+/* A background of its own, filled with texture (0 to 8; any other value
+ * gives Solid). */
+void setElementTexture(ElementStyle* element, int texture);
 
 /* The eleven elements in the order of creation and of reading. */
 enum ElementId {

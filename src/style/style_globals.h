@@ -72,8 +72,7 @@ void resetStyleReader(void);
 
 /* What loadStyle would make of the file at path, into the caller's places:
  * the style-wide values and ELEMENT_COUNT records by ElementId (no shadow
- * colours, parent-relative records keep the texture their text names).
- * Nothing of the plugin's own changes. */
+ * colours). Nothing of the plugin's own changes. */
 void readStyleInto(const char* path, StyleGlobals* globals, ElementStyle* records);
 
 /* How many loads there have been. A load replaces every record, so whatever

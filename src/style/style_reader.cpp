@@ -153,10 +153,13 @@ static int bevelPositionOf(const char* appearance)
     return IsInString(appearance, bevel2) ? BEVEL_POSITION_2 : BEVEL_POSITION_1;
 }
 
+/* A parent-relative text keeps the texture it names (Solid when it names
+ * none): the element has that texture once it leaves parent-relative. */
 void applyAppearanceText(ElementStyle* record, const char* appearance)
 {
-    record->texture = textureOf(appearance);
-    record->parentRelative = IsInString(appearance, WORD_PARENT_RELATIVE);
+    setElementTexture(record, textureOf(appearance));
+    if (IsInString(appearance, WORD_PARENT_RELATIVE))
+        makeParentRelative(record);
     record->bevelStyle = bevelStyleOf(appearance);
     record->bevelPosition = bevelPositionOf(appearance);
     record->interlaced = IsInString(appearance, WORD_INTERLACED);
@@ -244,7 +247,7 @@ static void readElementFields(const char* path, const StyleGlobals* globals, Ele
     record->borderWidth = readBorderWidthWith(path, keyPrefix, record->border, globals);
     record->marginWidth = readMarginWidthOf(path, id, keyPrefix);
     record->color = readBackgroundColor(path, keyPrefix);
-    if (record->texture == TEXTURE_SOLID)
+    if (isSolid(record))
         record->colorTo = record->color;
     else
         record->colorTo = readGradientEndColor(path, keyPrefix);
@@ -373,13 +376,6 @@ static void readFrameValues(const char* path, StyleGlobals* globals)
     globals->frameBorderWidth = readIntChain(path, &frameBorderWidthChain, globals->defaultBorderWidth);
 }
 
-static void markParentRelativeTextures(void)
-{
-    for (int i = 0; i < ELEMENT_COUNT; i++)
-        if (elementStyles[i].parentRelative)
-            elementStyles[i].texture = TEXTURE_PARENT_RELATIVE;
-}
-
 /* The font is read into the fresh records before the elements: the element
  * reader leaves the font fields alone, so the font survives it. */
 void readStyleInto(const char* path, StyleGlobals* globals, ElementStyle* records)
@@ -394,9 +390,6 @@ void readStyleInto(const char* path, StyleGlobals* globals, ElementStyle* record
     readFrameValues(path, globals);
 }
 
-/* The shadows are worked out before the parent-relative records get
- * texture 255: a parent-relative title lends a label the colours its text
- * names. */
 void loadStyle(void)
 {
     const char* path = currentStylePath;
@@ -405,7 +398,6 @@ void loadStyle(void)
     createElementStyles();
     readStyleInto(path, &styleGlobals, elementStyles);
     updateShadowColors();
-    markParentRelativeTextures();
     copyText(loadedStylePath, sizeof loadedStylePath, path);
     styleLoadCount++;
 }

@@ -175,11 +175,10 @@ static const char* justifyWord(int justify)
     return wordOr(justifyWords, dimof(justifyWords), justify, JUSTIFY_CENTER);
 }
 
-/* "Gradient Vertical" for the gradients 0 to 7, "Solid" for anything else
- * (255 too: an element that no longer has parentRelative is drawn solid). */
+/* "Gradient Vertical" for the gradients 0 to 7, "Solid" for Solid. */
 static void textureWordsOf(int texture, char* text, size_t size)
 {
-    if (texture >= TEXTURE_HORIZONTAL && texture <= TEXTURE_PYRAMID)
+    if (texture != TEXTURE_SOLID)
         formatText(text, size, "%s %s", WORD_GRADIENT, textureName(texture));
     else
         copyText(text, size, textureName(TEXTURE_SOLID));
@@ -189,12 +188,12 @@ static void textureWordsOf(int texture, char* text, size_t size)
  * a parent-relative element is the one word ParentRelative. */
 void appearanceTextOf(const ElementStyle* record, char* text, size_t size)
 {
-    if (record->parentRelative) {
+    if (isParentRelative(record)) {
         copyText(text, size, WORD_PARENT_RELATIVE);
         return;
     }
     char texture[TEXT_SIZE];
-    textureWordsOf(record->texture, texture, sizeof texture);
+    textureWordsOf(elementTexture(record), texture, sizeof texture);
     formatText(text, size, "%s %s %s%s%s%s%s", bevelWord(record->bevelStyle), texture,
                bevelPositionWord(record->bevelPosition), record->interlaced ? " " : "",
                record->interlaced ? WORD_INTERLACED : "", record->border ? " " : "",
@@ -204,12 +203,12 @@ void appearanceTextOf(const ElementStyle* record, char* text, size_t size)
 /* ---- one element ---- */
 
 /* Whether two appearances read alike. The texture of a parent-relative one
- * is no value of its own: it has no background (and a load marks it 255). */
+ * is not written: the one word ParentRelative stands for it. */
 static bool sameLook(const ElementStyle* one, const ElementStyle* other)
 {
-    if (one->parentRelative != other->parentRelative)
+    if (isParentRelative(one) != isParentRelative(other))
         return false;
-    if (!one->parentRelative && one->texture != other->texture)
+    if (!isParentRelative(one) && elementTexture(one) != elementTexture(other))
         return false;
     return one->bevelStyle == other->bevelStyle && one->bevelPosition == other->bevelPosition &&
            one->interlaced == other->interlaced && one->border == other->border;
@@ -246,12 +245,10 @@ static const ForegroundKey foregroundKeys[] = {
     {WindowButtonPressed, KEY_GLYPH_COLOR, true},
 };
 
-/* The gradient end is compared with the chain a load reads it from, even
- * where the file says Solid (a record with texture 255 written as the word
- * Solid), so that a second save finds what the first one wrote. */
+/* The gradient end is compared with the chain a load reads it from. */
 static void writeBackground(const char* path, const ElementStyle* record, const char* keyPrefix)
 {
-    if (record->texture == TEXTURE_SOLID) {
+    if (isSolid(record)) {
         saveColor(path, keyPrefix, KEY_SOLID_COLOR, record->color, readBackgroundColor(path, keyPrefix));
         return;
     }
@@ -287,7 +284,7 @@ static void writeBorder(const char* path, const ElementStyle* record, const char
 void writeElementStyle(const char* path, const ElementStyle* record, const char* keyPrefix)
 {
     writeAppearance(path, record, keyPrefix);
-    if (!record->parentRelative)
+    if (!isParentRelative(record))
         writeBackground(path, record, keyPrefix);
     writeForeground(path, record, keyPrefix);
     writeBorder(path, record, keyPrefix);

@@ -99,7 +99,7 @@ TEST_F(StyleReaderTest, AppearanceTextGivesTextureBevelAndFlags)
     }
 }
 
-TEST_F(StyleReaderTest, ParentRelativeIsMarkedAfterTheLoadAndKeepsTheSolidRule)
+TEST_F(StyleReaderTest, ParentRelativeKeepsTheTextureItsTextNamesAndTheSolidRule)
 {
     load(writeStyle("window.label.focus: ParentRelative\n"
                     "window.label.focus.color: #123456\n"
@@ -109,10 +109,10 @@ TEST_F(StyleReaderTest, ParentRelativeIsMarkedAfterTheLoadAndKeepsTheSolidRule)
                     "window.title.focus.colorTo: #000000\n"));
     const ElementStyle& label = record(WindowLabelFocus);
     EXPECT_TRUE(label.parentRelative);
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, label.texture);
+    EXPECT_EQ(TEXTURE_SOLID, label.texture) << "no texture word: Solid, once it leaves parent-relative";
     EXPECT_EQ(BEVEL_RAISED, label.bevelStyle);
     EXPECT_EQ(BEVEL_POSITION_1, label.bevelPosition);
-    EXPECT_EQ(hex(RGB(0x12, 0x34, 0x56)), hex(label.colorTo)) << "read as Solid before the marking";
+    EXPECT_EQ(hex(RGB(0x12, 0x34, 0x56)), hex(label.colorTo)) << "read as Solid";
     const ElementStyle& title = record(WindowTitleFocus);
     EXPECT_EQ(TEXTURE_SOLID, title.texture);
     EXPECT_EQ(hex(RGB(0x80, 0x80, 0x80)), hex(title.colorTo)) << "a Solid element ignores .colorTo:";
@@ -510,7 +510,7 @@ TEST_F(StyleReaderTest, ClassicDialect)
     EXPECT_EQ(FONT_WEIGHT_BOLD, label.fontWeight);
     EXPECT_EQ(JUSTIFY_RIGHT, label.justify);
     EXPECT_TRUE(label.parentRelative);
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, label.texture);
+    EXPECT_EQ(TEXTURE_SOLID, label.texture);
     EXPECT_EQ(hex(label.color), hex(label.colorTo));
     EXPECT_EQ(hex(RGB(0xe0, 0xe0, 0xf0)), hex(label.textColor));
     EXPECT_EQ(hex(RGB(0xe0, 0xe0, 0xf0)), hex(label.picColor));
@@ -554,7 +554,8 @@ TEST_F(StyleReaderTest, ClassicDialect)
     EXPECT_EQ(6, unfocusedGrip.borderWidth);
     EXPECT_EQ(hex(RGB(0xfe, 0xdc, 0xba)), hex(unfocusedGrip.borderColor));
 
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, record(WindowButtonUnfocus).texture);
+    EXPECT_TRUE(record(WindowButtonUnfocus).parentRelative);
+    EXPECT_EQ(TEXTURE_SOLID, record(WindowButtonUnfocus).texture);
     EXPECT_EQ(BEVEL_FLAT, record(WindowTitleUnfocus).bevelStyle);
     EXPECT_EQ(TEXTURE_VERTICAL, record(WindowTitleUnfocus).texture);
 }
@@ -598,7 +599,8 @@ TEST_F(StyleReaderTest, AppearanceDialect)
     EXPECT_EQ(hex(RGB(0x1e, 0x1e, 0x1e)), hex(button.picColor));
     EXPECT_EQ(3, button.marginWidth);
 
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, record(WindowTitleUnfocus).texture);
+    EXPECT_TRUE(record(WindowTitleUnfocus).parentRelative);
+    EXPECT_EQ(TEXTURE_SOLID, record(WindowTitleUnfocus).texture);
     const ElementStyle& unfocusedLabel = record(WindowLabelUnfocus);
     EXPECT_EQ(TEXTURE_PYRAMID, unfocusedLabel.texture);
     EXPECT_TRUE(unfocusedLabel.interlaced);

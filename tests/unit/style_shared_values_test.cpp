@@ -89,7 +89,8 @@ TEST_F(SharedValuesStyle, RecordsGetTheSharedWidthsAndAlignment)
     EXPECT_EQ(1, record(WindowLabelFocus).marginWidth) << "window.label.marginWidth: over *marginWidth:";
     EXPECT_EQ(JUSTIFY_RIGHT, record(WindowLabelFocus).justify) << "window*alignment:";
     EXPECT_EQ(TEXTURE_VERTICAL, record(WindowTitleFocus).texture);
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, record(WindowLabelFocus).texture);
+    EXPECT_TRUE(record(WindowLabelFocus).parentRelative);
+    EXPECT_EQ(TEXTURE_SOLID, record(WindowLabelFocus).texture);
     EXPECT_EQ(TEXTURE_CROSS_DIAGONAL, record(WindowButtonPressed).texture);
 }
 

@@ -398,7 +398,7 @@ static const ElementCase elementCases[] = {
      "window.button.focus.foregroundColor: #070809\n"
      "window.button.focus.borderWidth: 3\n"
      "window.button.focus.borderColor: #0a0b0c\n"},
-    {"parent-relative with a border width", TEXTURE_PARENT_RELATIVE, BEVEL_SUNKEN, BEVEL_POSITION_2, true, false,
+    {"parent-relative with a border width", TEXTURE_VERTICAL, BEVEL_SUNKEN, BEVEL_POSITION_2, true, false,
      true, 2,
      "window.button.focus: ParentRelative\n"
      "window.button.focus.picColor: #070809\n"
@@ -408,15 +408,12 @@ static const ElementCase elementCases[] = {
      "window.button.focus.foregroundColor: #070809\n"
      "window.button.focus.borderWidth: 2\n"
      "window.button.focus.borderColor: #0a0b0c\n"},
-    {"texture 255 without parentRelative", TEXTURE_PARENT_RELATIVE, BEVEL_RAISED, BEVEL_POSITION_1, false, false,
-     false, 0,
+    {"a texture outside 0 to 8 is written Solid", 255, BEVEL_RAISED, BEVEL_POSITION_1, false, false, false, 0,
      "window.button.focus: Raised Solid Bevel1\n"
      "window.button.focus.color: #010203\n"
-     "window.button.focus.colorTo: #040506\n"
      "window.button.focus.picColor: #070809\n",
      "window.button.focus.appearance: Raised Solid Bevel1\n"
-     "window.button.focus.color1: #010203\n"
-     "window.button.focus.color2: #040506\n"
+     "window.button.focus.backgroundColor: #010203\n"
      "window.button.focus.foregroundColor: #070809\n"},
     {"bordered without a width, unknown bevel values", TEXTURE_PYRAMID, 7, 5, false, true, false, 0,
      "window.button.focus: Raised Gradient Pyramid Bevel1 Border\n"
@@ -834,7 +831,7 @@ static std::string roundTripText(const RoundTripFile& file)
 }
 
 /* Distinct values in every record, so that a value read from the wrong key
- * shows; one record parent-relative, one with texture 255 but drawn solid. */
+ * shows; one record parent-relative. */
 static void editEveryField(void)
 {
     for (int id = 0; id < ELEMENT_COUNT; id++) {
@@ -853,13 +850,11 @@ static void editEveryField(void)
         element.marginWidth = 3 + id;
     }
     ElementStyle& parentRelative = elementStyles[WindowLabelUnfocus];
-    parentRelative.parentRelative = true;
-    parentRelative.texture = TEXTURE_PARENT_RELATIVE;
+    makeParentRelative(&parentRelative);
     parentRelative.bevelStyle = BEVEL_RAISED;
     parentRelative.bevelPosition = BEVEL_POSITION_1;
     parentRelative.interlaced = parentRelative.border = false;
     parentRelative.borderWidth = 2;
-    elementStyles[WindowButtonPressed].texture = TEXTURE_PARENT_RELATIVE;
     ElementStyle& label = elementStyles[WindowLabelFocus];
     copyText(label.font, sizeof label.font, "Georgia");
     label.fontHeight = 14;
@@ -873,8 +868,8 @@ static void editEveryField(void)
 static ElementStyle expectedAfterReload(ElementId id, const ElementStyle& saved)
 {
     ElementStyle expected = saved;
-    if (!saved.parentRelative && saved.texture == TEXTURE_PARENT_RELATIVE)
-        expected.texture = TEXTURE_SOLID; /* written as the word Solid */
+    if (saved.parentRelative)
+        expected.texture = TEXTURE_SOLID; /* the one word ParentRelative */
     if (expected.texture == TEXTURE_SOLID)
         expected.colorTo = expected.color;
     return expected;

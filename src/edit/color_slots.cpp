@@ -47,6 +47,8 @@ static void applyBorderWidthRule(ElementStyle* element)
 FollowUp setSlotColor(ElementStyle* element, int colorSlot, COLORREF color)
 {
     const SlotRow* row = rowOfSlot(colorSlot);
+    if (row->slot == COLOR_SLOT_1)
+        setBackgroundColor(element, color);
     element->*row->field = color;
     if (row->twin)
         element->*row->twin = color;

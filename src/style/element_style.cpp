@@ -105,6 +105,13 @@ void setElementTexture(ElementStyle* element, int texture)
     element->parentRelative = false;
 }
 
+void setBackgroundColor(ElementStyle* element, COLORREF color)
+{
+    if (isSolid(element) && element->colorTo == element->color)
+        element->colorTo = color;
+    element->color = color;
+}
+
 /* Every field that matters is set by the reader before anything reads it. */
 void createElementStyles(void)
 {

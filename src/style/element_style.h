@@ -99,6 +99,11 @@ void leaveParentRelative(ElementStyle* element);
  * gives Solid). */
 void setElementTexture(ElementStyle* element, int texture);
 
+/* The background colour (color) becomes color. A solid element of one
+ * colour (colorTo the same, as a style file without a second colour gives
+ * it) keeps one colour: its second colour follows. */
+void setBackgroundColor(ElementStyle* element, COLORREF color);
+
 /* The eleven elements in the order of creation and of reading. */
 enum ElementId {
     WindowTitleFocus,

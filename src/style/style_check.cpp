@@ -68,10 +68,6 @@ static int formOf(int value)
     }
 }
 
-/* Every element reads ".marginWidth:" after its prefix (the three whose
- * margins the layout uses read it as part of their window chains). */
-static const KeyChain marginWidthSuffix = {{SUFFIX_MARGIN_WIDTH}, 1};
-
 struct KeySource {
     const KeyChain* chain;
     bool perElement;  /* suffixes after each element's prefix; else whole keys */
@@ -87,7 +83,7 @@ static const KeySource keySources[] = {
     {&foregroundColorChain,  true,  VALUE_FOREGROUND,    ELEMENT_COUNT},
     {&borderColorChain,      true,  VALUE_BORDER_COLOR,  ELEMENT_COUNT},
     {&borderWidthChain,      true,  VALUE_BORDER_WIDTH,  ELEMENT_COUNT},
-    {&marginWidthSuffix,     true,  VALUE_MARGIN,        ELEMENT_COUNT},
+    {&elementMarginChain,    true,  VALUE_MARGIN,        ELEMENT_COUNT},
     {&labelFontChain,        false, VALUE_FONT,          WindowLabelFocus},
     {&labelFontHeightChain,  false, VALUE_FONT_HEIGHT,   WindowLabelFocus},
     {&labelFontWeightChain,  false, VALUE_FONT_WEIGHT,   WindowLabelFocus},

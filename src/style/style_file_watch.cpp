@@ -52,6 +52,11 @@ void noteStyleFileSave(const char* path)
     styleSaveCount++;
 }
 
+void noteStyleFileWritten(const char* path)
+{
+    watchAsItIs(path);
+}
+
 StyleFileChange lookAtStyleFile(void)
 {
     StyleFileWatch* watch = &styleFileWatch;

@@ -19,6 +19,7 @@
 #include <string.h>
 
 #include "host/host_api.h"
+#include "style/color_text.h"
 #include "style/reader_rules.h"
 #include "style/style_file_watch.h"
 #include "style/style_words.h"
@@ -106,9 +107,11 @@ COLORREF readBackgroundColor(const char* path, const char* prefix)
     return readElementColor(path, prefix, &backgroundColorChain, "0xffffff");
 }
 
-COLORREF readGradientEndColor(const char* path, const char* prefix)
+/* A solid element has one colour unless a key gives it a second: the
+ * files that leave it out rely on that. */
+COLORREF readGradientEndColor(const char* path, const char* prefix, bool solid, COLORREF color)
 {
-    return readElementColor(path, prefix, &gradientEndChain, "0xdddddd");
+    return readElementColor(path, prefix, &gradientEndChain, solid ? colorToText(color).text : "0xdddddd");
 }
 
 COLORREF readForegroundColor(const char* path, const char* prefix)
@@ -116,14 +119,9 @@ COLORREF readForegroundColor(const char* path, const char* prefix)
     return readElementColor(path, prefix, &foregroundColorChain, "0x000000");
 }
 
-static COLORREF readBorderColorWith(const char* path, const char* prefix, const StyleGlobals* globals)
+COLORREF readBorderColor(const char* path, const char* prefix, const StyleGlobals* globals)
 {
     return readElementColor(path, prefix, &borderColorChain, globals->defaultBorderColorText);
-}
-
-COLORREF readBorderColor(const char* path, const char* prefix)
-{
-    return readBorderColorWith(path, prefix, &styleGlobals);
 }
 
 /* ---- one element ---- */
@@ -188,7 +186,7 @@ static bool readGivenInt(const char* path, const char* key, int* number)
 }
 
 /* Styles write no width to mean "the style's default when bordered". */
-static int readBorderWidthWith(const char* path, const char* prefix, bool border, const StyleGlobals* globals)
+int readBorderWidth(const char* path, const char* prefix, bool border, const StyleGlobals* globals)
 {
     char key[TEXT_SIZE];
     int width;
@@ -197,10 +195,6 @@ static int readBorderWidthWith(const char* path, const char* prefix, bool border
     return border ? globals->defaultBorderWidth : 0;
 }
 
-int readBorderWidth(const char* path, const char* prefix, bool border)
-{
-    return readBorderWidthWith(path, prefix, border, &styleGlobals);
-}
 
 /* The three margins that layout and painting use are read from fixed keys,
  * whatever section fills the record (Clone may fill them from another). */
@@ -225,6 +219,14 @@ static int titleMarginDefault(void)
     return glyphSize == GLYPH_SIZE_SMALL ? 1 : 2;
 }
 
+bool marginIsWindowWide(ElementId id)
+{
+    for (size_t i = 0; i < dimof(marginKeys); i++)
+        if (marginKeys[i].id == id)
+            return true;
+    return false;
+}
+
 int readMarginWidthOf(const char* path, ElementId id, const char* prefix)
 {
     for (size_t i = 0; i < dimof(marginKeys); i++) {
@@ -234,7 +236,7 @@ int readMarginWidthOf(const char* path, ElementId id, const char* prefix)
         int fallback = keys->byGlyphSize ? titleMarginDefault() : keys->defaultWidth;
         return readIntChain(path, keys->chain, fallback);
     }
-    return readElementInt(path, prefix, SUFFIX_MARGIN_WIDTH, OTHER_MARGIN_WIDTH);
+    return readElementInt(path, prefix, elementMarginChain.keys[0], OTHER_MARGIN_WIDTH);
 }
 
 /* The record is the element `id`'s (its margin keys go by that), or one
@@ -243,14 +245,11 @@ static void readElementFields(const char* path, const StyleGlobals* globals, Ele
                               const char* keyPrefix)
 {
     readAppearanceOf(path, keyPrefix, record);
-    record->borderColor = readBorderColorWith(path, keyPrefix, globals);
-    record->borderWidth = readBorderWidthWith(path, keyPrefix, record->border, globals);
+    record->borderColor = readBorderColor(path, keyPrefix, globals);
+    record->borderWidth = readBorderWidth(path, keyPrefix, record->border, globals);
     record->marginWidth = readMarginWidthOf(path, id, keyPrefix);
     record->color = readBackgroundColor(path, keyPrefix);
-    if (isSolid(record))
-        record->colorTo = record->color;
-    else
-        record->colorTo = readGradientEndColor(path, keyPrefix);
+    record->colorTo = readGradientEndColor(path, keyPrefix, isSolid(record), record->color);
 
     /* One colour for labels (text) and buttons (glyphs) alike. */
     COLORREF foreground = readForegroundColor(path, keyPrefix);
@@ -355,7 +354,7 @@ int readHandleHeight(const char* path)
 }
 
 /* The style name and author may be cut to their fields: they are only shown. */
-static void readStyleWideValues(const char* path, StyleGlobals* globals)
+void readStyleWideValuesOf(const char* path, StyleGlobals* globals)
 {
     copyText(globals->styleName, sizeof globals->styleName, ReadString(path, "style.name:", "[Unknown]"));
     copyText(globals->styleAuthor, sizeof globals->styleAuthor,
@@ -380,7 +379,7 @@ static void readFrameValues(const char* path, StyleGlobals* globals)
  * reader leaves the font fields alone, so the font survives it. */
 void readStyleInto(const char* path, StyleGlobals* globals, ElementStyle* records)
 {
-    readStyleWideValues(path, globals);
+    readStyleWideValuesOf(path, globals);
     memset(records, 0, ELEMENT_COUNT * sizeof *records);
     readLabelFontInto(path, &records[WindowLabelFocus]);
     for (int i = 0; i < ELEMENT_COUNT; i++) {

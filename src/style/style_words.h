@@ -72,6 +72,9 @@ extern const KeyChain gradientEndChain;     /* ".color2:", ".colorTo:" */
 extern const KeyChain foregroundColorChain; /* ".foregroundColor:", ".picColor:", ".textColor:" */
 extern const KeyChain borderWidthChain;     /* ".borderWidth:" */
 extern const KeyChain borderColorChain;     /* ".borderColor:" */
+/* The margin of any element but the three whose margins the layout uses
+ * (which read the window chains below): ".marginWidth:". */
+extern const KeyChain elementMarginChain;
 
 /* Whole keys. */
 extern const KeyChain labelFontChain;
@@ -119,6 +122,7 @@ enum DialectKey {
     KEY_GLYPH_COLOR,       /* element suffix: button glyph colour */
     KEY_BORDER_WIDTH,      /* element suffix, both dialects */
     KEY_BORDER_COLOR,      /* element suffix, both dialects */
+    KEY_ELEMENT_MARGIN,    /* element suffix, both dialects: the margin of the others */
     KEY_TITLE_MARGIN,      /* whole key, both dialects */
     KEY_LABEL_MARGIN,      /* whole key, both dialects */
     KEY_BUTTON_MARGIN,     /* whole key, both dialects */

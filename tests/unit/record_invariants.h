@@ -98,18 +98,12 @@ inline ::testing::AssertionResult stateHolds(void)
     return ::testing::AssertionSuccess();
 }
 
-/* What a load leaves besides: Solid records with one colour, and the
- * reader's own weights and alignments. */
+/* What a load leaves besides: the reader's own weights and alignments. */
 inline ::testing::AssertionResult loadedStyleHolds(void)
 {
     ::testing::AssertionResult general = stateHolds();
     if (!general)
         return general;
-    for (int id = 0; id < ELEMENT_COUNT; id++) {
-        const ElementStyle& r = elementStyles[id];
-        if (r.texture == TEXTURE_SOLID && r.colorTo != r.color)
-            return ::testing::AssertionFailure() << elementTable[id].keyPrefix << ": Solid with two colours";
-    }
     const ElementStyle& label = elementStyles[WindowLabelFocus];
     if (label.fontWeight != FONT_WEIGHT_NORMAL && label.fontWeight != FONT_WEIGHT_BOLD)
         return ::testing::AssertionFailure() << "label fontWeight " << label.fontWeight;

@@ -21,6 +21,7 @@
 #include "style/style_writer.h"
 #include "test_drops.h"
 #include "import_patch.h"
+#include "unit/style_values.h"
 #include "unit/style_lines.h"
 
 namespace {
@@ -337,20 +338,20 @@ TEST_F(StyleFilesTest, SaveAsMakesTheChosenFileACopyOfTheLoadedStyleAndSavesInto
     std::string copy = writeFile("copy.style", harborStyle);
     ASSERT_TRUE(setCurrentStylePath(copy.c_str()));
     loadStyle();
-    record(WindowTitleFocus).color = RGB(0x0a, 0x0b, 0x0c);
+    setBackgroundColor(&record(WindowTitleFocus), RGB(0x0a, 0x0b, 0x0c));
     answering(IDYES, saveStyle);
     std::string expected = fileBytes(copy);
     ASSERT_NE(std::string::npos, expected.find("\nwindow.title.focus.color: #0a0b0c\n"));
 
     ASSERT_TRUE(setCurrentStylePath(harbor.c_str()));
     loadStyle();
-    record(WindowTitleFocus).color = RGB(0x0a, 0x0b, 0x0c);
+    setBackgroundColor(&record(WindowTitleFocus), RGB(0x0a, 0x0b, 0x0c));
     std::string chosen = writeFile("other.style", "menu.title.appearance: Flat Solid\nmenu.frame: Flat\n");
     {
         FakeOpenFileDialog dialog(chosen);
         FollowUp result = answering(IDYES, saveStyleAs);
         EXPECT_EQ(AFTER_NOTHING, result.redraw);
-        EXPECT_STREQ("", result.statusText);
+        EXPECT_EQ("Vantiglaze -> Saved 1 value into " + chosen, result.statusText);
     }
     std::string saved = fileBytes(chosen);
     EXPECT_EQ(expected, saved);
@@ -362,7 +363,7 @@ TEST_F(StyleFilesTest, SaveAsMakesTheChosenFileACopyOfTheLoadedStyleAndSavesInto
     /* From then on the chosen file is the loaded one: a Save writes into it
      * and copies nothing, even when the old file has changed. */
     ASSERT_TRUE(writeFileBytes(harbor, "style.name: Changed since\nmenu.frame: Flat\n"));
-    record(WindowTitleFocus).color = RGB(1, 2, 3);
+    setBackgroundColor(&record(WindowTitleFocus), RGB(1, 2, 3));
     answering(IDYES, saveStyle);
     size_t at = expected.find("#0a0b0c");
     EXPECT_EQ(expected.replace(at, 7, "#010203"), fileBytes(chosen));
@@ -380,16 +381,15 @@ TEST_F(StyleFilesTest, SaveAsAnsweredNoCopiesNothingAndTheNextSaveCopies)
     EXPECT_EQ(harbor, loadedStylePath);
 
     FollowUp result = answering(IDYES, saveStyle);
-    EXPECT_STREQ("", result.statusText);
-    std::string saved = fileBytes(chosen);
-    EXPECT_EQ(0u, saved.find(harborStyle)) << "harbor's bytes, then the values it lacked: " << saved.substr(0, 60);
-    EXPECT_EQ(linesOutsideTheWindow(harborStyle), linesOutsideTheWindow(saved));
+    EXPECT_EQ("Vantiglaze -> Nothing to save: " + chosen + " holds the window style as shown", result.statusText);
+    EXPECT_EQ(harborStyle, fileBytes(chosen)) << "harbor's bytes, and nothing else: no value had changed";
     EXPECT_EQ(harborStyle, fileBytes(harbor));
 }
 
 TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheStatusSaysSo)
 {
-    record(WindowTitleFocus).color = RGB(0x0a, 0x0b, 0x0c);
+    setBackgroundColor(&record(WindowTitleFocus), RGB(0x0a, 0x0b, 0x0c));
+    StyleValues shown = currentValues();
     ASSERT_TRUE(DeleteFileA(harbor.c_str()));
     std::string chosen = pathOf("rescued.style");
     FollowUp result = followUp(AFTER_NOTHING);
@@ -397,9 +397,10 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
         FakeOpenFileDialog dialog(chosen);
         result = answering(IDYES, saveStyleAs);
     }
-    EXPECT_EQ("Vantiglaze -> Saved the window keys only into " + chosen +
-                  ": the rest of the style could not be copied from " + harbor,
-              result.statusText);
+    EXPECT_EQ(0u, std::string(result.statusText).find("Vantiglaze -> Saved ")) << result.statusText;
+    EXPECT_NE(std::string::npos, std::string(result.statusText).find(
+        " values into " + chosen + ", the window keys alone: the rest of the style could not be copied from " + harbor))
+        << result.statusText;
     std::string saved = fileBytes(chosen);
     EXPECT_TRUE(linesOutsideTheWindow(saved).empty()) << saved.substr(0, 200);
     EXPECT_EQ(0u, saved.find("window.title.focus: Flat Solid Bevel1\nwindow.title.focus.color: #0a0b0c\n"));
@@ -408,8 +409,13 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
 
     /* The saved file is the loaded one now: the next save is one like any. */
     FollowUp next = answering(IDYES, saveStyle);
-    EXPECT_STREQ("", next.statusText);
+    EXPECT_EQ("Vantiglaze -> Nothing to save: " + chosen + " holds the window style as shown", next.statusText);
     EXPECT_EQ(saved, fileBytes(chosen));
+
+    /* Without the rest of the style (its default border width among it),
+     * the window keys still give what the window showed. */
+    loadStyle();
+    EXPECT_TRUE(sameValues(shown, currentValues()));
 }
 
 /* An existing file stays whole when its copy cannot be made, here because

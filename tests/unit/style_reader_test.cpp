@@ -106,16 +106,19 @@ TEST_F(StyleReaderTest, ParentRelativeKeepsTheTextureItsTextNamesAndTheSolidRule
                     "window.label.focus.colorTo: #654321\n"
                     "window.title.focus: Solid\n"
                     "window.title.focus.color: #808080\n"
-                    "window.title.focus.colorTo: #000000\n"));
+                    "window.title.focus.colorTo: #000000\n"
+                    "window.handle.focus: Flat Solid\n"
+                    "window.handle.focus.color: #121212\n"));
     const ElementStyle& label = record(WindowLabelFocus);
     EXPECT_TRUE(label.parentRelative);
     EXPECT_EQ(TEXTURE_SOLID, label.texture) << "no texture word: Solid, once it leaves parent-relative";
     EXPECT_EQ(BEVEL_RAISED, label.bevelStyle);
     EXPECT_EQ(BEVEL_POSITION_1, label.bevelPosition);
-    EXPECT_EQ(hex(RGB(0x12, 0x34, 0x56)), hex(label.colorTo)) << "read as Solid";
+    EXPECT_EQ(hex(RGB(0x65, 0x43, 0x21)), hex(label.colorTo)) << "its second colour, for a gradient later";
     const ElementStyle& title = record(WindowTitleFocus);
     EXPECT_EQ(TEXTURE_SOLID, title.texture);
-    EXPECT_EQ(hex(RGB(0x80, 0x80, 0x80)), hex(title.colorTo)) << "a Solid element ignores .colorTo:";
+    EXPECT_EQ(hex(RGB(0x00, 0x00, 0x00)), hex(title.colorTo)) << "a Solid element reads .colorTo: too";
+    EXPECT_EQ(hex(RGB(0x12, 0x12, 0x12)), hex(record(WindowHandleFocus).colorTo)) << "without a key, one colour";
     EXPECT_EQ(hex(RGB(0x70, 0x70, 0x70)), hex(label.shadowColor)) << "shadow from the solid title";
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         if (id != WindowLabelFocus) {
@@ -534,7 +537,8 @@ TEST_F(StyleReaderTest, ClassicDialect)
     EXPECT_TRUE(grip.border);
     EXPECT_EQ(2, grip.borderWidth);
     EXPECT_EQ(hex(RGB(0x20, 0x30, 0x40)), hex(grip.borderColor));
-    EXPECT_EQ(hex(RGB(0x33, 0x33, 0x33)), hex(grip.colorTo));
+    EXPECT_EQ(hex(RGB(0x44, 0x44, 0x44)), hex(grip.colorTo)) << "a solid element's second colour, for later";
+    EXPECT_EQ(hex(RGB(0x12, 0x34, 0x56)), hex(record(WindowButtonPressed).colorTo)) << "solid: as color";
 
     const ElementStyle& button = record(WindowButtonFocus);
     EXPECT_EQ(TEXTURE_PIPE_CROSS, button.texture);

@@ -65,7 +65,7 @@ TEST_F(SharedValuesStyle, RecordsGetTheSharedColours)
         {WindowLabelUnfocus, &ElementStyle::textColor, "a9a9a9", "its own textColor: darkgrey"},
         {WindowLabelUnfocus, &ElementStyle::color, "303438", "window*unfocus.color1:"},
         {WindowButtonFocus, &ElementStyle::color, "a0b0c0", "*color1:"},
-        {WindowButtonFocus, &ElementStyle::colorTo, "a0b0c0", "solid: as color"},
+        {WindowButtonFocus, &ElementStyle::colorTo, "c0d0e0", "*color2:, which a solid element reads too"},
         {WindowButtonFocus, &ElementStyle::picColor, "ffffff", "window.button*foregroundColor: over *foregroundColor:"},
         {WindowButtonUnfocus, &ElementStyle::picColor, "ffffff", "window.button*foregroundColor:"},
         {WindowButtonPressed, &ElementStyle::picColor, "ffffff", "window.button*foregroundColor:"},

@@ -33,6 +33,7 @@
 #include "shell/choosers.h"
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
+#include "style/style_backup.h"
 #include "style/style_globals.h"
 #include "style/style_file_watch.h"
 #include "style/style_writer.h"
@@ -130,6 +131,9 @@ int beginPlugin(HINSTANCE pluginInstance)
     }
     setStartingState();
     readPluginSettings();
+    char backups[PATH_SIZE];
+    backupFolderOfSettings(backups, sizeof backups);
+    setStyleBackupFolder(backups);
     setCurrentStylePath(stylePath(NULL));
     loadStyle();
     layoutPreview();

@@ -24,6 +24,7 @@
 #include "host/host_api.h"
 #include "style/open_dialog.h"
 #include "style/reader_rules.h"
+#include "style/style_backup.h"
 #include "style/style_copy.h"
 #include "style/style_file_watch.h"
 #include "style/style_globals.h"
@@ -35,6 +36,7 @@ StyleDialect styleDialect = DIALECT_CLASSIC;
 void resetStyleWriter(void)
 {
     styleDialect = DIALECT_CLASSIC;
+    forgetStyleBackups();
 }
 
 /* ---- one value: left alone, or planned into its line ---- */
@@ -404,6 +406,24 @@ void writeLabelFont(const char* path)
 
 /* ---- saving ---- */
 
+/* Before a save overwrites a file, the first time in this run: what the
+ * status bar then says of the copy, in *said. */
+static void backUpBeforeWriting(const char* path, char* said, size_t size)
+{
+    StyleBackup backup = backUpStyleFile(path);
+    if (backup.result == BACKUP_MADE)
+        formatText(said, size, "; the file as it was: %s", backup.path);
+    else if (backup.result == BACKUP_FAILED)
+        formatText(said, size, " (no backup of the file as it was: %s)", backup.reason);
+}
+
+/* Whether the save replaces the file at path with a copy of the loaded
+ * style (Save as, or a Save after a Save as answered No). */
+static bool copiesInto(const char* path)
+{
+    return loadedStylePath[0] != '\0' && !equalsIgnoringCase(loadedStylePath, path);
+}
+
 /* A save into another file than the loaded one takes the whole style along:
  * the file becomes a copy of the loaded one before the window values go
  * into it. False when nothing may be written: the loaded file is there but
@@ -413,7 +433,7 @@ void writeLabelFont(const char* path)
 static bool copyLoadedStyleInto(const char* path, FollowUp* result, char* alone, size_t size)
 {
     alone[0] = '\0';
-    if (loadedStylePath[0] == '\0' || equalsIgnoringCase(loadedStylePath, path))
+    if (!copiesInto(path))
         return true;
     StyleCopy copied = copyStyleFile(loadedStylePath, path);
     if (copied == STYLE_NOT_COPIED)
@@ -439,10 +459,11 @@ static void sayWhatWasSaved(FollowUp* result, const char* path, const SaveOutcom
     else if (outcome->failed == 0)
         setStatusText(result, "Saved %d %s into %s%s", total, valuesWord(total), path, also);
     else if (outcome->written == 0)
-        setStatusText(result, "Nothing saved: %d %s could not be written into %s", total, valuesWord(total), path);
+        setStatusText(result, "Nothing saved: %d %s could not be written into %s%s", total, valuesWord(total), path,
+                      also);
     else
-        setStatusText(result, "Saved %d of %d values into %s: %d could not be written", outcome->written, total, path,
-                      outcome->failed);
+        setStatusText(result, "Saved %d of %d values into %s: %d could not be written%s", outcome->written, total,
+                      path, outcome->failed, also);
 }
 
 /* The box the shell shows for a save that did not reach the file whole:
@@ -476,19 +497,26 @@ FollowUp saveStyle(void)
         return afterNoAnswer();
     FollowUp result = followUp(AFTER_NOTHING);
     const char* path = currentStylePath;
+    char backedUp[TEXT_SIZE] = "";
+    if (copiesInto(path))
+        backUpBeforeWriting(path, backedUp, sizeof backedUp);
     char alone[TEXT_SIZE];
     if (!copyLoadedStyleInto(path, &result, alone, sizeof alone))
         return result;
     styleDialect = styleDialectOf(path);
     clearSavePlan(&plan);
     planWindowStyle(path, &plan);
+    if (plan.count > 0 && backedUp[0] == '\0')
+        backUpBeforeWriting(path, backedUp, sizeof backedUp);
     SaveOutcome outcome = carryOutSavePlan(path, &plan);
     copyText(loadedStylePath, sizeof loadedStylePath, path);
     if (outcome.failed == 0)
         noteStyleFileSave(path);
     else
         noteStyleFileWritten(path);
-    sayWhatWasSaved(&result, path, &outcome, alone);
+    char also[2 * TEXT_SIZE];
+    formatText(also, sizeof also, "%s%s", alone, backedUp);
+    sayWhatWasSaved(&result, path, &outcome, also);
     askToTellOfFailure(&result, path, &outcome);
     return result;
 }

@@ -6,6 +6,7 @@
  * Save writes them. */
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,16 @@ TEST_F(SaveCheck, WritesThatDoNotReachTheFileAreNamedAndStayUnsaved)
     std::vector<std::string> said = save();
     replaceImportOf(plugin.module, "Blackbox.exe", "WriteString", realString);
     replaceImportOf(plugin.module, "Blackbox.exe", "WriteInt", realInt);
-    EXPECT_EQ(std::vector<std::string>{"Vantiglaze -> Nothing saved: 2 values could not be written into " + stylePath},
+    /* The file as it was is kept before the save: beside the settings file. */
+    std::set<std::string> backups = folderEntries(plugin.folder + "backups\\");
+    ASSERT_EQ(1u, backups.size());
+    std::string backup = plugin.folder + "backups\\" + *backups.begin();
+    EXPECT_EQ(std::vector<std::string>{"Vantiglaze -> Nothing saved: 2 values could not be written into " + stylePath +
+                                       "; the file as it was: " + backup},
               said);
+    std::string kept;
+    ASSERT_TRUE(readFileBytes(backup, &kept));
+    EXPECT_EQ(checkedStyle, kept);
     ASSERT_EQ(2u, answeredMessageBoxes().size());
     const HostAnsweredBox& box = answeredMessageBoxes()[1];
     EXPECT_EQ(0u, box.text.find("Could not save into   \n" + stylePath + "\n")) << box.text;

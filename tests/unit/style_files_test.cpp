@@ -16,11 +16,13 @@
 #include "dialog_answers.h"
 #include "shell/plugin_shell.h"
 #include "style/element_style.h"
+#include "style/style_backup.h"
 #include "style/style_files.h"
 #include "style/style_globals.h"
 #include "style/style_writer.h"
 #include "test_drops.h"
 #include "import_patch.h"
+#include "unit/saving_fixture.h"
 #include "unit/style_values.h"
 #include "unit/style_lines.h"
 
@@ -67,6 +69,7 @@ protected:
         setStartingState();
         hostReset();
         shell.hostWindow = GetBBWnd();
+        setStyleBackupFolder((folder + "backups").c_str());
         harbor = writeFile("harbor.style", harborStyle);
         ASSERT_TRUE(setCurrentStylePath(harbor.c_str()));
         loadStyle();
@@ -75,6 +78,7 @@ protected:
     void TearDown() override
     {
         stopAnsweringMessageBoxes();
+        setStyleBackupFolder("");
         hostReset();
         ConfigFileTest::TearDown();
     }
@@ -351,7 +355,7 @@ TEST_F(StyleFilesTest, SaveAsMakesTheChosenFileACopyOfTheLoadedStyleAndSavesInto
         FakeOpenFileDialog dialog(chosen);
         FollowUp result = answering(IDYES, saveStyleAs);
         EXPECT_EQ(AFTER_NOTHING, result.redraw);
-        EXPECT_EQ("Vantiglaze -> Saved 1 value into " + chosen, result.statusText);
+        EXPECT_EQ("Vantiglaze -> Saved 1 value into " + chosen, savedWithoutBackup(result.statusText));
     }
     std::string saved = fileBytes(chosen);
     EXPECT_EQ(expected, saved);

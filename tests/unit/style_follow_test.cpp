@@ -16,6 +16,7 @@
 #include "style/style_globals.h"
 #include "test_drops.h"
 #include "unit/live_preview_fixture.h"
+#include "unit/saving_fixture.h"
 
 namespace {
 
@@ -246,8 +247,10 @@ TEST_F(FollowingTheStyleFile, ASaveThatDidNotReachTheFileLeavesItsEditsUnsaved)
     EXPECT_EQ(0u, told.find("Could not save into   \n" + style + "\n")) << told;
     EXPECT_NE(std::string::npos, told.find("\nwindow.label.focus.color:\n")) << told;
     EXPECT_NE(std::string::npos, told.find("the next Save tries them again")) << told;
-    EXPECT_EQ(std::vector<std::string>{"Vantiglaze -> Nothing saved: 1 value could not be written into " + style},
-              takeStatusTexts());
+    std::vector<std::string> said = takeStatusTexts();
+    ASSERT_EQ(1u, said.size());
+    EXPECT_EQ("Vantiglaze -> Nothing saved: 1 value could not be written into " + style,
+              savedWithoutBackup(said[0].c_str()));
     std::string after;
     ASSERT_TRUE(readFileBytes(style, &after));
     EXPECT_EQ(before, after);
@@ -263,7 +266,7 @@ TEST_F(FollowingTheStyleFile, ASaveThatDidNotReachTheFileLeavesItsEditsUnsaved)
     hostBroadcast(COMMAND_TEXT(COMMAND_SAVE));
     stopAnsweringMessageBoxes();
     EXPECT_EQ(std::vector<std::string>{"Vantiglaze -> Saved 2 values into " + style}, takeStatusTexts())
-        << "the label's colour, and the handle's as the window shows it";
+        << "the label's colour, and the handle's as the window shows it; the backup was made before";
     ASSERT_TRUE(readFileBytes(style, &after));
     EXPECT_NE(std::string::npos, after.find("window.label.focus.color: #445566")) << after;
     EXPECT_NE(std::string::npos, after.find("window.handle.focus.color: #102030")) << after;

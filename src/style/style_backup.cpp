@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "style/style_copy.h"
+#include "util/file_paths.h"
 
 enum { REMEMBERED_FILES = 16 }; /* files backed up in this run; the oldest is forgotten beyond */
 
@@ -31,20 +32,8 @@ void forgetStyleBackups(void)
     backups.backedUpCount = 0;
 }
 
-static bool isRegularFile(const char* path)
-{
-    DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-static bool isFolder(const char* path)
-{
-    DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 /* The full path, and where its file name begins in it. */
-static bool fullPathOf(const char* path, char* full, size_t size, const char** name)
+static bool fullPathAndNameOf(const char* path, char* full, size_t size, const char** name)
 {
     char* part = NULL;
     DWORD length = GetFullPathNameA(path, (DWORD)size, full, &part);
@@ -197,7 +186,7 @@ StyleBackup backUpStyleFile(const char* stylePath)
     backup.path[0] = backup.reason[0] = '\0';
     char full[PATH_SIZE];
     const char* name = NULL;
-    if (!fullPathOf(stylePath, full, sizeof full, &name) || !isRegularFile(full) || backedUpBefore(full))
+    if (!fullPathAndNameOf(stylePath, full, sizeof full, &name) || !isRegularFile(full) || backedUpBefore(full))
         return backup;
     if (backups.folder[0] == '\0')
         return failed("%s", "the plugin has no settings folder to keep backups in");

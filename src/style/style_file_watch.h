@@ -57,6 +57,7 @@ void noteStyleFileWritten(const char* path);
 enum StyleFileChange {
     STYLE_FILE_SAME,    /* as known, or still changing */
     STYLE_FILE_CHANGED, /* another time or size, the same for two looks */
+    STYLE_FILE_EMPTY,   /* changed to no byte at all, for two looks */
     STYLE_FILE_GONE     /* no file there any more, for two looks */
 };
 

@@ -39,10 +39,9 @@ void resetStyleReader(void)
 
 bool setCurrentStylePath(const char* path)
 {
-    char candidate[PATH_SIZE];
-    if (!copyText(candidate, sizeof candidate, path))
+    if (stylePathProblemOf(path) != STYLE_PATH_FINE)
         return false;
-    copyText(currentStylePath, sizeof currentStylePath, candidate);
+    copyText(currentStylePath, sizeof currentStylePath, path);
     return true;
 }
 

@@ -29,6 +29,7 @@
 #include "style/style_file_watch.h"
 #include "style/style_globals.h"
 #include "style/user_question.h"
+#include "util/file_paths.h"
 #include "util/product_texts.h"
 
 StyleDialect styleDialect = DIALECT_CLASSIC;
@@ -450,11 +451,15 @@ static const char* valuesWord(int count)
 }
 
 /* What the status bar says of a save: how much reached the file; also
- * what else there is to say. */
-static void sayWhatWasSaved(FollowUp* result, const char* path, const SaveOutcome* outcome, const char* also)
+ * what else there is to say. A file that is not there and would get
+ * nothing is not made. */
+static void sayWhatWasSaved(FollowUp* result, const char* path, const SaveOutcome* outcome, const char* also,
+                            bool newFile)
 {
     int total = outcome->written + outcome->failed;
-    if (total == 0)
+    if (total == 0 && newFile)
+        setStatusText(result, "Nothing to save: the window shows the default style, and there is no file %s", path);
+    else if (total == 0)
         setStatusText(result, "Nothing to save: %s holds the window style as shown%s", path, also);
     else if (outcome->failed == 0)
         setStatusText(result, "Saved %d %s into %s%s", total, valuesWord(total), path, also);
@@ -483,26 +488,59 @@ static void askToTellOfFailure(FollowUp* result, const char* path, const SaveOut
                path, outcome->failedKeys, more);
 }
 
+bool cannotSaveInto(const char* path, FollowUp* refusal)
+{
+    StylePathProblem problem = stylePathProblemOf(path);
+    if (problem == STYLE_PATH_FINE)
+        return false;
+    char why[TEXT_SIZE];
+    describeStylePathProblem(problem, path, why, sizeof why);
+    *refusal = statusOnly("Nothing saved: %s", why);
+    return true;
+}
+
+/* What the question says besides when the save will write the window keys
+ * alone: the file the rest of the style would come from is gone. */
+static void noteWindowKeysAlone(const char* path, char* note, size_t size)
+{
+    note[0] = '\0';
+    if (copiesInto(path) && !isRegularFile(loadedStylePath))
+        formatText(note, size, "\n\nThe style file it was loaded from is gone:   \n%s\n"
+                               "only the window keys would be written.   ", loadedStylePath);
+    else if (!copiesInto(path) && !isRegularFile(path))
+        formatText(note, size, "\n\nThe style file is not there (any more): only the window keys would be "
+                               "written, into a new file.   ");
+}
+
 /* The dialect is the file's as it is now: another program may have changed
  * it since the last save. What did not reach the file counts as unsaved:
  * the file as it is now is not taken for a change of someone else's, but
- * the records are not taken for what it holds. */
+ * the records are not taken for what it holds. A path the plugin cannot
+ * take as a style file (none at all, a device, a folder) is never written. */
 FollowUp saveStyle(void)
 {
-    char question[TEXT_SIZE];
+    if (dialogIsOpen())
+        return refusedForOpenDialog();
+    FollowUp refusal;
+    if (cannotSaveInto(currentStylePath, &refusal))
+        return refusal;
+    const char* path = currentStylePath;
+    bool newFile = !copiesInto(path) && !isRegularFile(path);
+    char alone[TEXT_SIZE];
+    noteWindowKeysAlone(path, alone, sizeof alone);
+    char question[2 * TEXT_SIZE];
     formatText(question, sizeof question,
-               "Are you sure you want to save the current window style settings to   \n%s ?   ",
-               currentStylePath);
+               "Are you sure you want to save the current window style settings to   \n%s ?   %s", path, alone);
     if (!userSaysYes(question))
         return afterNoAnswer();
     FollowUp result = followUp(AFTER_NOTHING);
-    const char* path = currentStylePath;
     char backedUp[TEXT_SIZE] = "";
     if (copiesInto(path))
         backUpBeforeWriting(path, backedUp, sizeof backedUp);
-    char alone[TEXT_SIZE];
     if (!copyLoadedStyleInto(path, &result, alone, sizeof alone))
         return result;
+    if (newFile)
+        copyText(alone, sizeof alone, ", the window keys alone, into a new file");
     styleDialect = styleDialectOf(path);
     clearSavePlan(&plan);
     planWindowStyle(path, &plan);
@@ -516,7 +554,7 @@ FollowUp saveStyle(void)
         noteStyleFileWritten(path);
     char also[2 * TEXT_SIZE];
     formatText(also, sizeof also, "%s%s", alone, backedUp);
-    sayWhatWasSaved(&result, path, &outcome, also);
+    sayWhatWasSaved(&result, path, &outcome, also, newFile);
     askToTellOfFailure(&result, path, &outcome);
     return result;
 }

@@ -59,6 +59,10 @@ void resetStyleWriter(void);
  * status text of what was saved, and the box of what could not be. */
 FollowUp saveStyle(void);
 
+/* True for a path the plugin cannot take as a style file (style_globals.h),
+ * with *refusal then the status text "Nothing saved: ..." that says why. */
+bool cannotSaveInto(const char* path, FollowUp* refusal);
+
 /* Appearance when the file has a non-empty appearance key of the menus. */
 StyleDialect styleDialectOf(const char* path);
 

@@ -89,7 +89,8 @@ TEST_F(StyleBackups, ASaveThatOverwritesNothingKeepsNoCopy)
     load(fresh);
     setBackgroundColor(elementStyle(WindowTitleFocus), RGB(1, 2, 3));
     FollowUp result = save(IDYES);
-    EXPECT_EQ("Vantiglaze -> Saved 1 value into " + fresh, result.statusText);
+    EXPECT_EQ("Vantiglaze -> Saved 1 value into " + fresh + ", the window keys alone, into a new file",
+              result.statusText);
     EXPECT_TRUE(backedUp().empty());
 }
 

@@ -422,6 +422,37 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
     EXPECT_TRUE(sameValues(shown, currentValues()));
 }
 
+/* Before it writes, the save's question says when the window keys would go
+ * in alone: the style file is not there, or the one the style was loaded
+ * from is gone. */
+TEST_F(StyleFilesTest, TheQuestionSaysWhenTheWindowKeysWouldBeWrittenAlone)
+{
+    ASSERT_TRUE(DeleteFileA(harbor.c_str()));
+    answering(IDNO, saveStyle);
+    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" + harbor +
+                  " ?   \n\nThe style file is not there (any more): only the window keys would be written, into a "
+                  "new file.   ",
+              answeredMessageBoxes()[0].text);
+    EXPECT_EQ("(no file)", fileBytes(harbor));
+
+    std::string chosen = pathOf("elsewhere.style");
+    ASSERT_TRUE(setCurrentStylePath(chosen.c_str()));
+    answering(IDNO, saveStyle);
+    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" + chosen +
+                  " ?   \n\nThe style file it was loaded from is gone:   \n" + harbor +
+                  "\nonly the window keys would be written.   ",
+              answeredMessageBoxes()[0].text);
+
+    record(WindowTitleFocus).bevelStyle = BEVEL_SUNKEN;
+    ASSERT_TRUE(setCurrentStylePath(harbor.c_str()));
+    FollowUp result = answering(IDYES, saveStyle);
+    EXPECT_EQ(0u, std::string(result.statusText).find("Vantiglaze -> Saved ")) << result.statusText;
+    EXPECT_NE(std::string::npos, std::string(result.statusText).find(", the window keys alone, into a new file"))
+        << result.statusText;
+}
+
 /* An existing file stays whole when its copy cannot be made, here because
  * another program holds the loaded file; nothing half-made is left. */
 TEST_F(StyleFilesTest, ACopyThatCannotBeMadeSavesNothingAndTheStatusSaysSo)
@@ -488,15 +519,61 @@ TEST_F(StyleFilesTest, SaveAsThroughThePlatformDialog)
               answeredMessageBoxes()[1].text);
     EXPECT_EQ(0u, fileBytes(chosen).find(harborStyle)) << "a copy of the loaded style";
 
-    /* An existing file: the open-file dialog does not ask about it, the
-     * save's question does. */
+    /* An existing file other than the loaded one: the open-file dialog does
+     * not ask about it, the plugin does; No changes nothing. */
     startAnsweringSaveAs(IDNO, harbor);
     saveStyleAs();
     stopAnsweringMessageBoxes();
     ASSERT_EQ(2u, answeredMessageBoxes().size());
-    EXPECT_TRUE(answeredMessageBoxes()[1].messageBox);
-    EXPECT_EQ(0, _stricmp(harbor.c_str(), currentStylePath)) << currentStylePath;
+    EXPECT_EQ("Are you sure you want to replace   \n" + harbor + " ?   ", answeredMessageBoxes()[1].text);
+    EXPECT_EQ(0, _stricmp(chosen.c_str(), currentStylePath)) << currentStylePath;
     EXPECT_EQ(harborStyle, fileBytes(harbor));
+}
+
+/* Save as onto a file that is there asks first whether to replace it,
+ * naming it, as a snapshot does; the loaded file itself is no other file.
+ * A path that can be no style file is said and changes nothing. */
+TEST_F(StyleFilesTest, SaveAsOntoAFileThatIsThereAsksFirst)
+{
+    const char otherStyle[] = "style.name: Other\nmenu.frame: Raised\n";
+    std::string other = writeFile("other.style", otherStyle);
+    {
+        FakeOpenFileDialog dialog(other);
+        answering(IDNO, saveStyleAs);
+    }
+    ASSERT_EQ(1u, answeredMessageBoxes().size()) << "no save asked for";
+    EXPECT_EQ("Are you sure you want to replace   \n" + other + " ?   ", answeredMessageBoxes()[0].text);
+    EXPECT_EQ(harbor, currentStylePath);
+    EXPECT_EQ(otherStyle, fileBytes(other));
+
+    {
+        FakeOpenFileDialog dialog(other);
+        answering(IDYES, saveStyleAs);
+    }
+    ASSERT_EQ(2u, answeredMessageBoxes().size());
+    EXPECT_EQ(0u, answeredMessageBoxes()[1].text.find("Are you sure you want to save")) << answeredMessageBoxes()[1].text;
+    EXPECT_EQ(harborStyle, fileBytes(other));
+
+    {
+        FakeOpenFileDialog dialog(other);
+        answering(IDNO, saveStyleAs);
+    }
+    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    EXPECT_EQ(0u, answeredMessageBoxes()[0].text.find("Are you sure you want to save"))
+        << "the loaded file is replaced by nothing but the save";
+
+    const std::string refused[][2] = {
+        {pathOf("nul.style"), "names a device"},
+        {"C:\\styles\\COM1", "names a device"},
+        {makeSubfolder("folder.style"), "is a folder"},
+    };
+    for (const auto& path : refused) {
+        FakeOpenFileDialog dialog(path[0]);
+        FollowUp result = answering(IDYES, saveStyleAs);
+        EXPECT_TRUE(answeredMessageBoxes().empty()) << path[0];
+        EXPECT_EQ("Vantiglaze -> Nothing saved: Style path " + path[1] + ": " + path[0], result.statusText);
+        EXPECT_EQ(other, currentStylePath);
+    }
 }
 
 /* ---- revert and reconfigure ---- */

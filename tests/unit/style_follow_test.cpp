@@ -293,6 +293,25 @@ TEST_F(FollowingTheStyleFile, AGoneFileIsSaidOnceAndItsReturnIsAChange)
     EXPECT_EQ(std::vector<std::string>{CHANGED_RELOADED}, takeStatusTexts());
 }
 
+/* A file that became empty would show nothing but the default style: it is
+ * said once, and the preview keeps what it shows; its next content is a
+ * change like any other. */
+TEST_F(FollowingTheStyleFile, AFileThatBecameEmptyIsSaidOnceAndNotLoaded)
+{
+    unsigned loads = styleLoadCount;
+    ASSERT_TRUE(rewriteInPlace(style, ""));
+    ticks(5);
+    EXPECT_EQ(std::vector<std::string>{"Vantiglaze -> Style file is empty: " + style}, takeStatusTexts());
+    EXPECT_EQ(loads, styleLoadCount);
+    EXPECT_EQ(RGB(0x10, 0x20, 0x30), shownHandle());
+
+    ASSERT_TRUE(rewriteInPlace(style, handleStyle("#a0b0c0")));
+    ticks(2);
+    EXPECT_EQ(loads + 1, styleLoadCount);
+    EXPECT_EQ(RGB(0xa0, 0xb0, 0xc0), shownHandle());
+    EXPECT_EQ(std::vector<std::string>{CHANGED_RELOADED}, takeStatusTexts());
+}
+
 /* A drop makes the dropped file the followed one; Save as answered No
  * writes nothing, but its file is the followed one from then on. */
 TEST_F(FollowingTheStyleFile, TheFileOfADropAndOfSaveAsIsFollowed)

@@ -650,6 +650,58 @@ TEST_F(StyleReaderTest, PointerTakenBeforeALoadSeesTheNewRecord)
 
 /* ---- the style path ---- */
 
+/* Devices by their names, in any folder, case and extension, as the system
+ * takes them; names that only look alike are files. */
+TEST_F(StyleReaderTest, APathOfADeviceAFolderOrNothingIsNoStylePath)
+{
+    const struct {
+        std::string path;
+        StylePathProblem problem;
+        const char* told;
+    } cases[] = {
+        {"nul", STYLE_PATH_DEVICE, "Style path names a device: nul"},
+        {"NUL", STYLE_PATH_DEVICE, NULL},
+        {"nul.style", STYLE_PATH_DEVICE, NULL},
+        {"C:\\styles\\con.txt", STYLE_PATH_DEVICE, NULL},
+        {"C:/styles/Aux", STYLE_PATH_DEVICE, NULL},
+        {"prn.a.b", STYLE_PATH_DEVICE, NULL},
+        {"C:\\x\\com1", STYLE_PATH_DEVICE, NULL},
+        {"COM9.style", STYLE_PATH_DEVICE, NULL},
+        {"lpt1", STYLE_PATH_DEVICE, NULL},
+        {"C:\\x\\nul .style", STYLE_PATH_DEVICE, NULL},
+        {"con.", STYLE_PATH_DEVICE, NULL},
+        {"conin$", STYLE_PATH_DEVICE, NULL},
+        {"\\\\.\\pipe\\styles", STYLE_PATH_DEVICE, NULL},
+        {"C:\\x\\null.style", STYLE_PATH_FINE, NULL},
+        {"com10", STYLE_PATH_FINE, NULL},
+        {"com0.style", STYLE_PATH_FINE, NULL},
+        {"console.style", STYLE_PATH_FINE, NULL},
+        {"my nul.style", STYLE_PATH_FINE, NULL},
+        {"C:\\nul\\x.style", STYLE_PATH_FINE, NULL},
+        {"", STYLE_PATH_NONE, "No style file is named"},
+        {std::string(PATH_SIZE, 'l'), STYLE_PATH_TOO_LONG, NULL},
+        {folder, STYLE_PATH_FOLDER, NULL},
+        {folder.substr(0, folder.size() - 1), STYLE_PATH_FOLDER, NULL},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.problem, stylePathProblemOf(c.path.c_str())) << c.path;
+        ASSERT_TRUE(setCurrentStylePath("C:\\styles\\kept.style"));
+        EXPECT_EQ(c.problem == STYLE_PATH_FINE, setCurrentStylePath(c.path.c_str())) << c.path;
+        if (c.problem != STYLE_PATH_FINE)
+            EXPECT_STREQ("C:\\styles\\kept.style", currentStylePath) << c.path;
+        if (c.told) {
+            char text[TEXT_SIZE];
+            describeStylePathProblem(c.problem, c.path.c_str(), text, sizeof text);
+            EXPECT_STREQ(c.told, text);
+        }
+    }
+    char text[TEXT_SIZE];
+    describeStylePathProblem(STYLE_PATH_FOLDER, "C:\\s", text, sizeof text);
+    EXPECT_STREQ("Style path is a folder: C:\\s", text);
+    describeStylePathProblem(STYLE_PATH_TOO_LONG, "C:\\s", text, sizeof text);
+    EXPECT_STREQ("Style path longer than 259 characters: C:\\s", text);
+}
+
 TEST_F(StyleReaderTest, StylePathThatDoesNotFitIsRefusedAndTheOldKept)
 {
     ASSERT_TRUE(setCurrentStylePath("C:\\styles\\kept.style"));

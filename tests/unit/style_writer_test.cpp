@@ -160,7 +160,8 @@ TEST_F(StyleWriterTest, EveryKeyIsWrittenInItsOrder)
     FollowUp result = save(IDYES);
     EXPECT_EQ("(no file)", fileBytes(path)) << "every value is the default: nothing to write";
     EXPECT_EQ(AFTER_NOTHING, result.redraw);
-    EXPECT_EQ("Vantiglaze -> Nothing to save: " + path + " holds the window style as shown", result.statusText);
+    EXPECT_EQ("Vantiglaze -> Nothing to save: the window shows the default style, and there is no file " + path,
+              result.statusText);
 
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         ElementStyle& r = elementStyles[id];
@@ -178,7 +179,8 @@ TEST_F(StyleWriterTest, EveryKeyIsWrittenInItsOrder)
     label.justify = JUSTIFY_LEFT;
     result = save(IDYES);
     EXPECT_EQ(REQUEST_NONE, result.request);
-    EXPECT_EQ("Vantiglaze -> Saved 79 values into " + path, result.statusText);
+    EXPECT_EQ("Vantiglaze -> Saved 79 values into " + path + ", the window keys alone, into a new file",
+              result.statusText);
     std::string expected;
     const char* const sections[] = {"window.title.focus", "window.title.unfocus", "",
                                     "window.label.focus", "window.label.unfocus", "",

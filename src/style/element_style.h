@@ -1,11 +1,14 @@
 /* The style of one preview element, and the fixed set of eleven of them.
  *
  * Start reading the style model here, then style_globals.h (style-wide
- * values, the reader's entry points, the border rule), style_words.h (the
- * words and keys of style files, both dialects), style_writer.h (saving),
- * style_files.h (the operations on whole files), style_file_watch.h (the
- * file on disk as last loaded or saved) and style_check.h (what in a
- * style's window keys the preview could not use). The reader
+ * values, the reader's entry points, which paths can be a style file, the
+ * border rule), style_words.h (the words and keys of style files, both
+ * dialects, and the least value of each size), style_writer.h (saving:
+ * what a save writes, planned in save_plan.h, colours spelt by
+ * color_text.h, the file kept first by style_backup.h), style_files.h (the
+ * operations on whole files), style_file_watch.h (the file on disk as last
+ * loaded or saved) and style_check.h (what in a style's window keys the
+ * preview could not use). The reader
  * (style_reader.cpp) fills the records, the painters draw from them, the
  * editors change them, the writer writes them back. The set is a fixed
  * array reached by element: a load re-creates the records in place, so a

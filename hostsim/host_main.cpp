@@ -114,6 +114,8 @@ static const char USAGE[] =
     "                      choose PATH [VALUE] chooses an item of the menu shown last\n"
     "                                          (titles from the root down joined by\n"
     "                                          '>'), with VALUE for a number or text\n"
+    "                      select NAME         selects an element of the preview by\n"
+    "                                          its key prefix or Clone word\n"
     "                      screenshot PNG      saves a picture of the window now\n"
     "                      wait MS             lets MS milliseconds pass (0 to 600000)\n"
     "                    X Y are in the coordinates of the plugin's window (the first\n"

@@ -42,6 +42,7 @@ static const ActionRow actions[] = {
     {"wheel",      SCRIPT_WHEEL,      REPLAY_LEFT,   0,     true,     ARGUMENTS_NOTCHES,    "wheel X Y N"},
     {"key",        SCRIPT_KEY,        REPLAY_LEFT,   0,     false,    ARGUMENTS_TEXT,       "key TEXT"},
     {"choose",     SCRIPT_CHOOSE,     REPLAY_LEFT,   0,     false,    ARGUMENTS_ITEM,       "choose PATH [VALUE]"},
+    {"select",     SCRIPT_SELECT,     REPLAY_LEFT,   0,     false,    ARGUMENTS_TEXT,       "select NAME"},
     {"screenshot", SCRIPT_SCREENSHOT, REPLAY_LEFT,   0,     false,    ARGUMENTS_TEXT,       "screenshot PNG"},
     {"wait",       SCRIPT_WAIT,       REPLAY_LEFT,   0,     false,    ARGUMENTS_DURATION,   "wait MS"},
 };
@@ -534,6 +535,21 @@ static bool chooseItem(const ScriptLine& line, std::string* problem)
     return true;
 }
 
+/* The plugin says on the status bar what it selected; a name it does not
+ * know selects nothing, and the line fails with what it said. */
+static bool selectElement(const std::string& name, std::string* problem)
+{
+    size_t said = hostStatusTexts().size();
+    hostBroadcast(("@Vantiglaze Select " + name).c_str());
+    const std::vector<std::string>& texts = hostStatusTexts();
+    for (size_t i = said; i < texts.size(); i++)
+        if (texts[i].find("Unknown element") != std::string::npos) {
+            *problem = "no element \"" + name + "\": " + texts[i];
+            return false;
+        }
+    return true;
+}
+
 static bool saveScreenshot(HWND window, const std::string& path, std::string* problem)
 {
     if (window == NULL || !IsWindow(window)) {
@@ -564,6 +580,7 @@ static bool carryOut(HWND window, const ScriptLine& line, std::string* problem)
     case SCRIPT_CHORD: return hostReplayChord(window, line.modifiers, line.virtualKey, problem);
     case SCRIPT_WAIT: return hostReplayPause(line.milliseconds, problem);
     case SCRIPT_CHOOSE: return chooseItem(line, problem);
+    case SCRIPT_SELECT: return selectElement(line.text, problem);
     case SCRIPT_SCREENSHOT: return saveScreenshot(window, line.text, problem);
     }
     *problem = "unknown action";

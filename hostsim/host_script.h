@@ -28,6 +28,9 @@
  *                           titles from the root down separated by '>', as
  *                           hostChooseMenuItem does; VALUE is what an integer
  *                           or text item sends (default: its current value)
+ *   select NAME             selects an element of the plugin's preview by its
+ *                           key prefix or Clone word ("@Vantiglaze Select
+ *                           NAME"); a name the plugin does not know fails
  *   screenshot PNG          saves a picture of the window, with what the
  *                           shell shows around it (host_shell_picture.h; the
  *                           path a Unix or a Windows one, relative to the
@@ -69,6 +72,7 @@ enum ScriptAction {
     SCRIPT_KEY,
     SCRIPT_CHORD,
     SCRIPT_CHOOSE,
+    SCRIPT_SELECT,
     SCRIPT_SCREENSHOT,
     SCRIPT_WAIT
 };
@@ -83,8 +87,8 @@ struct ScriptLine {
     int notches;         /* SCRIPT_WHEEL */
     WORD virtualKey;     /* SCRIPT_CHORD (a named key alone: modifiers 0) */
     DWORD milliseconds;  /* SCRIPT_WAIT */
-    std::string text;    /* the broadcast, the typed text, the key word, the item path or the
-                            picture's path (made a whole Windows path) */
+    std::string text;    /* the broadcast, the typed text, the key word, the item path, the
+                            element or the picture's path (made a whole Windows path) */
     bool hasValue;       /* SCRIPT_CHOOSE */
     std::string value;
 };

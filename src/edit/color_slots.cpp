@@ -38,7 +38,7 @@ COLORREF slotColor(const ElementStyle* element, int colorSlot)
  * colour. */
 static void applyBorderWidthRule(ElementStyle* element)
 {
-    if (element->parentRelative || element->borderWidth != 0)
+    if (isParentRelative(element) || element->borderWidth != 0)
         return;
     int defaultWidth = styleGlobals.defaultBorderWidth;
     element->borderWidth = defaultWidth > 0 ? defaultWidth : 1;
@@ -47,6 +47,8 @@ static void applyBorderWidthRule(ElementStyle* element)
 FollowUp setSlotColor(ElementStyle* element, int colorSlot, COLORREF color)
 {
     const SlotRow* row = rowOfSlot(colorSlot);
+    if (row->slot == COLOR_SLOT_1)
+        setBackgroundColor(element, color);
     element->*row->field = color;
     if (row->twin)
         element->*row->twin = color;

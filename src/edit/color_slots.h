@@ -2,7 +2,7 @@
  * follows every write of a border colour by a key or a SetColor command.
  *
  *   slot            read          written
- *   0 (unchosen), 1 color         color
+ *   0 (unchosen), 1 color         color (and colorTo of a solid one of one colour)
  *   2               colorTo       colorTo
  *   3               textColor     textColor and picColor, the same value
  *   4               borderColor   borderColor, then the border-width rule */
@@ -17,7 +17,9 @@
 COLORREF slotColor(const ElementStyle* element, int colorSlot);
 
 /* What SetColorN, the colour keys, the colour pick and the colour dialog
- * do: the slot's colour written, followed by new shadows and a repaint,
+ * do: the slot's colour written (a solid element of one colour keeps one
+ * colour: slot 1 brings its second colour along), followed by new shadows
+ * and a repaint,
  * and where the colour does not show on the element (a border colour
  * while the border is off, a second colour of a solid element, a text
  * colour of an element without text or glyphs ...) the note that says why

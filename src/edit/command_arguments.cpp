@@ -10,11 +10,6 @@
  * negative one): reading stops growing there, so nothing overflows. */
 static const uint64_t MAGNITUDE_CAP = (uint64_t)1 << 32;
 
-static bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 static int digitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -35,7 +30,7 @@ static bool isDecimalDigit(char c)
 static bool readSign(const char** text)
 {
     const char* cursor = *text;
-    while (isBlank(*cursor))
+    while (isBlankCharacter(*cursor))
         cursor++;
     bool negative = *cursor == '-';
     if (*cursor == '-' || *cursor == '+')
@@ -129,7 +124,7 @@ static bool startsWithIgnoringCase(const char* text, const char* prefix)
 /* The text without the blanks around it. */
 static void copyTrimmed(char* value, size_t size, const char* text)
 {
-    while (isBlank(*text))
+    while (isBlankCharacter(*text))
         text++;
     copyText(value, size, text);
     trimTrailingBlanks(value);
@@ -214,6 +209,6 @@ ColorReading readColorArgument(const char* text, COLORREF* color)
 void trimTrailingBlanks(char* text)
 {
     size_t length = strlen(text);
-    while (length > 0 && isBlank(text[length - 1]))
+    while (length > 0 && isBlankCharacter(text[length - 1]))
         text[--length] = '\0';
 }

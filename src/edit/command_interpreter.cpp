@@ -48,6 +48,7 @@ struct CommandRow {
     ArgumentKind argument;
     Verb verb;            /* NULL: the request is all there is */
     ShellRequest request; /* asked of the shell after the verb */
+    const SizeBound* bound; /* an integer argument below its least is refused; NULL: any */
 };
 
 /* ---- element commands ---- */
@@ -59,7 +60,7 @@ static int wordValue(const ValueWord* table, size_t count, const char* word)
 
 /* First the bevel words (Bevel1 among them); then Bevel2 and ParentRelative
  * end it, and every other word makes the element draw a background of its
- * own, with the texture it names, if it names one. A bevel position shows
+ * own, with the texture it names, or else the texture it had. A bevel position shows
  * only on a raised or sunken background: Bevel2 keeps a parent-relative
  * element without one, while Bevel1 gives it its background back, so what
  * shows is told from the element as the word leaves it. */
@@ -79,12 +80,11 @@ static FollowUp setAppearance(ElementStyle* element, const EditInput* input)
     if (bevelPosition >= 0)
         element->bevelPosition = bevelPosition;
     if (parentRelative) {
-        element->parentRelative = true;
-        element->texture = TEXTURE_PARENT_RELATIVE;
+        makeParentRelative(element);
+    } else if (texture >= 0) {
+        setElementTexture(element, texture);
     } else if (!keepsParentRelative) {
-        element->parentRelative = false;
-        if (texture >= 0)
-            element->texture = texture;
+        leaveParentRelative(element);
     }
     if (bevelPosition >= 0)
         return followUpOfChange(element, SHOWN_BEVEL_POSITION, AFTER_SHADOWS_REPAINT);
@@ -216,48 +216,68 @@ static FollowUp snapshot(ElementStyle* element, const EditInput* input)
     return result;
 }
 
+/* As a click selects: the keys, menus and element commands edit that
+ * element from now on. No name selects nothing; a name of no element
+ * leaves the selection as it is. */
+static FollowUp selectElement(ElementStyle* element, const EditInput* input)
+{
+    const char* name = input->argument;
+    if (name[0] == '\0') {
+        editorState.selected = NULL;
+        editorState.hitArea = HIT_NONE;
+        return statusOnly("Nothing selected");
+    }
+    ElementStyle* named = elementStyle(elementIdOfAnyName(name));
+    if (named == NULL)
+        return statusOnly("Unknown element: %s", name);
+    editorState.selected = named;
+    editorState.hitArea = HIT_NONE;
+    return statusOnly("Selected: %s", elementName(named));
+}
+
 /* ---- the table ---- */
 
 #define E NEEDS_SELECTION
 #define G NEEDS_NOTHING
 
 static const CommandRow commandRows[] = {
-    /* word                               needs match       argument          verb              request */
-    {COMMAND_SET_APPEARANCE,              E,    WHOLE_WORD, WORD_ARGUMENT,    setAppearance,    REQUEST_NONE},
-    {COMMAND_TOGGLE_INTERLACED,           E,    WHOLE_WORD, NO_ARGUMENT,      toggleInterlaced, REQUEST_NONE},
-    {COMMAND_TOGGLE_BORDER,               E,    WHOLE_WORD, NO_ARGUMENT,      toggleBorder,     REQUEST_NONE},
-    {COMMAND_SET_BORDER_WIDTH,            E,    WHOLE_WORD, INTEGER_ARGUMENT, setBorderWidth,   REQUEST_NONE},
-    {COMMAND_SET_COLOR,                   E,    ANY_PART,   COLOR_ARGUMENT,   setColor,         REQUEST_NONE},
-    {COMMAND_SET_MARGIN_WIDTH,            E,    WHOLE_WORD, INTEGER_ARGUMENT, setMarginWidth,   REQUEST_NONE},
-    {COMMAND_SET_HANDLE_HEIGHT,           E,    WHOLE_WORD, INTEGER_ARGUMENT, setHandleHeight,  REQUEST_NONE},
-    {COMMAND_SET_FONT,                    E,    WHOLE_WORD, TEXT_ARGUMENT,    setFont,          REQUEST_NONE},
-    {COMMAND_SET_PRESET_FONT,             E,    WHOLE_WORD, TEXT_ARGUMENT,    setPresetFont,    REQUEST_NONE},
-    {COMMAND_SET_FONT_HEIGHT,             E,    WHOLE_WORD, INTEGER_ARGUMENT, setFontHeight,    REQUEST_NONE},
-    {COMMAND_SET_FONT_WEIGHT,             E,    WHOLE_WORD, WORD_ARGUMENT,    setFontWeight,    REQUEST_NONE},
-    {COMMAND_TOGGLE_TEXT_SHADOW,          E,    WHOLE_WORD, NO_ARGUMENT,      toggleTextShadow, REQUEST_NONE},
-    {COMMAND_SET_ALIGNMENT,               E,    WHOLE_WORD, WORD_ARGUMENT,    setAlignment,     REQUEST_NONE},
-    {COMMAND_CLONE,                       E,    WHOLE_WORD, WORD_ARGUMENT,    clone,            REQUEST_NONE},
-    {COMMAND_CHOOSE_COLOR_1,              E,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_1},
-    {COMMAND_CHOOSE_COLOR_2,              E,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_2},
-    {COMMAND_CHOOSE_COLOR_3,              E,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_3},
-    {COMMAND_CHOOSE_COLOR_4,              E,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_4},
-    {COMMAND_CHOOSE_FONT,                 E,    WHOLE_WORD, NO_ARGUMENT,      chooseFont,       REQUEST_NONE},
-    {COMMAND_SET_GLYPH_SIZE,              G,    WHOLE_WORD, INTEGER_ARGUMENT, setGlyphSize,     REQUEST_NONE},
-    {COMMAND_SAVE,                        G,    WHOLE_WORD, NO_ARGUMENT,      save,             REQUEST_NONE},
-    {COMMAND_SAVE_AS,                     G,    WHOLE_WORD, NO_ARGUMENT,      saveAs,           REQUEST_NONE},
-    {COMMAND_REVERT,                      G,    WHOLE_WORD, NO_ARGUMENT,      revert,           REQUEST_NONE},
-    {COMMAND_RECONFIGURE,                 G,    WHOLE_WORD, NO_ARGUMENT,      reconfigure,      REQUEST_NONE},
-    {COMMAND_TOGGLE_WINDOW,               G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_WINDOW},
-    {COMMAND_TOGGLE_SHADED,               G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_SHADED},
-    {COMMAND_TOGGLE_STICKY,               G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_STICKY},
-    {COMMAND_TOGGLE_ALWAYS_ON_TOP,        G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_ALWAYS_ON_TOP},
-    {COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE,  G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE},
-    {COMMAND_ABOUT,                       G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_SHOW_ABOUT},
-    {COMMAND_UNDO,                        G,    WHOLE_WORD, NO_ARGUMENT,      undo,             REQUEST_NONE},
-    {COMMAND_REDO,                        G,    WHOLE_WORD, NO_ARGUMENT,      redo,             REQUEST_NONE},
-    {COMMAND_SNAPSHOT,                    G,    WHOLE_WORD, TEXT_ARGUMENT,    snapshot,         REQUEST_SNAPSHOT},
-    {COMMAND_TOGGLE_FOLLOW_STYLE_FILE,    G,    WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_FOLLOW_STYLE_FILE},
-    {COMMAND_CHECK_STYLE,                 G,    WHOLE_WORD, NO_ARGUMENT,      checkStyle,       REQUEST_NONE},
+    /* word                               needs  match       argument          verb              request                             bound */
+    {COMMAND_SET_APPEARANCE,             E,     WHOLE_WORD, WORD_ARGUMENT,    setAppearance,    REQUEST_NONE,                       NULL},
+    {COMMAND_TOGGLE_INTERLACED,          E,     WHOLE_WORD, NO_ARGUMENT,      toggleInterlaced, REQUEST_NONE,                       NULL},
+    {COMMAND_TOGGLE_BORDER,              E,     WHOLE_WORD, NO_ARGUMENT,      toggleBorder,     REQUEST_NONE,                       NULL},
+    {COMMAND_SET_BORDER_WIDTH,           E,     WHOLE_WORD, INTEGER_ARGUMENT, setBorderWidth,   REQUEST_NONE,                       &borderWidthBound},
+    {COMMAND_SET_COLOR,                  E,     ANY_PART,   COLOR_ARGUMENT,   setColor,         REQUEST_NONE,                       NULL},
+    {COMMAND_SET_MARGIN_WIDTH,           E,     WHOLE_WORD, INTEGER_ARGUMENT, setMarginWidth,   REQUEST_NONE,                       &marginWidthBound},
+    {COMMAND_SET_HANDLE_HEIGHT,          E,     WHOLE_WORD, INTEGER_ARGUMENT, setHandleHeight,  REQUEST_NONE,                       &handleHeightBound},
+    {COMMAND_SET_FONT,                   E,     WHOLE_WORD, TEXT_ARGUMENT,    setFont,          REQUEST_NONE,                       NULL},
+    {COMMAND_SET_PRESET_FONT,            E,     WHOLE_WORD, TEXT_ARGUMENT,    setPresetFont,    REQUEST_NONE,                       NULL},
+    {COMMAND_SET_FONT_HEIGHT,            E,     WHOLE_WORD, INTEGER_ARGUMENT, setFontHeight,    REQUEST_NONE,                       &fontHeightBound},
+    {COMMAND_SET_FONT_WEIGHT,            E,     WHOLE_WORD, WORD_ARGUMENT,    setFontWeight,    REQUEST_NONE,                       NULL},
+    {COMMAND_TOGGLE_TEXT_SHADOW,         E,     WHOLE_WORD, NO_ARGUMENT,      toggleTextShadow, REQUEST_NONE,                       NULL},
+    {COMMAND_SET_ALIGNMENT,              E,     WHOLE_WORD, WORD_ARGUMENT,    setAlignment,     REQUEST_NONE,                       NULL},
+    {COMMAND_CLONE,                      E,     WHOLE_WORD, WORD_ARGUMENT,    clone,            REQUEST_NONE,                       NULL},
+    {COMMAND_CHOOSE_COLOR_1,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_1,             NULL},
+    {COMMAND_CHOOSE_COLOR_2,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_2,             NULL},
+    {COMMAND_CHOOSE_COLOR_3,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_3,             NULL},
+    {COMMAND_CHOOSE_COLOR_4,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_4,             NULL},
+    {COMMAND_CHOOSE_FONT,                E,     WHOLE_WORD, NO_ARGUMENT,      chooseFont,       REQUEST_NONE,                       NULL},
+    {COMMAND_SET_GLYPH_SIZE,             G,     WHOLE_WORD, INTEGER_ARGUMENT, setGlyphSize,     REQUEST_NONE,                       NULL},
+    {COMMAND_SAVE,                       G,     WHOLE_WORD, NO_ARGUMENT,      save,             REQUEST_NONE,                       NULL},
+    {COMMAND_SAVE_AS,                    G,     WHOLE_WORD, NO_ARGUMENT,      saveAs,           REQUEST_NONE,                       NULL},
+    {COMMAND_REVERT,                     G,     WHOLE_WORD, NO_ARGUMENT,      revert,           REQUEST_NONE,                       NULL},
+    {COMMAND_RECONFIGURE,                G,     WHOLE_WORD, NO_ARGUMENT,      reconfigure,      REQUEST_NONE,                       NULL},
+    {COMMAND_TOGGLE_WINDOW,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_WINDOW,              NULL},
+    {COMMAND_TOGGLE_SHADED,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_SHADED,              NULL},
+    {COMMAND_TOGGLE_STICKY,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_STICKY,              NULL},
+    {COMMAND_TOGGLE_ALWAYS_ON_TOP,       G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_ALWAYS_ON_TOP,       NULL},
+    {COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE, G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE, NULL},
+    {COMMAND_ABOUT,                      G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_SHOW_ABOUT,                 NULL},
+    {COMMAND_UNDO,                       G,     WHOLE_WORD, NO_ARGUMENT,      undo,             REQUEST_NONE,                       NULL},
+    {COMMAND_REDO,                       G,     WHOLE_WORD, NO_ARGUMENT,      redo,             REQUEST_NONE,                       NULL},
+    {COMMAND_SNAPSHOT,                   G,     WHOLE_WORD, TEXT_ARGUMENT,    snapshot,         REQUEST_SNAPSHOT,                   NULL},
+    {COMMAND_TOGGLE_FOLLOW_STYLE_FILE,   G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_FOLLOW_STYLE_FILE,   NULL},
+    {COMMAND_CHECK_STYLE,                G,     WHOLE_WORD, NO_ARGUMENT,      checkStyle,       REQUEST_NONE,                       NULL},
+    {COMMAND_SELECT,                     G,     WHOLE_WORD, TEXT_ARGUMENT,    selectElement,    REQUEST_NONE,                       NULL},
 };
 
 #undef E
@@ -280,10 +300,15 @@ static const CommandRow* findCommand(Needs needs, const char* word)
 }
 
 /* An argument that is no value of its kind answers the refusal. */
-static bool readArgument(ArgumentKind kind, EditInput* input, FollowUp* refusal)
+static bool readArgument(const CommandRow* row, EditInput* input, FollowUp* refusal)
 {
+    ArgumentKind kind = row->argument;
     if (kind == INTEGER_ARGUMENT && !readIntegerArgument(input->argument, &input->number)) {
         *refusal = statusOnly("Not a number: %s", input->argument);
+        return false;
+    }
+    if (kind == INTEGER_ARGUMENT && row->bound && input->number < row->bound->least) {
+        *refusal = statusOnly("Not a %s: %s", row->bound->what, input->argument);
         return false;
     }
     if (kind != COLOR_ARGUMENT)
@@ -300,7 +325,7 @@ static FollowUp runCommand(const CommandRow* row, ElementStyle* element, const c
 {
     EditInput input = {0, word, argument, 0, RGB(0, 0, 0)};
     FollowUp result;
-    if (!readArgument(row->argument, &input, &result))
+    if (!readArgument(row, &input, &result))
         return result;
     result = row->verb ? row->verb(element, &input) : followUp(AFTER_NOTHING);
     if (row->request != REQUEST_NONE)
@@ -308,9 +333,21 @@ static FollowUp runCommand(const CommandRow* row, ElementStyle* element, const c
     return result;
 }
 
+/* Ours only when the first word is the prefix: another plugin's text that
+ * merely names us ("@bbNotes ToggleBorder see @Vantiglaze") is not. */
+static bool beginsWithPrefix(const char* text)
+{
+    while (isBlankCharacter(*text))
+        text++;
+    size_t length = sizeof COMMAND_PREFIX - 1;
+    char word[sizeof COMMAND_PREFIX];
+    copyText(word, sizeof word, text);
+    return equalsIgnoringCase(word, COMMAND_PREFIX) && (text[length] == '\0' || isBlankCharacter(text[length]));
+}
+
 FollowUp interpretCommand(char* text)
 {
-    if (!IsInString(text, COMMAND_PREFIX))
+    if (!beginsWithPrefix(text))
         return followUp(AFTER_NOTHING);
     char first[TEXT_SIZE] = "";
     char word[TEXT_SIZE] = "";

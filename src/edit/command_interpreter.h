@@ -1,15 +1,16 @@
 /* The interpreter of broadcast commands ("@Vantiglaze ..."): what the menus'
  * items send back, and what the shell's own menus, hotkeys and scripts send.
  *
- * A text that holds the prefix anywhere (without regard to case) is split by
- * the host's BBTokenize into two tokens and the rest: the first token is not
- * looked at, the second is the command word, the rest is the argument. The
+ * A text whose first word (after any blanks) is the prefix, in any case, is
+ * split by the host's BBTokenize into two tokens and the rest: the first
+ * token is the prefix, the second the command word, the rest the argument. The
  * words are in command_words.h, the argument rules in command_arguments.h,
  * and the commands themselves are one table in command_interpreter.cpp:
  * element commands are looked for only while an element is selected, then
  * the commands that need none. A word of neither, or an element command
- * while none is selected, answers a status text that says so; a text
- * without the prefix is another plugin's and answers nothing.
+ * while none is selected, answers a status text that says so; any other
+ * text (another plugin's, even one that names the prefix further on) is
+ * not ours and answers nothing.
  *
  * Long texts: the shell copies at most 4095 characters of a broadcast into
  * its 4096-byte buffer, and whatever lies beyond is cut off, not refused;

@@ -64,6 +64,7 @@
 #define COMMAND_SNAPSHOT                    "Snapshot" /* optionally followed by a path */
 #define COMMAND_TOGGLE_FOLLOW_STYLE_FILE    "ToggleFollowStyleFile"
 #define COMMAND_CHECK_STYLE                 "CheckStyle"
+#define COMMAND_SELECT                      "Select" /* followed by an element's key prefix or id name */
 
 /* The command text of word with an argument ("@Vantiglaze Clone Slit");
  * NULL or "" gives the text without one. Cut to size, always terminated. */

@@ -177,15 +177,15 @@ static void addValueWords(Menu* menu, const char* commandWord, const ValueWord* 
 static Menu* appearanceMenu(const ElementStyle* element, const ElementMenuRow* row)
 {
     Menu* menu = MakeMenu("Appearance");
-    bool background = !element->parentRelative;
+    bool background = !isParentRelative(element);
     if (background) {
         addValueWords(menu, COMMAND_SET_APPEARANCE, bevelStyleWords, dimof(bevelStyleWords), element->bevelStyle);
         addSeparator(menu);
     }
     for (size_t i = 0; i < dimof(menuTextures); i++)
-        addAppearanceWord(menu, textureName(menuTextures[i]), element->texture == menuTextures[i]);
+        addAppearanceWord(menu, textureName(menuTextures[i]), showsTexture(element, menuTextures[i]));
     if (!row->title)
-        addAppearanceWord(menu, WORD_PARENT_RELATIVE, element->parentRelative);
+        addAppearanceWord(menu, WORD_PARENT_RELATIVE, isParentRelative(element));
     if (background && element->bevelStyle != BEVEL_FLAT) {
         addSeparator(menu);
         addValueWords(menu, COMMAND_SET_APPEARANCE, bevelPositionWords, dimof(bevelPositionWords),
@@ -203,7 +203,8 @@ static Menu* borderMenu(const ElementStyle* element)
     Menu* menu = MakeMenu("Border");
     addCommandItem(menu, "Draw border", COMMAND_TOGGLE_BORDER, NULL, element->border);
     if (element->border)
-        addIntegerItem(menu, "Width:", COMMAND_SET_BORDER_WIDTH, element->borderWidth, 0, BORDER_WIDTH_MAX);
+        addIntegerItem(menu, "Width:", COMMAND_SET_BORDER_WIDTH, element->borderWidth, borderWidthBound.least,
+                       BORDER_WIDTH_MAX);
     return menu;
 }
 
@@ -256,8 +257,8 @@ enum { COLOR_ITEMS_MAX = 4 };
 static int offeredColors(const ElementStyle* element, const ElementMenuRow* row, ColorItem items[COLOR_ITEMS_MAX])
 {
     int count = 0;
-    if (!element->parentRelative) {
-        if (element->texture == TEXTURE_SOLID) {
+    if (!isParentRelative(element)) {
+        if (isSolid(element)) {
             items[count++] = ColorItem{"Background", COMMAND_SET_COLOR_1, COMMAND_CHOOSE_COLOR_1, element->color};
         } else {
             items[count++] = ColorItem{"Background1", COMMAND_SET_COLOR_1, COMMAND_CHOOSE_COLOR_1, element->color};
@@ -326,7 +327,8 @@ static Menu* cloneMenu(void)
 
 static void addHandleHeightItem(Menu* menu)
 {
-    addIntegerItem(menu, "HandleHeight:", COMMAND_SET_HANDLE_HEIGHT, styleGlobals.handleHeight, 0, HANDLE_HEIGHT_MAX);
+    addIntegerItem(menu, "HandleHeight:", COMMAND_SET_HANDLE_HEIGHT, styleGlobals.handleHeight, handleHeightBound.least,
+                   HANDLE_HEIGHT_MAX);
 }
 
 /* The root is titled with the element's key prefix, which the area names
@@ -336,13 +338,14 @@ static Menu* buildElementMenu(ElementId element, const ElementStyle* record)
     const ElementMenuRow* row = &elementMenuRows[element];
     Menu* menu = MakeMenu(elementTable[element].keyPrefix);
     MakeSubmenu(menu, appearanceMenu(record, row), "Appearance");
-    if (!record->parentRelative)
+    if (!isParentRelative(record))
         MakeSubmenu(menu, borderMenu(record), "Border");
     if (row->font)
         MakeSubmenu(menu, fontMenu(record), "Font");
     MakeSubmenu(menu, colorMenu(record, row), "Color");
     if (row->margin)
-        addIntegerItem(menu, "MarginWidth:", COMMAND_SET_MARGIN_WIDTH, record->marginWidth, 0, MARGIN_WIDTH_MAX);
+        addIntegerItem(menu, "MarginWidth:", COMMAND_SET_MARGIN_WIDTH, record->marginWidth, marginWidthBound.least,
+                       MARGIN_WIDTH_MAX);
     if (row->handleHeight)
         addHandleHeightItem(menu);
     addSeparator(menu);

@@ -44,7 +44,7 @@ typedef bool (*ShowTest)(const ElementStyle* element, const char* what, FollowUp
 
 static bool withoutBackground(const ElementStyle* element, const char* what, FollowUp* note)
 {
-    if (!element->parentRelative)
+    if (!isParentRelative(element))
         return false;
     setStatusText(note, "%s is parent-relative: the %s shows once it has a texture (t, SetAppearance)",
                   elementName(element), what);
@@ -55,10 +55,10 @@ static bool withoutBackground(const ElementStyle* element, const char* what, Fol
  * background back. */
 static bool withoutGradient(const ElementStyle* element, const char* what, FollowUp* note)
 {
-    if (!element->parentRelative && element->texture != TEXTURE_SOLID)
+    if (!isParentRelative(element) && !isSolid(element))
         return false;
     setStatusText(note, "%s is %s: the %s shows once it has a gradient (t, SetAppearance)", elementName(element),
-                  element->parentRelative ? "parent-relative" : "solid", what);
+                  isParentRelative(element) ? "parent-relative" : "solid", what);
     return true;
 }
 
@@ -67,7 +67,7 @@ static bool withoutBevel(const ElementStyle* element, const char* what, FollowUp
     bool flat = element->bevelStyle == BEVEL_FLAT;
     if (!flat)
         return withoutBackground(element, what, note);
-    if (element->parentRelative)
+    if (isParentRelative(element))
         setStatusText(note, "%s is parent-relative and flat: the %s shows once it has a texture (t) and a bevel (l)",
                       elementName(element), what);
     else
@@ -82,7 +82,7 @@ static bool withoutBevel(const ElementStyle* element, const char* what, FollowUp
 static bool withoutBorder(const ElementStyle* element, const char* what, FollowUp* note)
 {
     const char* name = elementName(element);
-    if (!element->parentRelative) {
+    if (!isParentRelative(element)) {
         if (element->border)
             return false;
         setStatusText(note, "The border of %s is off: the %s shows once it is on (o, ToggleBorder)", name, what);
@@ -176,7 +176,7 @@ FollowUp followUpOfChange(const ElementStyle* element, ShownPart part, Redraw re
 bool borderNotDrawn(const ElementStyle* element, FollowUp* refusal)
 {
     const char* name = elementName(element);
-    if (!element->parentRelative) {
+    if (!isParentRelative(element)) {
         if (element->border)
             return false;
         *refusal = statusOnly("The border of %s is off: turn it on first (o, ToggleBorder)", name);

@@ -8,34 +8,21 @@ static bool isTitleArea(int hitArea)
     return hitArea == HIT_FOCUSED_TITLE || hitArea == HIT_UNFOCUSED_TITLE;
 }
 
-static void makeSolid(ElementStyle* element)
-{
-    element->parentRelative = false;
-    element->texture = TEXTURE_SOLID;
-}
-
+/* Solid, Horizontal ... Pyramid, parent-relative (not a title, which the
+ * others are drawn relative to), Solid again. */
 void stepTexture(ElementStyle* element, int hitArea)
 {
     if (element == NULL)
         return;
-    if (element->parentRelative) {
-        makeSolid(element);
-        return;
-    }
-    int texture = element->texture;
-    if (texture >= TEXTURE_HORIZONTAL && texture < TEXTURE_PYRAMID) {
-        element->texture = texture + 1;
-    } else if (texture == TEXTURE_PYRAMID) {
-        if (isTitleArea(hitArea)) {
-            makeSolid(element);
-        } else {
-            element->texture = TEXTURE_PARENT_RELATIVE;
-            element->parentRelative = true;
-        }
-    } else if (texture == TEXTURE_SOLID) {
-        element->texture = TEXTURE_HORIZONTAL;
-    }
-    /* any other value (255 without parentRelative) stays as it is */
+    int texture = elementTexture(element);
+    if (isParentRelative(element) || (texture == TEXTURE_PYRAMID && isTitleArea(hitArea)))
+        setElementTexture(element, TEXTURE_SOLID);
+    else if (texture == TEXTURE_PYRAMID)
+        makeParentRelative(element);
+    else if (texture == TEXTURE_SOLID)
+        setElementTexture(element, TEXTURE_HORIZONTAL);
+    else
+        setElementTexture(element, texture + 1);
 }
 
 void stepFontPreset(ElementStyle* element)

@@ -28,6 +28,9 @@ static FollowUp announceOnce(StyleFileChange change)
     if (change == STYLE_FILE_GONE)
         formatText(result.statusText, sizeof result.statusText, STATUS_PREFIX "Style file is gone: %s",
                    styleFileWatch.path);
+    else if (change == STYLE_FILE_EMPTY)
+        formatText(result.statusText, sizeof result.statusText, STATUS_PREFIX "Style file is empty: %s",
+                   styleFileWatch.path);
     else
         copyText(result.statusText, sizeof result.statusText,
                  CHANGED_ON_DISK "Revert loads it (your edits would be lost)");

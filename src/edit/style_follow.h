@@ -4,8 +4,11 @@
  * A change of the file that has settled (style/style_file_watch.h) is
  * loaded as the shell's reconfigure loads a style, when the records hold
  * nothing that the file lacks; with unsaved edits nothing is loaded and the
- * status text says that Revert would. A file that is gone is said once;
- * the records stay. Each status text is sent once per change of the file. */
+ * status text says that Revert would. A file that is gone, or that has
+ * become empty (an editor that truncated it and did not write it again, a
+ * full disk), is said once; the records stay, since loading it would show
+ * nothing but the default style. Each status text is sent once per change
+ * of the file. */
 #ifndef VANTIGLAZE_STYLE_FOLLOW_H
 #define VANTIGLAZE_STYLE_FOLLOW_H
 

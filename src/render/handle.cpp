@@ -18,7 +18,7 @@ static const ElementId gripChains[2][GRIP_CHAIN_LENGTH] = {
 static const ElementStyle* lookSource(const ElementId* chain, int length)
 {
     for (int i = 0; i < length - 1; i++)
-        if (!elementStyle(chain[i])->parentRelative)
+        if (!isParentRelative(elementStyle(chain[i])))
             return elementStyle(chain[i]);
     return elementStyle(chain[length - 1]);
 }

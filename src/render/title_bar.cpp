@@ -17,10 +17,10 @@ static const char unfocusedSuffix[] = " (unfocused) - " PLUGIN_NAME;
 
 void paintElement(HDC dc, const RECT* rect, const ElementStyle* element)
 {
-    if (element->parentRelative)
+    if (isParentRelative(element))
         return;
     ElementBorder border = drawnBorder(element);
-    MakeGradient(dc, *rect, element->texture, element->color, element->colorTo, element->interlaced,
+    MakeGradient(dc, *rect, elementTexture(element), element->color, element->colorTo, element->interlaced,
                  element->bevelStyle, element->bevelPosition, drawnBevelWidth(), border.color,
                  border.width);
 }

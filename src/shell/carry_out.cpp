@@ -10,6 +10,7 @@
 #include "shell/snapshot.h"
 #include "shell/toggles.h"
 #include "style/element_style.h"
+#include "style/user_question.h"
 
 /* The reconfiguration reaches the plugin later, as the host's reconfigure
  * message; posting keeps the host from re-entering us meanwhile. */
@@ -51,8 +52,16 @@ struct TextRequestRow {
     TextRequestHandler handler;
 };
 
+/* What a change below the shell could not do, told in a box of the
+ * plugin's (a save that did not reach its file). */
+static void tellFailure(const char* text)
+{
+    tellUserOfFailure(text);
+}
+
 static const TextRequestRow textRequestRows[] = {
-    {REQUEST_SNAPSHOT, takeSnapshot},
+    {REQUEST_SNAPSHOT,     takeSnapshot},
+    {REQUEST_TELL_FAILURE, tellFailure},
 };
 
 static void runRequest(const FollowUp& followUp)

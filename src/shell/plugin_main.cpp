@@ -34,6 +34,9 @@
 #include "shell/choosers.h"
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
+#include "shell/toggles.h"
+#include "style/style_backup.h"
+#include "style/style_files.h"
 #include "style/style_globals.h"
 #include "style/style_file_watch.h"
 #include "style/style_writer.h"
@@ -119,6 +122,18 @@ static bool systemWantsVirtualScreen(void)
     return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion == 5;
 }
 
+/* A style path of the host's that the plugin could not take leaves the
+ * preview on the default style: the status bar says why. */
+static void sayWhyNoStyleIsShown(FollowUp* refusedPath)
+{
+    size_t length = strlen(refusedPath->statusText);
+    if (length == 0)
+        return;
+    formatText(refusedPath->statusText + length, sizeof refusedPath->statusText - length,
+               "; the preview shows the default style");
+    sendStatusText(refusedPath->statusText);
+}
+
 int beginPlugin(HINSTANCE pluginInstance)
 {
     /* The host has no business starting us twice; the running instance stays. */
@@ -132,7 +147,11 @@ int beginPlugin(HINSTANCE pluginInstance)
     }
     setStartingState();
     readPluginSettings();
-    setCurrentStylePath(stylePath(NULL));
+    char backups[PATH_SIZE];
+    backupFolderOfSettings(backups, sizeof backups);
+    setStyleBackupFolder(backups);
+    FollowUp refusedPath = followUp(AFTER_NOTHING);
+    takeHostStylePath(&refusedPath);
     loadStyle();
     layoutPreview();
 
@@ -157,10 +176,11 @@ int beginPlugin(HINSTANCE pluginInstance)
 
     if (pluginSettings.hideWindow) {
         ShowWindow(window, SW_HIDE);
-        return 0;
+    } else {
+        ShowWindow(window, SW_SHOW);
+        applyLayout();
     }
-    ShowWindow(window, SW_SHOW);
-    applyLayout();
+    sayWhyNoStyleIsShown(&refusedPath);
     return 0;
 }
 

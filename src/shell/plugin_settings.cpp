@@ -145,6 +145,16 @@ static void locateSettingsFile(void)
     writeDefaultSettingsFile();
 }
 
+void backupFolderOfSettings(char* folder, size_t size)
+{
+    char settingsFolder[PATH_SIZE];
+    copyText(settingsFolder, sizeof settingsFolder, pluginSettings.settingsPath);
+    char* lastBackslash = strrchr(settingsFolder, '\\');
+    if (lastBackslash == NULL || !formatText(folder, size, "%.*sbackups", (int)(lastBackslash - settingsFolder + 1),
+                                             settingsFolder))
+        folder[0] = '\0';
+}
+
 /* Without a path no read is made: every field keeps its default. */
 void readPluginSettings(void)
 {

@@ -50,4 +50,9 @@ void writeSetting(SettingId id);
  * of that name is there already: that one is never replaced. */
 void writeDefaultSettingsFile(void);
 
+/* The folder "backups" beside the settings file, where the copies of style
+ * files go before a save overwrites them (style/style_backup.h); "" when
+ * there is no settings file. */
+void backupFolderOfSettings(char* folder, size_t size);
+
 #endif

@@ -11,6 +11,7 @@
 #include "style/style_globals.h"
 #include "style/user_question.h"
 #include "util/bounded_text.h"
+#include "util/file_paths.h"
 #include "util/png_file.h"
 
 /* Beside the style file, its name's extension (if any) replaced by .png. */
@@ -41,28 +42,6 @@ static void unquoted(const char* requested, char* path, size_t size)
         path[kept - 1] = '\0';
 }
 
-/* The whole path, as the status text and the boxes name it; a path that
- * does not resolve stays as it was given, for the write to refuse. */
-static void fullPath(const char* path, char* full, size_t size)
-{
-    DWORD length = GetFullPathNameA(path, (DWORD)size, full, NULL);
-    if (length == 0 || length >= size)
-        copyText(full, size, path);
-}
-
-static bool sameFile(const char* path, const char* other)
-{
-    char full[TEXT_SIZE];
-    fullPath(other, full, sizeof full);
-    return equalsIgnoringCase(path, full);
-}
-
-static bool isFolder(const char* path)
-{
-    DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 static bool exists(const char* path)
 {
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
@@ -83,7 +62,7 @@ static const char* refusal(const char* path)
 {
     if (strlen(path) >= PATH_SIZE)
         return "The path is longer than Windows allows (259 characters).";
-    if (currentStylePath[0] != '\0' && sameFile(path, currentStylePath))
+    if (currentStylePath[0] != '\0' && isSamePath(path, currentStylePath))
         return "That is the style file itself.";
     if (isFolder(path))
         return "A folder has that name.";
@@ -134,8 +113,10 @@ void takeSnapshot(const char* requestedPath)
                           "Give it a path: " COMMAND_TEXT(COMMAND_SNAPSHOT) " PATH   ");
         return;
     }
+    /* The whole path, as the status text and the boxes name it; a path
+     * that does not resolve stays as it was given, for the write to refuse. */
     char path[TEXT_SIZE];
-    fullPath(given, path, sizeof path);
+    fullPathOf(given, path, sizeof path);
     const char* refused = refusal(path);
     if (refused) {
         reportFailure(path, refused);

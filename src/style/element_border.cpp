@@ -24,7 +24,7 @@ ElementBorder drawnBorder(const ElementStyle* element)
 
 int effectiveBorderWidth(const ElementStyle* element)
 {
-    if (element->parentRelative)
+    if (isParentRelative(element))
         return 0;
     return drawnBorder(element).width;
 }

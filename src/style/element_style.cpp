@@ -52,6 +52,66 @@ ElementId elementIdNamed(const char* name)
     return (ElementId)rowNamed(elementTable, ELEMENT_COUNT, name);
 }
 
+ElementId elementIdOfAnyName(const char* name)
+{
+    for (int i = 0; i < ELEMENT_COUNT; i++)
+        if (equalsIgnoringCase(elementTable[i].keyPrefix, name))
+            return elementTable[i].id;
+    return elementIdNamed(name);
+}
+
+/* ---- the background ---- */
+
+static bool isTexture(int texture)
+{
+    return texture >= TEXTURE_HORIZONTAL && texture <= TEXTURE_SOLID;
+}
+
+bool isParentRelative(const ElementStyle* element)
+{
+    return element->parentRelative;
+}
+
+int elementTexture(const ElementStyle* element)
+{
+    return isTexture(element->texture) ? element->texture : TEXTURE_SOLID;
+}
+
+bool showsTexture(const ElementStyle* element, int texture)
+{
+    return !isParentRelative(element) && elementTexture(element) == texture;
+}
+
+bool isSolid(const ElementStyle* element)
+{
+    return elementTexture(element) == TEXTURE_SOLID;
+}
+
+void makeParentRelative(ElementStyle* element)
+{
+    element->texture = elementTexture(element);
+    element->parentRelative = true;
+}
+
+void leaveParentRelative(ElementStyle* element)
+{
+    element->texture = elementTexture(element);
+    element->parentRelative = false;
+}
+
+void setElementTexture(ElementStyle* element, int texture)
+{
+    element->texture = isTexture(texture) ? texture : TEXTURE_SOLID;
+    element->parentRelative = false;
+}
+
+void setBackgroundColor(ElementStyle* element, COLORREF color)
+{
+    if (isSolid(element) && element->colorTo == element->color)
+        element->colorTo = color;
+    element->color = color;
+}
+
 /* Every field that matters is set by the reader before anything reads it. */
 void createElementStyles(void)
 {
@@ -83,10 +143,11 @@ static int shadowChannel(int base)
 }
 
 /* The colour the text stands on: the solid colour, or the middle of a
- * gradient (texture 255 counts as a gradient). */
+ * gradient. A parent-relative title lends its label the colours its
+ * texture would fill it with. */
 static COLORREF backgroundBase(const ElementStyle* source)
 {
-    if (source->texture == TEXTURE_SOLID)
+    if (isSolid(source))
         return source->color;
     int red = (GetRValue(source->color) + GetRValue(source->colorTo)) / 2;
     int green = (GetGValue(source->color) + GetGValue(source->colorTo)) / 2;
@@ -105,7 +166,7 @@ void updateShadowColors(void)
 {
     for (size_t i = 0; i < dimof(shadowSources); i++) {
         ElementStyle* label = elementStyle(shadowSources[i].label);
-        const ElementStyle* source = label->parentRelative ? elementStyle(shadowSources[i].title) : label;
+        const ElementStyle* source = isParentRelative(label) ? elementStyle(shadowSources[i].title) : label;
         label->shadowColor = shadowOf(source);
     }
 }

@@ -1,11 +1,14 @@
 /* The style of one preview element, and the fixed set of eleven of them.
  *
  * Start reading the style model here, then style_globals.h (style-wide
- * values, the reader's entry points, the border rule), style_words.h (the
- * words and keys of style files, both dialects), style_writer.h (saving),
- * style_files.h (the operations on whole files), style_file_watch.h (the
- * file on disk as last loaded or saved) and style_check.h (what in a
- * style's window keys the preview could not use). The reader
+ * values, the reader's entry points, which paths can be a style file, the
+ * border rule), style_words.h (the words and keys of style files, both
+ * dialects, and the least value of each size), style_writer.h (saving:
+ * what a save writes, planned in save_plan.h, colours spelt by
+ * color_text.h, the file kept first by style_backup.h), style_files.h (the
+ * operations on whole files), style_file_watch.h (the file on disk as last
+ * loaded or saved) and style_check.h (what in a style's window keys the
+ * preview could not use). The reader
  * (style_reader.cpp) fills the records, the painters draw from them, the
  * editors change them, the writer writes them back. The set is a fixed
  * array reached by element: a load re-creates the records in place, so a
@@ -33,8 +36,7 @@ enum Texture {
     TEXTURE_ELLIPTIC = 5,
     TEXTURE_RECTANGLE = 6,
     TEXTURE_PYRAMID = 7,
-    TEXTURE_SOLID = 8,
-    TEXTURE_PARENT_RELATIVE = 255 /* kept while parentRelative is set */
+    TEXTURE_SOLID = 8 /* the last: the host's painter takes 0 to 8 */
 };
 
 enum BevelStyle { BEVEL_FLAT = 0, BEVEL_RAISED = 1, BEVEL_SUNKEN = 2 };
@@ -45,8 +47,14 @@ enum Justify { JUSTIFY_LEFT = 0, JUSTIFY_CENTER = 1, JUSTIFY_RIGHT = 2 };
 
 enum FontWeight { FONT_WEIGHT_NORMAL = 400, FONT_WEIGHT_BOLD = 700 };
 
+/* The background of an element is one of two states: parent-relative (no
+ * background of its own; it shows what lies under it) or filled with one of
+ * the textures 0 to 8. The record keeps the texture while the element is
+ * parent-relative, so that leaving parent-relative gives back the texture
+ * it had. Every reader and writer of that state goes through the functions
+ * below the record, never the two fields. */
 struct ElementStyle {
-    int texture;              /* a Texture value; 255 while parentRelative */
+    int texture;              /* a Texture value, also kept while parentRelative */
     int bevelStyle;           /* a BevelStyle value */
     int bevelPosition;        /* a BevelPosition value */
     bool interlaced;          /* background drawn interlaced */
@@ -67,6 +75,37 @@ struct ElementStyle {
     int marginWidth;          /* pixels */
     RECT rect;                /* where the layout placed it; layout writes it */
 };
+
+/* ---- the background ---- */
+
+/* True when the element has no background of its own. */
+bool isParentRelative(const ElementStyle* element);
+
+/* The texture the element is filled with when it has a background of its
+ * own: always one of 0 to 8 (a value outside them counts as Solid). */
+int elementTexture(const ElementStyle* element);
+
+/* Filled with that texture: the element has its background again. */
+bool showsTexture(const ElementStyle* element, int texture);
+
+/* Whether the element's texture is Solid, with or without its background
+ * shown: one colour, no gradient. */
+bool isSolid(const ElementStyle* element);
+
+/* Parent-relative from now on; the texture is kept for later. */
+void makeParentRelative(ElementStyle* element);
+
+/* A background of its own again, with the texture it had. */
+void leaveParentRelative(ElementStyle* element);
+
+/* A background of its own, filled with texture (0 to 8; any other value
+ * gives Solid). */
+void setElementTexture(ElementStyle* element, int texture);
+
+/* The background colour (color) becomes color. A solid element of one
+ * colour (colorTo the same, as a style file without a second colour gives
+ * it) keeps one colour: its second colour follows. */
+void setBackgroundColor(ElementStyle* element, COLORREF color);
 
 /* The eleven elements in the order of creation and of reading. */
 enum ElementId {
@@ -119,6 +158,11 @@ size_t rowNamed(const Row* rows, size_t count, const char* name)
 /* The element whose id name (Clone's argument) is name, compared without
  * case; ELEMENT_COUNT when none is. */
 ElementId elementIdNamed(const char* name);
+
+/* The element whose key prefix (window.label.unfocus) or id name
+ * (WindowLabelUnfocus) is name, compared without case; ELEMENT_COUNT when
+ * none is. */
+ElementId elementIdOfAnyName(const char* name);
 
 void createElementStyles(void);
 void destroyElementStyles(void);

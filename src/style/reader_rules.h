@@ -9,6 +9,7 @@
 #include <stddef.h>
 
 #include "style/element_style.h"
+#include "style/style_globals.h"
 #include "style/style_words.h"
 
 /* An element's key: its prefix followed by a suffix (a whole key is a suffix
@@ -41,17 +42,30 @@ void readCompactFontText(ElementStyle* label, const char* fontText);
 /* The appearance text's texture, bevel, bevel position and flags. */
 void readAppearanceOf(const char* path, const char* prefix, ElementStyle* record);
 
-COLORREF readBackgroundColor(const char* path, const char* prefix);  /* color */
-COLORREF readGradientEndColor(const char* path, const char* prefix); /* colorTo, when not Solid */
+COLORREF readBackgroundColor(const char* path, const char* prefix); /* color */
+
+/* colorTo: the gradient end's chain, for a solid element too (its second
+ * colour shows once it has a gradient); without a key, color for a solid
+ * element, 0xdddddd for any other. */
+COLORREF readGradientEndColor(const char* path, const char* prefix, bool solid, COLORREF color);
 COLORREF readForegroundColor(const char* path, const char* prefix);  /* textColor and picColor */
-COLORREF readBorderColor(const char* path, const char* prefix);
+/* The style-wide values a load of the file would read: the defaults of
+ * the element values below that take them. */
+void readStyleWideValuesOf(const char* path, StyleGlobals* globals);
+
+COLORREF readBorderColor(const char* path, const char* prefix, const StyleGlobals* globals);
 
 /* The width the key gives, else the style's default when border is set,
  * else 0. */
-int readBorderWidth(const char* path, const char* prefix, bool border);
+int readBorderWidth(const char* path, const char* prefix, bool border, const StyleGlobals* globals);
 
 /* The margin of the record of element id, read for the section at prefix. */
 int readMarginWidthOf(const char* path, ElementId id, const char* prefix);
+
+/* Whether the margin of element id comes from window keys (the focused
+ * title, label and buttons, whose margins the layout uses) rather than
+ * from ".marginWidth:" after its prefix. */
+bool marginIsWindowWide(ElementId id);
 
 int readHandleHeight(const char* path);
 int readJustify(const char* path); /* a Justify value */

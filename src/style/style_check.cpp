@@ -68,10 +68,6 @@ static int formOf(int value)
     }
 }
 
-/* Every element reads ".marginWidth:" after its prefix (the three whose
- * margins the layout uses read it as part of their window chains). */
-static const KeyChain marginWidthSuffix = {{SUFFIX_MARGIN_WIDTH}, 1};
-
 struct KeySource {
     const KeyChain* chain;
     bool perElement;  /* suffixes after each element's prefix; else whole keys */
@@ -87,7 +83,7 @@ static const KeySource keySources[] = {
     {&foregroundColorChain,  true,  VALUE_FOREGROUND,    ELEMENT_COUNT},
     {&borderColorChain,      true,  VALUE_BORDER_COLOR,  ELEMENT_COUNT},
     {&borderWidthChain,      true,  VALUE_BORDER_WIDTH,  ELEMENT_COUNT},
-    {&marginWidthSuffix,     true,  VALUE_MARGIN,        ELEMENT_COUNT},
+    {&elementMarginChain,    true,  VALUE_MARGIN,        ELEMENT_COUNT},
     {&labelFontChain,        false, VALUE_FONT,          WindowLabelFocus},
     {&labelFontHeightChain,  false, VALUE_FONT_HEIGHT,   WindowLabelFocus},
     {&labelFontWeightChain,  false, VALUE_FONT_WEIGHT,   WindowLabelFocus},
@@ -380,11 +376,6 @@ static bool isAppearanceWord(const char* word)
            valueOfWord(bevelPositionWords, dimof(bevelPositionWords), word, none) != none;
 }
 
-static bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
 /* The words the reader makes nothing of, quoted and joined by ", "; how
  * many there are. */
 static int unknownAppearanceWords(const char* value, char* list, size_t size)
@@ -393,10 +384,10 @@ static int unknownAppearanceWords(const char* value, char* list, size_t size)
     list[0] = '\0';
     const char* at = value;
     while (*at) {
-        while (isBlank(*at))
+        while (isBlankCharacter(*at))
             at++;
         const char* end = at;
-        while (*end && !isBlank(*end))
+        while (*end && !isBlankCharacter(*end))
             end++;
         char word[TEXT_SIZE];
         formatText(word, sizeof word, "%.*s", (int)(end - at), at);
@@ -469,10 +460,10 @@ static bool nextLine(LineReader* lines, char* line, size_t size)
 
 static char* trimmed(char* text)
 {
-    while (isBlank(*text))
+    while (isBlankCharacter(*text))
         text++;
     size_t length = strlen(text);
-    while (length > 0 && isBlank(text[length - 1]))
+    while (length > 0 && isBlankCharacter(text[length - 1]))
         text[--length] = '\0';
     return text;
 }
@@ -483,7 +474,7 @@ static char* trimmed(char* text)
 static bool splitKeyLine(char* line, char** key, char** value)
 {
     char* start = line;
-    while (isBlank(*start))
+    while (isBlankCharacter(*start))
         start++;
     if (*start == '\0' || *start == '!' || *start == '#')
         return false;

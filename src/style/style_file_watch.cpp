@@ -52,6 +52,11 @@ void noteStyleFileSave(const char* path)
     styleSaveCount++;
 }
 
+void noteStyleFileWritten(const char* path)
+{
+    watchAsItIs(path);
+}
+
 StyleFileChange lookAtStyleFile(void)
 {
     StyleFileWatch* watch = &styleFileWatch;
@@ -71,7 +76,9 @@ StyleFileChange lookAtStyleFile(void)
         watch->announced = false;
         return STYLE_FILE_SAME;
     }
-    return now.present ? STYLE_FILE_CHANGED : STYLE_FILE_GONE;
+    if (!now.present)
+        return STYLE_FILE_GONE;
+    return now.sizeHigh == 0 && now.sizeLow == 0 ? STYLE_FILE_EMPTY : STYLE_FILE_CHANGED;
 }
 
 void forgetStyleFileWatch(void)

@@ -47,13 +47,17 @@ extern unsigned styleSaveCount;
 
 /* The hooks: a load is about to read the file at path (its stamp is taken
  * first, so that a change during the read is seen later), and a save has
- * written it (its own bytes are never taken for a change). */
+ * written it (its own bytes are never taken for a change). A save that did
+ * not reach the file whole has written it too, but what it did not write
+ * is still unsaved: the save count stays. */
 void noteStyleFileLoad(const char* path);
 void noteStyleFileSave(const char* path);
+void noteStyleFileWritten(const char* path);
 
 enum StyleFileChange {
     STYLE_FILE_SAME,    /* as known, or still changing */
     STYLE_FILE_CHANGED, /* another time or size, the same for two looks */
+    STYLE_FILE_EMPTY,   /* changed to no byte at all, for two looks */
     STYLE_FILE_GONE     /* no file there any more, for two looks */
 };
 

@@ -13,21 +13,17 @@
 #include "style/style_words.h"
 #include "style/style_writer.h"
 #include "style/user_question.h"
+#include "util/file_paths.h"
 #include "util/product_texts.h"
 
 /* ---- a dropped file ---- */
 
-static bool isDirectory(const char* path)
-{
-    DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 /* Every style has a menu frame, under its bare key or, in the newer
- * dialect, its appearance key. */
+ * dialect, its appearance key. A path the plugin cannot take (a folder, a
+ * device) is not read at all. */
 static bool isStyleFile(const char* path)
 {
-    if (isDirectory(path))
+    if (stylePathProblemOf(path) != STYLE_PATH_FINE)
         return false;
     char key[TEXT_SIZE];
     for (size_t i = 0; i < appearanceChain.count; i++)
@@ -78,10 +74,31 @@ FollowUp takeDroppedFiles(HDROP drop)
 
 /* ---- the host's style ---- */
 
+/* The host's text lives until its next call: it is copied at once, as far
+ * as a path may reach and one character past, so that a longer one is
+ * told from one that fits. */
+bool takeHostStylePath(FollowUp* refusal)
+{
+    char path[PATH_SIZE + 1];
+    copyText(path, sizeof path, stylePath(NULL));
+    if (setCurrentStylePath(path))
+        return true;
+    char why[TEXT_SIZE];
+    describeStylePathProblem(stylePathProblemOf(path), path, why, sizeof why);
+    *refusal = statusOnly("%s", why);
+    return false;
+}
+
 /* Unsaved edits are lost, as in the shell's other plugins. */
 FollowUp followHostStyle(void)
 {
-    setCurrentStylePath(stylePath(NULL));
+    FollowUp refusal;
+    if (!takeHostStylePath(&refusal)) {
+        size_t length = strlen(refusal.statusText);
+        formatText(refusal.statusText + length, sizeof refusal.statusText - length, "; the preview keeps %s",
+                   loadedStylePath[0] ? loadedStylePath : "the style it shows");
+        return refusal;
+    }
     loadStyle();
     return followUp(AFTER_RELAYOUT);
 }
@@ -128,13 +145,30 @@ static bool chooseStyleFile(char* chosen, size_t size)
     return chosenOne;
 }
 
+/* A file there that is not the loaded style would be replaced by a copy
+ * of it: the user says so first, as for a snapshot. */
+static bool userAllowsReplacing(const char* chosen)
+{
+    if (!isRegularFile(chosen) || (loadedStylePath[0] != '\0' && isSamePath(chosen, loadedStylePath)))
+        return true;
+    char question[TEXT_SIZE];
+    formatText(question, sizeof question, "Are you sure you want to replace   \n%s ?   ", chosen);
+    return userSaysYes(question);
+}
+
 /* The chosen path stays the current one even when the save's question is
  * answered No: Save, Revert and Clone then use it, and the first Save
- * answered Yes copies the loaded style into it. */
+ * answered Yes copies the loaded style into it. A path that cannot be a
+ * style file changes nothing. */
 FollowUp saveStyleAs(void)
 {
     char chosen[PATH_SIZE];
     if (!chooseStyleFile(chosen, sizeof chosen))
+        return afterNoAnswer();
+    FollowUp refusal;
+    if (cannotSaveInto(chosen, &refusal))
+        return refusal;
+    if (!userAllowsReplacing(chosen))
         return afterNoAnswer();
     setCurrentStylePath(chosen);
     return saveStyle();

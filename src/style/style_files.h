@@ -16,12 +16,20 @@
  * box. The drop is always released. */
 FollowUp takeDroppedFiles(HDROP drop);
 
-/* The host's style changed: reads the style the host names now. */
+/* The host's style changed: reads the style the host names now. A path the
+ * plugin cannot take (style_globals.h) is said in the status text, and the
+ * preview keeps the style it shows. */
 FollowUp followHostStyle(void);
+
+/* Takes the host's style path as currentStylePath; false, with the status
+ * text that says why in *refusal, for one the plugin cannot take. */
+bool takeHostStylePath(FollowUp* refusal);
 
 /* Lets the user choose a file in the open-file dialog, makes it the current
  * style file and saves into it (saveStyle, with its question), which makes
- * it a copy of the loaded style first. */
+ * it a copy of the loaded style first. A file that is there already is
+ * replaced only after the user says so; a path the plugin cannot take as a
+ * style file is said in the status text, and nothing changes. */
 FollowUp saveStyleAs(void);
 
 /* Asks, then reads the current style file again. */

@@ -58,8 +58,28 @@ int drawnBevelWidth(void);
 int drawnFrameBorderWidth(void);
 int drawnHandleHeight(void);
 
-/* Sets currentStylePath; a path that does not fit is refused (false), never
- * cut, since a cut path names another file that a later save would write. */
+/* Why the plugin cannot take a path as its style file. A file that is not
+ * there can be taken (it reads as the default style, and a save makes it);
+ * a path that does not fit currentStylePath cannot (cut, it would name
+ * another file that a later save would write), nor one of a folder, nor
+ * one of a device (nul, con, prn, aux, com1 to com9, lpt1 to lpt9, in any
+ * folder and with any extension, as nul.style), whose "file" a save would
+ * write into and a load might wait on. */
+enum StylePathProblem {
+    STYLE_PATH_FINE,
+    STYLE_PATH_NONE,     /* empty */
+    STYLE_PATH_TOO_LONG,
+    STYLE_PATH_FOLDER,
+    STYLE_PATH_DEVICE
+};
+
+StylePathProblem stylePathProblemOf(const char* path);
+
+/* "Style path names a device: nul.style" and the like, into text. */
+void describeStylePathProblem(StylePathProblem problem, const char* path, char* text, size_t size);
+
+/* Sets currentStylePath; a path the plugin cannot take is refused (false)
+ * and currentStylePath stays as it was. */
 bool setCurrentStylePath(const char* path);
 
 /* Reads the whole style at currentStylePath, which becomes loadedStylePath;
@@ -72,8 +92,7 @@ void resetStyleReader(void);
 
 /* What loadStyle would make of the file at path, into the caller's places:
  * the style-wide values and ELEMENT_COUNT records by ElementId (no shadow
- * colours, parent-relative records keep the texture their text names).
- * Nothing of the plugin's own changes. */
+ * colours). Nothing of the plugin's own changes. */
 void readStyleInto(const char* path, StyleGlobals* globals, ElementStyle* records);
 
 /* How many loads there have been. A load replaces every record, so whatever

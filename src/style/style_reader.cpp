@@ -19,6 +19,7 @@
 #include <string.h>
 
 #include "host/host_api.h"
+#include "style/color_text.h"
 #include "style/reader_rules.h"
 #include "style/style_file_watch.h"
 #include "style/style_words.h"
@@ -38,10 +39,9 @@ void resetStyleReader(void)
 
 bool setCurrentStylePath(const char* path)
 {
-    char candidate[PATH_SIZE];
-    if (!copyText(candidate, sizeof candidate, path))
+    if (stylePathProblemOf(path) != STYLE_PATH_FINE)
         return false;
-    copyText(currentStylePath, sizeof currentStylePath, candidate);
+    copyText(currentStylePath, sizeof currentStylePath, path);
     return true;
 }
 
@@ -106,9 +106,11 @@ COLORREF readBackgroundColor(const char* path, const char* prefix)
     return readElementColor(path, prefix, &backgroundColorChain, "0xffffff");
 }
 
-COLORREF readGradientEndColor(const char* path, const char* prefix)
+/* A solid element has one colour unless a key gives it a second: the
+ * files that leave it out rely on that. */
+COLORREF readGradientEndColor(const char* path, const char* prefix, bool solid, COLORREF color)
 {
-    return readElementColor(path, prefix, &gradientEndChain, "0xdddddd");
+    return readElementColor(path, prefix, &gradientEndChain, solid ? colorToText(color).text : "0xdddddd");
 }
 
 COLORREF readForegroundColor(const char* path, const char* prefix)
@@ -116,14 +118,9 @@ COLORREF readForegroundColor(const char* path, const char* prefix)
     return readElementColor(path, prefix, &foregroundColorChain, "0x000000");
 }
 
-static COLORREF readBorderColorWith(const char* path, const char* prefix, const StyleGlobals* globals)
+COLORREF readBorderColor(const char* path, const char* prefix, const StyleGlobals* globals)
 {
     return readElementColor(path, prefix, &borderColorChain, globals->defaultBorderColorText);
-}
-
-COLORREF readBorderColor(const char* path, const char* prefix)
-{
-    return readBorderColorWith(path, prefix, &styleGlobals);
 }
 
 /* ---- one element ---- */
@@ -153,10 +150,13 @@ static int bevelPositionOf(const char* appearance)
     return IsInString(appearance, bevel2) ? BEVEL_POSITION_2 : BEVEL_POSITION_1;
 }
 
+/* A parent-relative text keeps the texture it names (Solid when it names
+ * none): the element has that texture once it leaves parent-relative. */
 void applyAppearanceText(ElementStyle* record, const char* appearance)
 {
-    record->texture = textureOf(appearance);
-    record->parentRelative = IsInString(appearance, WORD_PARENT_RELATIVE);
+    setElementTexture(record, textureOf(appearance));
+    if (IsInString(appearance, WORD_PARENT_RELATIVE))
+        makeParentRelative(record);
     record->bevelStyle = bevelStyleOf(appearance);
     record->bevelPosition = bevelPositionOf(appearance);
     record->interlaced = IsInString(appearance, WORD_INTERLACED);
@@ -185,7 +185,7 @@ static bool readGivenInt(const char* path, const char* key, int* number)
 }
 
 /* Styles write no width to mean "the style's default when bordered". */
-static int readBorderWidthWith(const char* path, const char* prefix, bool border, const StyleGlobals* globals)
+int readBorderWidth(const char* path, const char* prefix, bool border, const StyleGlobals* globals)
 {
     char key[TEXT_SIZE];
     int width;
@@ -194,10 +194,6 @@ static int readBorderWidthWith(const char* path, const char* prefix, bool border
     return border ? globals->defaultBorderWidth : 0;
 }
 
-int readBorderWidth(const char* path, const char* prefix, bool border)
-{
-    return readBorderWidthWith(path, prefix, border, &styleGlobals);
-}
 
 /* The three margins that layout and painting use are read from fixed keys,
  * whatever section fills the record (Clone may fill them from another). */
@@ -222,6 +218,14 @@ static int titleMarginDefault(void)
     return glyphSize == GLYPH_SIZE_SMALL ? 1 : 2;
 }
 
+bool marginIsWindowWide(ElementId id)
+{
+    for (size_t i = 0; i < dimof(marginKeys); i++)
+        if (marginKeys[i].id == id)
+            return true;
+    return false;
+}
+
 int readMarginWidthOf(const char* path, ElementId id, const char* prefix)
 {
     for (size_t i = 0; i < dimof(marginKeys); i++) {
@@ -231,7 +235,7 @@ int readMarginWidthOf(const char* path, ElementId id, const char* prefix)
         int fallback = keys->byGlyphSize ? titleMarginDefault() : keys->defaultWidth;
         return readIntChain(path, keys->chain, fallback);
     }
-    return readElementInt(path, prefix, SUFFIX_MARGIN_WIDTH, OTHER_MARGIN_WIDTH);
+    return readElementInt(path, prefix, elementMarginChain.keys[0], OTHER_MARGIN_WIDTH);
 }
 
 /* The record is the element `id`'s (its margin keys go by that), or one
@@ -240,14 +244,11 @@ static void readElementFields(const char* path, const StyleGlobals* globals, Ele
                               const char* keyPrefix)
 {
     readAppearanceOf(path, keyPrefix, record);
-    record->borderColor = readBorderColorWith(path, keyPrefix, globals);
-    record->borderWidth = readBorderWidthWith(path, keyPrefix, record->border, globals);
+    record->borderColor = readBorderColor(path, keyPrefix, globals);
+    record->borderWidth = readBorderWidth(path, keyPrefix, record->border, globals);
     record->marginWidth = readMarginWidthOf(path, id, keyPrefix);
     record->color = readBackgroundColor(path, keyPrefix);
-    if (record->texture == TEXTURE_SOLID)
-        record->colorTo = record->color;
-    else
-        record->colorTo = readGradientEndColor(path, keyPrefix);
+    record->colorTo = readGradientEndColor(path, keyPrefix, isSolid(record), record->color);
 
     /* One colour for labels (text) and buttons (glyphs) alike. */
     COLORREF foreground = readForegroundColor(path, keyPrefix);
@@ -352,7 +353,7 @@ int readHandleHeight(const char* path)
 }
 
 /* The style name and author may be cut to their fields: they are only shown. */
-static void readStyleWideValues(const char* path, StyleGlobals* globals)
+void readStyleWideValuesOf(const char* path, StyleGlobals* globals)
 {
     copyText(globals->styleName, sizeof globals->styleName, ReadString(path, "style.name:", "[Unknown]"));
     copyText(globals->styleAuthor, sizeof globals->styleAuthor,
@@ -373,18 +374,11 @@ static void readFrameValues(const char* path, StyleGlobals* globals)
     globals->frameBorderWidth = readIntChain(path, &frameBorderWidthChain, globals->defaultBorderWidth);
 }
 
-static void markParentRelativeTextures(void)
-{
-    for (int i = 0; i < ELEMENT_COUNT; i++)
-        if (elementStyles[i].parentRelative)
-            elementStyles[i].texture = TEXTURE_PARENT_RELATIVE;
-}
-
 /* The font is read into the fresh records before the elements: the element
  * reader leaves the font fields alone, so the font survives it. */
 void readStyleInto(const char* path, StyleGlobals* globals, ElementStyle* records)
 {
-    readStyleWideValues(path, globals);
+    readStyleWideValuesOf(path, globals);
     memset(records, 0, ELEMENT_COUNT * sizeof *records);
     readLabelFontInto(path, &records[WindowLabelFocus]);
     for (int i = 0; i < ELEMENT_COUNT; i++) {
@@ -394,9 +388,6 @@ void readStyleInto(const char* path, StyleGlobals* globals, ElementStyle* record
     readFrameValues(path, globals);
 }
 
-/* The shadows are worked out before the parent-relative records get
- * texture 255: a parent-relative title lends a label the colours its text
- * names. */
 void loadStyle(void)
 {
     const char* path = currentStylePath;
@@ -405,7 +396,6 @@ void loadStyle(void)
     createElementStyles();
     readStyleInto(path, &styleGlobals, elementStyles);
     updateShadowColors();
-    markParentRelativeTextures();
     copyText(loadedStylePath, sizeof loadedStylePath, path);
     styleLoadCount++;
 }

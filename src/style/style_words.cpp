@@ -52,6 +52,13 @@ const char* textureName(int texture)
     return wordOf(textureWords, dimof(textureWords), texture);
 }
 
+/* ---- sizes ---- */
+
+const SizeBound borderWidthBound = {"width", 0};
+const SizeBound marginWidthBound = {"margin", 0};
+const SizeBound handleHeightBound = {"handle height", 0};
+const SizeBound fontHeightBound = {"font height", 1};
+
 /* ---- key chains ---- */
 
 const KeyChain appearanceChain = {{":", ".appearance:"}, 2};
@@ -60,6 +67,7 @@ const KeyChain gradientEndChain = {{".color2:", ".colorTo:"}, 2};
 const KeyChain foregroundColorChain = {{".foregroundColor:", ".picColor:", ".textColor:"}, 3};
 const KeyChain borderWidthChain = {{SUFFIX_BORDER_WIDTH}, 1};
 const KeyChain borderColorChain = {{SUFFIX_BORDER_COLOR}, 1};
+const KeyChain elementMarginChain = {{SUFFIX_MARGIN_WIDTH}, 1};
 
 const KeyChain labelFontChain = {{"*font:", "window.font:", "window.label.focus.font:"}, 3};
 const KeyChain labelFontHeightChain = {
@@ -100,6 +108,7 @@ static constexpr DialectKeyRow dialectKeys[DIALECT_KEY_COUNT] = {
     {KEY_GLYPH_COLOR,       &foregroundColorChain, 1 /* .picColor: */,       0 /* .foregroundColor: */},
     {KEY_BORDER_WIDTH,      &borderWidthChain,     0,                        0},
     {KEY_BORDER_COLOR,      &borderColorChain,     0,                        0},
+    {KEY_ELEMENT_MARGIN,    &elementMarginChain,   0,                        0},
     {KEY_TITLE_MARGIN,      &titleMarginChain,     1 /* window.title.marginWidth: */, 1},
     {KEY_LABEL_MARGIN,      &labelMarginChain,     1 /* window.label.marginWidth: */, 1},
     {KEY_BUTTON_MARGIN,     &buttonMarginChain,    1 /* window.button.marginWidth: */, 1},

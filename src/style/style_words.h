@@ -43,6 +43,21 @@ int valueOfWord(const ValueWord* table, size_t count, const char* word, int fall
 /* The menu and command name of a texture value 0 to 8; NULL otherwise. */
 const char* textureName(int texture);
 
+/* ---- the least value of a size ----
+ * A file may hold any number under a size's key, but a width, margin or
+ * handle height below 0, or a font height below 1, is no size the reader
+ * or the shell makes sense of: an edit refuses such a value, as it refuses
+ * a text that is no number. */
+struct SizeBound {
+    const char* what; /* what a refusal calls the value: "Not a width: -3" */
+    int least;
+};
+
+extern const SizeBound borderWidthBound;  /* a border width, 0 and up */
+extern const SizeBound marginWidthBound;  /* a margin, 0 and up */
+extern const SizeBound handleHeightBound; /* the handle height, 0 and up */
+extern const SizeBound fontHeightBound;   /* the label font height, 1 and up */
+
 /* ---- the reader's key chains, weakest key first ---- */
 
 struct KeyChain {
@@ -57,6 +72,9 @@ extern const KeyChain gradientEndChain;     /* ".color2:", ".colorTo:" */
 extern const KeyChain foregroundColorChain; /* ".foregroundColor:", ".picColor:", ".textColor:" */
 extern const KeyChain borderWidthChain;     /* ".borderWidth:" */
 extern const KeyChain borderColorChain;     /* ".borderColor:" */
+/* The margin of any element but the three whose margins the layout uses
+ * (which read the window chains below): ".marginWidth:". */
+extern const KeyChain elementMarginChain;
 
 /* Whole keys. */
 extern const KeyChain labelFontChain;
@@ -104,6 +122,7 @@ enum DialectKey {
     KEY_GLYPH_COLOR,       /* element suffix: button glyph colour */
     KEY_BORDER_WIDTH,      /* element suffix, both dialects */
     KEY_BORDER_COLOR,      /* element suffix, both dialects */
+    KEY_ELEMENT_MARGIN,    /* element suffix, both dialects: the margin of the others */
     KEY_TITLE_MARGIN,      /* whole key, both dialects */
     KEY_LABEL_MARGIN,      /* whole key, both dialects */
     KEY_BUTTON_MARGIN,     /* whole key, both dialects */

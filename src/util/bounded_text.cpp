@@ -50,3 +50,8 @@ bool equalsIgnoringCase(const char* text, const char* other)
     }
     return lowerAscii(*text) == lowerAscii(*other);
 }
+
+bool isBlankCharacter(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}

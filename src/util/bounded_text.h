@@ -7,7 +7,8 @@
  * follow_up.h is the value every change returns to the shell;
  * product_texts.h the plugin's name, version and credits (the version in
  * product_version.h, which the build makes); png_file.h writes a picture
- * into a PNG file whole or not at all. */
+ * into a PNG file whole or not at all; file_paths.h asks the system what a
+ * path names. */
 #ifndef VANTIGLAZE_BOUNDED_TEXT_H
 #define VANTIGLAZE_BOUNDED_TEXT_H
 
@@ -32,5 +33,8 @@ bool formatText(char* destination, size_t size, const char* format, ...)
 
 /* True when text equals other, ignoring ASCII case. NULL counts as "". */
 bool equalsIgnoringCase(const char* text, const char* other);
+
+/* A blank between words: space, tab, line breaks, vertical tab, form feed. */
+bool isBlankCharacter(char c);
 
 #endif

@@ -61,7 +61,8 @@ enum ShellRequest {
     REQUEST_CHOOSE_COLOR_3,
     REQUEST_CHOOSE_COLOR_4,
     REQUEST_CHOOSE_FONT,         /* the font dialog for the label font */
-    REQUEST_TOGGLE_FOLLOW_STYLE_FILE /* watch the style file for changes, or stop */
+    REQUEST_TOGGLE_FOLLOW_STYLE_FILE, /* watch the style file for changes, or stop */
+    REQUEST_TELL_FAILURE         /* a box with requestText: what could not be done, and why */
 };
 
 struct FollowUp {

@@ -44,6 +44,21 @@ std::vector<std::string> statusLines(const std::string& out)
     return texts;
 }
 
+/* A picture the session took shows the focused handle in its colour at
+ * the point given (one that lies on the handle as the window was then). */
+struct HandleShot {
+    const char* picture;
+    POINT handle;
+    COLORREF color;
+};
+
+void expectHandleShown(const std::string& folder, const HandleShot& shot)
+{
+    Picture picture = {{}, 0, 0};
+    ASSERT_TRUE(decodePng(folder + shot.picture, &picture)) << shot.picture;
+    EXPECT_EQ(0xff000000u | shot.color, pixelAt(picture, shot.handle.x, shot.handle.y)) << shot.picture;
+}
+
 /* Runs the host on the session style with a copy of the plugin, both in
  * folder, and the script written there; more arguments follow. */
 HostRun runSession(const std::string& folder, const std::string& script, const std::vector<std::string>& more = {})
@@ -110,19 +125,13 @@ TEST(EditingScript, UndoAndRedoCommandsStepThroughTheEditsAndStopAtARevert)
                              {"--answer", "yes"});
     ASSERT_EQ(0u, run.exitCode) << run.err;
 
-    const struct {
-        const char* picture;
-        COLORREF handle;
-    } shots[] = {
-        {"undone.png", RGB(0xef, 0xdf, 0xcf)},   /* #102030 inverted */
-        {"redone.png", RGB(0xf7, 0xe7, 0xd7)},   /* and brightened */
-        {"reverted.png", RGB(0x10, 0x20, 0x30)}, /* as the file has it */
+    const HandleShot shots[] = {
+        {"undone.png", {200, 15}, RGB(0xef, 0xdf, 0xcf)},   /* #102030 inverted */
+        {"redone.png", {200, 15}, RGB(0xf7, 0xe7, 0xd7)},   /* and brightened */
+        {"reverted.png", {200, 15}, RGB(0x10, 0x20, 0x30)}, /* as the file has it */
     };
-    for (const auto& shot : shots) {
-        Picture picture = {{}, 0, 0};
-        ASSERT_TRUE(decodePng(folder + shot.picture, &picture)) << shot.picture;
-        EXPECT_EQ(0xff000000u | shot.handle, pixelAt(picture, 200, 15)) << shot.picture;
-    }
+    for (const HandleShot& shot : shots)
+        expectHandleShown(folder, shot);
     removeFolder(folder);
 }
 
@@ -166,5 +175,42 @@ TEST(EditingScript, ClicksAtOneSpotStaySingleAndChordsUndoAndRedo)
         EXPECT_EQ(shot.height, picture.height) << shot.picture;
         EXPECT_EQ(0xff000000u | shot.color, pixelAt(picture, shot.handle.x, shot.handle.y)) << shot.picture;
     }
+    removeFolder(folder);
+}
+
+/* A select line picks the element whatever the window looks like: the
+ * focused handle lies at another height with the panel unfolded, and the
+ * same line finds it. A name the plugin does not know fails the line. */
+TEST(EditingScript, SelectPicksAnElementByNameWhereverItLies)
+{
+    std::string folder = makeTempFolder("select");
+    HostRun run = runSession(folder,
+                             "select window.handle.focus\n"
+                             "key n\n"
+                             "screenshot folded.png\n"
+                             "@Vantiglaze ToggleShaded\n"
+                             "select WindowHandleFocus\n"
+                             "key n\n"
+                             "screenshot unfolded.png\n");
+    ASSERT_EQ(0u, run.exitCode) << run.err;
+    const std::vector<std::string> said = {"Vantiglaze -> Selected: window.handle.focus",
+                                           "Vantiglaze -> Window unshaded!",
+                                           "Vantiglaze -> Selected: window.handle.focus"};
+    EXPECT_EQ(said, statusLines(run.out)) << run.out;
+    const HandleShot shots[] = {
+        {"folded.png", {200, 15}, RGB(0xef, 0xdf, 0xcf)},    /* #102030 inverted */
+        {"unfolded.png", {200, 215}, RGB(0x10, 0x20, 0x30)}, /* and back */
+    };
+    for (const HandleShot& shot : shots)
+        expectHandleShown(folder, shot);
+
+    removeFolder(folder);
+
+    folder = makeTempFolder("unknown");
+    run = runSession(folder, "select window.lable.focus\nscreenshot never.png\n");
+    EXPECT_NE(0u, run.exitCode) << run.out;
+    EXPECT_NE(std::string::npos, run.err.find("no element \"window.lable.focus\"")) << run.err;
+    EXPECT_NE(std::string::npos, run.out.find("Vantiglaze -> Unknown element: window.lable.focus")) << run.out;
+    EXPECT_FALSE(readFileBytes(folder + "never.png", &run.out)) << "no line after it runs";
     removeFolder(folder);
 }

@@ -80,6 +80,7 @@ TEST_F(SavingScript, TheRestyleScriptRestylesAndSavesTheSampleStyle)
     HostRun run = runScript(style, script, {"--screenshot", folder + "restyled.png"});
     ASSERT_EQ(0u, run.exitCode) << run.err;
     EXPECT_NE(std::string::npos, run.out.find("box: Vantiglaze 4.0.1: Are you sure you want to save") ) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("status: Vantiglaze -> Saved 20 values into ")) << run.out;
 
     Picture picture = {{}, 0, 0};
     ASSERT_TRUE(decodePng(folder + "restyled.png", &picture));
@@ -109,6 +110,7 @@ TEST_F(SavingScript, TheRestyleScriptRestylesAndSavesTheSampleStyle)
         {"window.handle.focus.color:", "#2e5a3a"},
         {"window.grip.focus:", "Flat Solid Bevel1"},
         {"window.grip.focus.color:", "#2e5a3a"},
+        {"window.grip.focus.colorTo:", "#24304a"}, /* the handle's second colour, cloned with the rest */
         {"window.button.pressed:", "Sunken Solid Bevel1"},
         {"window.button.pressed.color:", "#e8c547"},
         {"window.button.pressed.picColor:", "#1e3b26"},
@@ -183,10 +185,11 @@ TEST_F(SavingScript, SaveAsWritesTheWholeStyleIntoTheNewFile)
 
     HostRun run = runScript(style, script, {"--save-as", folder + "dusk copy.style"});
     ASSERT_EQ(0u, run.exitCode) << run.err;
-    /* The click's word is the only one: the copy and the save say nothing. */
+    /* The click's word, the question, and what the save wrote. */
     std::vector<std::string> printed = outputLines(run.out);
-    ASSERT_EQ(3u, printed.size()) << run.out;
+    ASSERT_EQ(4u, printed.size()) << run.out;
     EXPECT_EQ("status: Vantiglaze -> Selected: window.title.focus", printed[0]);
+    EXPECT_EQ(0u, printed[3].find("status: Vantiglaze -> Saved 1 value into ")) << printed[3];
     std::string copy;
     ASSERT_TRUE(readFileBytes(folder + "dusk copy.style", &copy));
     EXPECT_EQ(savedText(original, {{"window.title.focus.color:", "#4f8a5b"}}, ""), copy);
@@ -207,21 +210,22 @@ TEST_F(SavingScript, ColoursAndFontsChosenInTheDialogsAreSaved)
     ASSERT_TRUE(writeFileBytes(style, original));
     std::string script = folder + "choose.txt";
     ASSERT_TRUE(writeFileBytes(script,
-        "click 200 23\n"
+        "select window.handle.focus\n"
         "@Vantiglaze ChooseColor1\n"
-        "rclick 100 10\n"
-        "choose \"Font>Choose font...\"\n"
+        "select window.label.focus\n"
+        "@Vantiglaze ChooseFont\n"
         "@Vantiglaze Save\n"));
 
     HostRun run = runScript(style, script, {"--choose-color", "#336699", "--choose-font", "DejaVu Serif/11/Bold"});
     ASSERT_EQ(0u, run.exitCode) << run.err;
     std::vector<std::string> printed = outputLines(run.out);
-    ASSERT_EQ(5u, printed.size()) << run.out;
+    ASSERT_EQ(6u, printed.size()) << run.out;
     EXPECT_EQ("status: Vantiglaze -> Selected: window.handle.focus", printed[0]);
     EXPECT_EQ("dialog: Color -> #336699", printed[1]);
     EXPECT_EQ("status: Vantiglaze -> Selected: window.label.focus", printed[2]);
     EXPECT_EQ("dialog: Font -> DejaVu Serif/11/Bold", printed[3]);
     EXPECT_EQ(0u, printed[4].find("box: Vantiglaze 4.0.1: Are you sure you want to save")) << printed[4];
+    EXPECT_EQ(0u, printed[5].find("status: Vantiglaze -> Saved 2 values into ")) << printed[5];
 
     std::string saved;
     ASSERT_TRUE(readFileBytes(style, &saved));

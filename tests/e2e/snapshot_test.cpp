@@ -342,9 +342,9 @@ TEST_F(Snapshot, AHiddenWindowsPictureIsWhatItShowsWhenShown)
 
 TEST_F(Snapshot, WithoutAStyleFileItTakesAPathOnly)
 {
+    plugin.endPlugin(plugin.module);
     hostSetStylePath("");
-    PostMessageA(GetBBWnd(), MSG_HOST_REQUEST_RECONFIGURE, 0, 0);
-    hostPumpMessages();
+    ASSERT_NO_FATAL_FAILURE(startPlugin());
     const std::set<std::string> entries = folderEntries(plugin.folder);
     startAnsweringMessageBoxes(IDOK);
     hostClearStatusTexts();

@@ -517,6 +517,7 @@ TEST_F(Choosers, WhileOneIsOpenNoOtherDialogOpens)
 TEST_F(Choosers, NoChooserOpensOverAQuestion)
 {
     startFromHere();
+    ASSERT_TRUE(setCurrentStylePath((folder + "asked.style").c_str())) << "a file to ask about";
     select(WindowHandleFocus);
     const StyleValues before = record_invariants::editedValues();
     hostStartAnswering(chooserPlan(IDNO, RGB(0x44, 0x55, 0x66), noFont));

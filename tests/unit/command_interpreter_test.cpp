@@ -69,8 +69,14 @@ const CommandCase commandCases[] = {
     /* words and the prefix */
     {"the prefix and the word in any case", H, {{BORDER, 0}}, "@vantiglaze toggleborder", {{BORDER, 1}}, RELAYOUT},
     {"the prefix in capitals", H, {{BORDER, 0}}, "@VANTIGLAZE ToggleBorder", {{BORDER, 1}}, RELAYOUT},
-    {"the prefix anywhere in the first token", H, {{BORDER, 0}}, "bb@Vantiglaze ToggleBorder", {{BORDER, 1}}, RELAYOUT},
     {"blanks around the tokens", H, {{BORDER, 0}}, "  @Vantiglaze   ToggleBorder  ", {{BORDER, 1}}, RELAYOUT},
+    {"a tab before the prefix", H, {{BORDER, 0}}, "\t@Vantiglaze ToggleBorder", {{BORDER, 1}}, RELAYOUT},
+    /* ours only when the first word is the prefix */
+    {"the prefix inside the first word", H, {{BORDER, 0}}, "bb@Vantiglaze ToggleBorder", {{BORDER, 0}}, NOTHING},
+    {"the prefix at the start of a longer word", H, {{BORDER, 0}}, "@VantiglazeX ToggleBorder", {{BORDER, 0}},
+     NOTHING},
+    {"another plugin's text that names the prefix later", H, {{BORDER, 0}}, "@bbNotes ToggleBorder see @Vantiglaze",
+     {{BORDER, 0}}, NOTHING},
     /* a text for another plugin says nothing; one for this plugin that it does not know says so */
     {"no prefix", H, {{BORDER, 0}}, "@Vantiglaz ToggleBorder", {{BORDER, 0}}, NOTHING},
     {"the prefix without its at sign", H, {{BORDER, 0}}, "Vantiglaze ToggleBorder", {{BORDER, 0}}, NOTHING},
@@ -83,38 +89,41 @@ const CommandCase commandCases[] = {
      "Vantiglaze -> Unknown command: frobnicate"},
     {"the prefix alone", H, {{BORDER, 0}}, "@Vantiglaze", {{BORDER, 0}}, NOTHING, NULL,
      "Vantiglaze -> Unknown command: "},
-    {"the word as the first token", H, {{BORDER, 0}}, "ToggleBorder @Vantiglaze", {{BORDER, 0}}, NOTHING, NULL,
-     "Vantiglaze -> Unknown command: @Vantiglaze"},
+    {"the word as the first token", H, {{BORDER, 0}}, "ToggleBorder @Vantiglaze", {{BORDER, 0}}, NOTHING},
 
     /* SetAppearance: the bevel words first, then Bevel2, ParentRelative or a texture */
     {"Flat", H, {{BEVEL_STYLE, 1}}, "@Vantiglaze SetAppearance Flat", {{BEVEL_STYLE, 0}}, SHADOWS},
     {"raised in lower case", H, {{BEVEL_STYLE, 0}}, "@Vantiglaze SetAppearance raised", {{BEVEL_STYLE, 1}}, SHADOWS},
     {"Sunken", H, {{BEVEL_STYLE, 0}}, "@Vantiglaze SetAppearance Sunken", {{BEVEL_STYLE, 2}}, SHADOWS},
-    {"Raised on a parent-relative element gives it a background", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
-     "@Vantiglaze SetAppearance Raised", {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, 255}}, SHADOWS},
+    {"Raised on a parent-relative element gives it its background back, with the texture it had", H,
+     {{PARENT_RELATIVE, 1}, {TEXTURE, TEXTURE_VERTICAL}}, "@Vantiglaze SetAppearance Raised",
+     {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, TEXTURE_VERTICAL}}, SHADOWS},
     {"Bevel1 also clears parent-relative", H,
-     {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_POSITION, 2}}, "@Vantiglaze SetAppearance Bevel1",
-     {{BEVEL_POSITION, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, 255}}, SHADOWS},
+     {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, TEXTURE_ELLIPTIC}, {BEVEL_POSITION, 2}},
+     "@Vantiglaze SetAppearance Bevel1", {{BEVEL_POSITION, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, TEXTURE_ELLIPTIC}},
+     SHADOWS},
     {"Bevel1 on a flat parent-relative element: the background is back, the bevel position does not show", H,
-     {{BEVEL_STYLE, 0}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_POSITION, 2}}, "@Vantiglaze SetAppearance Bevel1",
-     {{BEVEL_POSITION, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, 255}}, SHADOWS, NULL, HANDLE_FLAT},
+     {{BEVEL_STYLE, 0}, {PARENT_RELATIVE, 1}, {BEVEL_POSITION, 2}}, "@Vantiglaze SetAppearance Bevel1",
+     {{BEVEL_POSITION, 1}, {PARENT_RELATIVE, 0}, {TEXTURE, TEXTURE_SOLID}}, SHADOWS, NULL, HANDLE_FLAT},
     {"Bevel2 on a raised element", H, {{BEVEL_STYLE, 1}}, "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 2}},
      SHADOWS},
-    {"Bevel2 keeps parent-relative, where no bevel shows", H, {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}},
-     "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 2}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}}, SHADOWS, NULL,
+    {"Bevel2 keeps parent-relative, where no bevel shows", H,
+     {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, TEXTURE_DIAGONAL}}, "@Vantiglaze SetAppearance Bevel2",
+     {{BEVEL_POSITION, 2}, {PARENT_RELATIVE, 1}, {TEXTURE, TEXTURE_DIAGONAL}}, SHADOWS, NULL,
      "Vantiglaze -> window.handle.focus is parent-relative: the bevel position shows once it has a texture (t, "
      "SetAppearance)"},
-    {"Bevel2 on a flat parent-relative element", H, {{BEVEL_STYLE, 0}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}},
-     "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 2}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}}, SHADOWS, NULL,
+    {"Bevel2 on a flat parent-relative element", H, {{BEVEL_STYLE, 0}, {PARENT_RELATIVE, 1}},
+     "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 2}, {PARENT_RELATIVE, 1}}, SHADOWS, NULL,
      "Vantiglaze -> window.handle.focus is parent-relative and flat: the bevel position shows once it has a texture "
      "(t) and a bevel (l)"},
     {"Bevel2 on a flat element", H, {{BEVEL_STYLE, 0}}, "@Vantiglaze SetAppearance Bevel2", {{BEVEL_POSITION, 2}},
      SHADOWS, NULL, HANDLE_FLAT},
     {"Bevel1 on a flat element", H, {{BEVEL_STYLE, 0}, {BEVEL_POSITION, 2}}, "@Vantiglaze SetAppearance Bevel1",
      {{BEVEL_POSITION, 1}}, SHADOWS, NULL, HANDLE_FLAT},
-    {"ParentRelative", H, {{BEVEL_STYLE, 2}}, "@Vantiglaze SetAppearance parentrelative",
-     {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_STYLE, 2}}, SHADOWS},
-    {"Solid on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}},
+    {"ParentRelative keeps the texture for later", H, {{BEVEL_STYLE, 2}, {TEXTURE, TEXTURE_PIPE_CROSS}},
+     "@Vantiglaze SetAppearance parentrelative",
+     {{PARENT_RELATIVE, 1}, {TEXTURE, TEXTURE_PIPE_CROSS}, {BEVEL_STYLE, 2}}, SHADOWS},
+    {"Solid on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, TEXTURE_VERTICAL}},
      "@Vantiglaze SetAppearance Solid", {{PARENT_RELATIVE, 0}, {TEXTURE, TEXTURE_SOLID}}, SHADOWS},
     {"Horizontal", H, {}, "@Vantiglaze SetAppearance Horizontal", {{TEXTURE, TEXTURE_HORIZONTAL}}, SHADOWS},
     {"Vertical", H, {}, "@Vantiglaze SetAppearance Vertical", {{TEXTURE, TEXTURE_VERTICAL}}, SHADOWS},
@@ -125,9 +134,9 @@ const CommandCase commandCases[] = {
     {"Rectangle", H, {}, "@Vantiglaze SetAppearance Rectangle", {{TEXTURE, TEXTURE_RECTANGLE}}, SHADOWS},
     {"Pyramid", H, {}, "@Vantiglaze SetAppearance PYRAMID", {{TEXTURE, TEXTURE_PYRAMID}}, SHADOWS},
     {"an unknown word changes nothing", H,
-     {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_STYLE, 2}, {BEVEL_POSITION, 2}},
+     {{PARENT_RELATIVE, 1}, {BEVEL_STYLE, 2}, {BEVEL_POSITION, 2}},
      "@Vantiglaze SetAppearance Gradient",
-     {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_STYLE, 2}, {BEVEL_POSITION, 2}}, NOTHING, NULL,
+     {{PARENT_RELATIVE, 1}, {BEVEL_STYLE, 2}, {BEVEL_POSITION, 2}}, NOTHING, NULL,
      "Vantiglaze -> Not an appearance: Gradient"},
     {"no word", H, {{TEXTURE, TEXTURE_PYRAMID}}, "@Vantiglaze SetAppearance", {{TEXTURE, TEXTURE_PYRAMID}}, NOTHING,
      NULL, "Vantiglaze -> Not an appearance: "},
@@ -141,9 +150,9 @@ const CommandCase commandCases[] = {
     {"ToggleInterlaced back", H, {{INTERLACED, 1}}, "@Vantiglaze ToggleInterlaced", {{INTERLACED, 0}}, REPAINT},
     {"ToggleBorder back", H, {{BORDER, 1}}, "@Vantiglaze ToggleBorder", {{BORDER, 0}}, RELAYOUT},
     {"ToggleTextShadow", L, {{TEXT_SHADOW, 0}}, "@Vantiglaze ToggleTextShadow", {{TEXT_SHADOW, 1}}, SHADOWS},
-    {"ToggleInterlaced on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {INTERLACED, 0}},
+    {"ToggleInterlaced on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {INTERLACED, 0}},
      "@Vantiglaze ToggleInterlaced", {{INTERLACED, 1}, {PARENT_RELATIVE, 1}}, REPAINT, NULL, HANDLE_CHANGE_UNSEEN},
-    {"ToggleBorder on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER, 0}},
+    {"ToggleBorder on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {BORDER, 0}},
      "@Vantiglaze ToggleBorder", {{BORDER, 1}, {PARENT_RELATIVE, 1}}, RELAYOUT, NULL, HANDLE_CHANGE_UNSEEN},
     {"ToggleTextShadow on the unfocused label", WindowLabelUnfocus, {{TEXT_SHADOW, 0}},
      "@Vantiglaze ToggleTextShadow", {{TEXT_SHADOW, 1}}, SHADOWS, NULL,
@@ -151,11 +160,25 @@ const CommandCase commandCases[] = {
 
     /* integers */
     {"SetBorderWidth", H, {{BORDER, 1}}, "@Vantiglaze SetBorderWidth 3", {{BORDER_WIDTH, 3}}, RELAYOUT},
-    {"SetBorderWidth takes no range", H, {{BORDER, 1}}, "@Vantiglaze SetBorderWidth -4", {{BORDER_WIDTH, -4}}, RELAYOUT},
+    {"SetBorderWidth 0", H, {{BORDER, 1}, {BORDER_WIDTH, 2}}, "@Vantiglaze SetBorderWidth 0", {{BORDER_WIDTH, 0}},
+     RELAYOUT},
+    /* a size below what the reader takes is no size, as a text that is no number */
+    {"SetBorderWidth below 0 is refused", H, {{BORDER, 1}, {BORDER_WIDTH, 2}}, "@Vantiglaze SetBorderWidth -3",
+     {{BORDER_WIDTH, 2}}, NOTHING, NULL, "Vantiglaze -> Not a width: -3"},
+    {"SetMarginWidth below 0 is refused", WindowTitleFocus, {{MARGIN_WIDTH, 2}}, "@Vantiglaze SetMarginWidth -2",
+     {{MARGIN_WIDTH, 2}}, NOTHING, NULL, "Vantiglaze -> Not a margin: -2"},
+    {"SetHandleHeight below 0 is refused", H, {{HANDLE_HEIGHT, 5}}, "@Vantiglaze SetHandleHeight -1",
+     {{HANDLE_HEIGHT, 5}}, NOTHING, NULL, "Vantiglaze -> Not a handle height: -1"},
+    {"SetHandleHeight 0", H, {{HANDLE_HEIGHT, 5}}, "@Vantiglaze SetHandleHeight 0", {{HANDLE_HEIGHT, 0}}, RELAYOUT},
+    {"SetFontHeight below 1 is refused", L, {{FONT_HEIGHT, 12}}, "@Vantiglaze SetFontHeight 0", {{FONT_HEIGHT, 12}},
+     NOTHING, NULL, "Vantiglaze -> Not a font height: 0"},
+    {"SetFontHeight far below", L, {{FONT_HEIGHT, 12}}, "@Vantiglaze SetFontHeight -5", {{FONT_HEIGHT, 12}}, NOTHING,
+     NULL, "Vantiglaze -> Not a font height: -5"},
+    {"SetFontHeight 1", L, {{FONT_HEIGHT, 12}}, "@Vantiglaze SetFontHeight 1", {{FONT_HEIGHT, 1}}, RELAYOUT},
     {"SetBorderWidth with the border off", H, {{BORDER, 0}, {BORDER_WIDTH, 5}}, "@Vantiglaze SetBorderWidth 3",
      {{BORDER_WIDTH, 3}, {BORDER, 0}}, RELAYOUT, NULL,
      "Vantiglaze -> The border of window.handle.focus is off: the width shows once it is on (o, ToggleBorder)"},
-    {"SetBorderWidth on a parent-relative element", H, {{BORDER, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}},
+    {"SetBorderWidth on a parent-relative element", H, {{BORDER, 1}, {PARENT_RELATIVE, 1}},
      "@Vantiglaze SetBorderWidth 3", {{BORDER_WIDTH, 3}}, RELAYOUT, NULL, HANDLE_BORDER_UNSEEN},
     {"SetMarginWidth", WindowTitleFocus, {}, "@Vantiglaze SetMarginWidth 4", {{MARGIN_WIDTH, 4}}, RELAYOUT},
     {"SetMarginWidth of the focused label", L, {}, "@Vantiglaze SetMarginWidth 1", {{MARGIN_WIDTH, 1}}, RELAYOUT},
@@ -189,7 +212,16 @@ const CommandCase commandCases[] = {
     {"SetColor1 with 0x", H, {}, "@Vantiglaze SetColor1 0xFF8000", {{COLOR, ORANGE}}, SHADOWS},
     {"setcolor1 in lower case", H, {}, "@Vantiglaze setcolor1 #FF8000", {{COLOR, ORANGE}}, SHADOWS},
     {"SetColor1 by name", H, {}, "@Vantiglaze SetColor1 orange", {{COLOR, RGB(255, 165, 0)}}, SHADOWS},
-    {"SetColor1 on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {COLOR, RGB(1, 1, 1)}},
+    /* a solid element of one colour keeps one: its second colour follows */
+    {"SetColor1 on a solid element of one colour", H, {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(1, 1, 1)}},
+     "@Vantiglaze SetColor1 #ff8000", {{COLOR, ORANGE}, {COLOR_TO, ORANGE}}, SHADOWS},
+    {"SetColor1 on a solid element with a second colour of its own", H,
+     {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, "@Vantiglaze SetColor1 #ff8000",
+     {{COLOR, ORANGE}, {COLOR_TO, RGB(2, 2, 2)}}, SHADOWS},
+    {"SetColor1 on a gradient of one colour", H,
+     {{TEXTURE, TEXTURE_VERTICAL}, {COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(1, 1, 1)}}, "@Vantiglaze SetColor1 #ff8000",
+     {{COLOR, ORANGE}, {COLOR_TO, RGB(1, 1, 1)}}, SHADOWS},
+    {"SetColor1 on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {COLOR, RGB(1, 1, 1)}},
      "@Vantiglaze SetColor1 #ff8000", {{COLOR, ORANGE}, {PARENT_RELATIVE, 1}}, SHADOWS, NULL,
      "Vantiglaze -> window.handle.focus is parent-relative: the colour shows once it has a texture (t, SetAppearance)"},
     {"SetColor2 of a gradient", H, {{TEXTURE, TEXTURE_DIAGONAL}, {COLOR, RGB(1, 1, 1)}}, "@Vantiglaze SetColor2 #0000ff",
@@ -211,7 +243,7 @@ const CommandCase commandCases[] = {
     {"SetColor4 keeps a width of its own", H, {{BORDER, 1}, {BORDER_WIDTH, 4}, {DEFAULT_BORDER_WIDTH, 2}},
      "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 4}}, SHADOWS},
     {"SetColor4 on a parent-relative element leaves the width at 0", H,
-     {{BORDER, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_WIDTH, 0}, {DEFAULT_BORDER_WIDTH, 2}},
+     {{BORDER, 1}, {PARENT_RELATIVE, 1}, {BORDER_WIDTH, 0}, {DEFAULT_BORDER_WIDTH, 2}},
      "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, SHADOWS, NULL,
      HANDLE_BORDER_UNSEEN},
     {"SetColor4 with the border off brings the width, for the border turned on later", H,
@@ -219,7 +251,7 @@ const CommandCase commandCases[] = {
      {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 2}, {BORDER, 0}}, SHADOWS, NULL,
      "Vantiglaze -> The border of window.handle.focus is off: the colour shows once it is on (o, ToggleBorder)"},
     {"SetColor4 on a parent-relative element with the border off", H,
-     {{BORDER, 0}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_WIDTH, 0}, {DEFAULT_BORDER_WIDTH, 2}},
+     {{BORDER, 0}, {PARENT_RELATIVE, 1}, {BORDER_WIDTH, 0}, {DEFAULT_BORDER_WIDTH, 2}},
      "@Vantiglaze SetColor4 #010203", {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, SHADOWS, NULL,
      "Vantiglaze -> window.handle.focus is parent-relative and its border is off: its border shows once it has a "
      "texture (t) and is on (o)"},
@@ -387,9 +419,13 @@ const ValueCase valueCases[] = {
     /* numbers */
     {"SetBorderWidth", "12px", {{BORDER_WIDTH, 12}}, NULL},
     {"SetBorderWidth", "  7", {{BORDER_WIDTH, 7}}, NULL},
-    {"SetBorderWidth", "-4", {{BORDER_WIDTH, -4}}, NULL},
+    {"SetBorderWidth", "-4", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a width: -4"},
+    {"SetBorderWidth", "-0", {{BORDER_WIDTH, 0}}, NULL},
     {"SetBorderWidth", "9999999999999", {{BORDER_WIDTH, INT_MAX}}, NULL},
-    {"SetBorderWidth", "-9999999999999", {{BORDER_WIDTH, INT_MIN}}, NULL},
+    {"SetBorderWidth", "-9999999999999", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a width: -9999999999999"},
+    {"SetMarginWidth", "-1px", {{MARGIN_WIDTH, 0}}, "Vantiglaze -> Not a margin: -1px"},
+    {"SetHandleHeight", "-2", {{HANDLE_HEIGHT, 5}}, "Vantiglaze -> Not a handle height: -2"},
+    {"SetFontHeight", "0", {{FONT_HEIGHT, 0}}, "Vantiglaze -> Not a font height: 0"},
     {"SetBorderWidth", "", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a number: "},
     {"SetBorderWidth", "wide", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a number: wide"},
     {"SetBorderWidth", "px12", {{BORDER_WIDTH, 0}}, "Vantiglaze -> Not a number: px12"},
@@ -424,6 +460,54 @@ TEST_F(Commands, ArgumentsAreReadAsStyleFilesGiveThemOrNotAtAll)
             status.push_back(c.status);
         EXPECT_EQ(status, hostStatusTexts()) << name;
     }
+}
+
+namespace {
+
+/* Select NAME: which element is selected before and after, and what the
+ * status bar said. */
+struct SelectCase {
+    const char* text;
+    int before; /* ElementId, or NONE */
+    int after;
+    const char* status;
+};
+
+const SelectCase selectCases[] = {
+    {"@Vantiglaze Select window.label.unfocus", NONE, WindowLabelUnfocus,
+     "Vantiglaze -> Selected: window.label.unfocus"},
+    {"@Vantiglaze Select WindowLabelUnfocus", H, WindowLabelUnfocus, "Vantiglaze -> Selected: window.label.unfocus"},
+    {"@vantiglaze select WINDOW.BUTTON.PRESSED", NONE, WindowButtonPressed,
+     "Vantiglaze -> Selected: window.button.pressed"},
+    {"@Vantiglaze Select windowgripfocus  ", NONE, WindowGripFocus, "Vantiglaze -> Selected: window.grip.focus"},
+    {"@Vantiglaze Select window.handle.focus", H, H, "Vantiglaze -> Selected: window.handle.focus"},
+    {"@Vantiglaze Select", H, NONE, "Vantiglaze -> Nothing selected"},
+    {"@Vantiglaze Select window.label", H, H, "Vantiglaze -> Unknown element: window.label"},
+    {"@Vantiglaze Select menu.frame", NONE, NONE, "Vantiglaze -> Unknown element: menu.frame"},
+    {"@Vantiglaze Select window.label.focus.color", L, L, "Vantiglaze -> Unknown element: window.label.focus.color"},
+};
+
+} // namespace
+
+/* Select picks an element as a click does: the keys and element commands
+ * edit it from then on. */
+TEST_F(Commands, SelectTakesAnElementByItsKeyPrefixOrItsCloneWord)
+{
+    for (size_t i = 0; i < dimof(selectCases); i++) {
+        const SelectCase& c = selectCases[i];
+        std::string name = std::string(c.text) + " (case " + std::to_string(i) + ")";
+        editorState.selected = c.before == NONE ? NULL : record(c.before);
+        editorState.hitArea = HIT_FOCUSED_HANDLE;
+        hostClearStatusTexts();
+        broadcast(c.text);
+        EXPECT_EQ(c.after == NONE ? NULL : record(c.after), editorState.selected) << name;
+        EXPECT_EQ(std::vector<std::string>({c.status}), hostStatusTexts()) << name;
+        bool selects = strstr(c.status, "Unknown element") == NULL;
+        EXPECT_EQ(selects ? HIT_NONE : HIT_FOCUSED_HANDLE, editorState.hitArea) << name;
+    }
+    broadcast("@Vantiglaze Select WindowTitleUnfocus");
+    broadcast("@Vantiglaze SetColor1 #123456");
+    EXPECT_EQ(RGB(0x12, 0x34, 0x56), record(WindowTitleUnfocus)->color) << "the selected element is edited";
 }
 
 /* What a command or key cannot do changes nothing, so it is no step of the

@@ -221,17 +221,25 @@ TEST_F(HostileStyleFiles, LongValuesAreCutAtTheirBuffersExactly)
 }
 
 /* No file, a folder, and files at the end of what the style path holds: a
- * path of 259 characters is read, one of 260 is refused (never cut to name
- * another file) and the style shown stays. */
+ * missing file reads as the default style; a folder is no style path, and
+ * the style path stays; a path of 259 characters is read, one of 260 is
+ * refused (never cut to name another file) and the style shown stays. A
+ * folder put in the place of the style file after it was taken loads as a
+ * missing file. */
 TEST_F(HostileStyleFiles, MissingFilesFoldersAndPathsAtTheLimit)
 {
-    EXPECT_TRUE(loadAndPaint(pathOf("missing.style")));
+    std::string missing = pathOf("missing.style");
+    EXPECT_TRUE(loadAndPaint(missing));
     EXPECT_STREQ("[Unknown]", styleGlobals.styleName);
     std::string subfolder = makeSubfolder("folder.style");
-    EXPECT_TRUE(loadAndPaint(subfolder.substr(0, subfolder.size() - 1)));
+    EXPECT_FALSE(setCurrentStylePath(subfolder.substr(0, subfolder.size() - 1).c_str()));
+    EXPECT_FALSE(setCurrentStylePath(subfolder.c_str()));
+    EXPECT_EQ(missing, currentStylePath);
+    ASSERT_TRUE(CreateDirectoryA(missing.c_str(), NULL));
+    loadStyle();
+    EXPECT_TRUE(record_invariants::loadedStyleHolds());
     EXPECT_STREQ("[Unknown]", styleGlobals.styleName);
-    EXPECT_TRUE(loadAndPaint(subfolder));
-    EXPECT_STREQ("[Unknown]", styleGlobals.styleName);
+    RemoveDirectoryA(missing.c_str());
 
     std::string atLimit = folder + std::string(PATH_SIZE - 1 - folder.size() - 6, 'p') + ".style";
     ASSERT_EQ((size_t)PATH_SIZE - 1, atLimit.size());

@@ -99,23 +99,23 @@ const KeyCase keyCases[] = {
      {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, NOTHING,
      {"Vantiglaze -> The border of window.handle.focus is off: turn it on first (o, ToggleBorder)"}},
     {"slot 4 on a parent-relative element", H, 0, 1,
-     {{SLOT, 4}, {BORDER, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_COLOR, RGB(1, 2, 3)}}, "n",
+     {{SLOT, 4}, {BORDER, 1}, {PARENT_RELATIVE, 1}, {BORDER_COLOR, RGB(1, 2, 3)}}, "n",
      {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, NOTHING,
      {"Vantiglaze -> window.handle.focus is parent-relative: give it a texture first (t, SetAppearance)"}},
     {"slot 4 on a parent-relative element without a border", H, 0, 1,
-     {{SLOT, 4}, {BORDER, 0}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER_COLOR, RGB(1, 2, 3)}}, "*",
+     {{SLOT, 4}, {BORDER, 0}, {PARENT_RELATIVE, 1}, {BORDER_COLOR, RGB(1, 2, 3)}}, "*",
      {{BORDER_COLOR, RGB(1, 2, 3)}, {BORDER_WIDTH, 0}}, NOTHING,
      {"Vantiglaze -> window.handle.focus is parent-relative and its border is off: give it a texture (t) and turn "
       "the border on (o) first"}},
 
     /* any other colour is edited where it does not show as well, and the key says why */
-    {"slot 1 on a parent-relative element", H, 0, 1, {{SLOT, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {COLOR, 0}},
+    {"slot 1 on a parent-relative element", H, 0, 1, {{SLOT, 1}, {PARENT_RELATIVE, 1}, {COLOR, 0}},
      "n", {{COLOR, WHITE}, {PARENT_RELATIVE, 1}}, SHADOWS,
      {"Vantiglaze -> window.handle.focus is parent-relative: the colour shows once it has a texture (t, SetAppearance)"}},
     {"slot 2 on a solid element", H, 0, 1, {{SLOT, 2}, {COLOR, 0}, {COLOR_TO, 0}}, "n",
      {{COLOR, 0}, {COLOR_TO, WHITE}, {TEXTURE, TEXTURE_SOLID}}, SHADOWS,
      {"Vantiglaze -> window.handle.focus is solid: the second colour shows once it has a gradient (t, SetAppearance)"}},
-    {"slot 2 on a parent-relative element", H, 0, 1, {{SLOT, 2}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {COLOR_TO, 0}},
+    {"slot 2 on a parent-relative element", H, 0, 1, {{SLOT, 2}, {PARENT_RELATIVE, 1}, {COLOR_TO, 0}},
      "n", {{COLOR_TO, WHITE}}, SHADOWS,
      {"Vantiglaze -> window.handle.focus is parent-relative: the second colour shows once it has a gradient (t, "
       "SetAppearance)"}},
@@ -128,11 +128,11 @@ const KeyCase keyCases[] = {
     {"S swaps them back", H, 0, 1, {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, "sS",
      {{COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, SHADOWS},
     {"s on a parent-relative element", H, 0, 1,
-     {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, "s",
+     {{PARENT_RELATIVE, 1}, {COLOR, RGB(1, 1, 1)}, {COLOR_TO, RGB(2, 2, 2)}}, "s",
      {{COLOR, RGB(2, 2, 2)}, {COLOR_TO, RGB(1, 1, 1)}}, SHADOWS, {HANDLE_CHANGE_UNSEEN}},
     {"i toggles the interlace", H, 0, 1, {{INTERLACED, 0}}, "i", {{INTERLACED, 1}}, AFTER_REPAINT},
     {"I toggles it back", H, 0, 1, {{INTERLACED, 1}}, "I", {{INTERLACED, 0}}, AFTER_REPAINT},
-    {"i on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {INTERLACED, 0}}, "i",
+    {"i on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {INTERLACED, 0}}, "i",
      {{INTERLACED, 1}}, AFTER_REPAINT, {HANDLE_CHANGE_UNSEEN}},
     {"p on Bevel1", H, 0, 1, {{BEVEL_STYLE, 1}, {BEVEL_POSITION, 1}}, "p", {{BEVEL_POSITION, 2}}, AFTER_REPAINT},
     {"P on Bevel2", H, 0, 1, {{BEVEL_STYLE, 2}, {BEVEL_POSITION, 2}}, "P", {{BEVEL_POSITION, 1}}, AFTER_REPAINT},
@@ -143,12 +143,12 @@ const KeyCase keyCases[] = {
      {"Vantiglaze -> window.handle.focus is flat: the bevel position shows once it is raised or sunken (l, "
       "SetAppearance)"}},
     {"p on a raised parent-relative element", H, 0, 1,
-     {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_POSITION, 1}}, "p", {{BEVEL_POSITION, 2}},
+     {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 1}, {BEVEL_POSITION, 1}}, "p", {{BEVEL_POSITION, 2}},
      AFTER_REPAINT,
      {"Vantiglaze -> window.handle.focus is parent-relative: the bevel position shows once it has a texture (t, "
       "SetAppearance)"}},
     {"P on a flat parent-relative element", H, 0, 1,
-     {{BEVEL_STYLE, 0}, {PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_POSITION, 2}}, "P", {{BEVEL_POSITION, 1}},
+     {{BEVEL_STYLE, 0}, {PARENT_RELATIVE, 1}, {BEVEL_POSITION, 2}}, "P", {{BEVEL_POSITION, 1}},
      AFTER_REPAINT,
      {"Vantiglaze -> window.handle.focus is parent-relative and flat: the bevel position shows once it has a "
       "texture (t) and a bevel (l)"}},
@@ -156,27 +156,30 @@ const KeyCase keyCases[] = {
     {"l on Raised", H, 0, 1, {{BEVEL_STYLE, 1}}, "l", {{BEVEL_STYLE, 2}}, AFTER_REPAINT},
     {"L on Sunken", H, 0, 1, {{BEVEL_STYLE, 2}}, "L", {{BEVEL_STYLE, 0}}, AFTER_REPAINT},
     {"l on another value", H, 0, 1, {{BEVEL_STYLE, 7}}, "l", {{BEVEL_STYLE, 0}}, AFTER_REPAINT},
-    {"l on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BEVEL_STYLE, 0}}, "l",
+    {"l on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {BEVEL_STYLE, 0}}, "l",
      {{BEVEL_STYLE, 1}, {PARENT_RELATIVE, 1}}, AFTER_REPAINT, {HANDLE_CHANGE_UNSEEN}},
     {"o toggles the border", H, 0, 1, {{BORDER, 0}}, "o", {{BORDER, 1}}, AFTER_RELAYOUT},
     {"O toggles it back", H, 0, 1, {{BORDER, 1}}, "O", {{BORDER, 0}}, AFTER_RELAYOUT},
-    {"o on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}, {BORDER, 0}}, "o",
+    {"o on a parent-relative element", H, 0, 1, {{PARENT_RELATIVE, 1}, {BORDER, 0}}, "o",
      {{BORDER, 1}, {PARENT_RELATIVE, 1}}, AFTER_RELAYOUT, {HANDLE_CHANGE_UNSEEN}},
 
     {"t on Solid", H, 0, 1, {{TEXTURE, TEXTURE_SOLID}}, "t", {{TEXTURE, TEXTURE_HORIZONTAL}}, SHADOWS},
     {"T on CrossDiagonal", H, 0, 1, {{TEXTURE, TEXTURE_CROSS_DIAGONAL}}, "T", {{TEXTURE, TEXTURE_PIPE_CROSS}}, SHADOWS},
     {"t on Rectangle", H, 0, 1, {{TEXTURE, TEXTURE_RECTANGLE}}, "t", {{TEXTURE, TEXTURE_PYRAMID}}, SHADOWS},
-    {"t on Pyramid", H, 0, 1, {{TEXTURE, TEXTURE_PYRAMID}}, "t", {{TEXTURE, 255}, {PARENT_RELATIVE, 1}}, SHADOWS},
-    {"t on parent-relative", H, 0, 1, {{TEXTURE, 255}, {PARENT_RELATIVE, 1}}, "t",
+    {"t on Pyramid", H, 0, 1, {{TEXTURE, TEXTURE_PYRAMID}}, "t", {{TEXTURE, TEXTURE_PYRAMID}, {PARENT_RELATIVE, 1}},
+     SHADOWS},
+    {"t on parent-relative", H, 0, 1, {{TEXTURE, TEXTURE_PYRAMID}, {PARENT_RELATIVE, 1}}, "t",
      {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
-    {"t on 255 without parent-relative", H, 0, 1, {{TEXTURE, 255}, {PARENT_RELATIVE, 0}}, "t",
-     {{TEXTURE, 255}, {PARENT_RELATIVE, 0}}, SHADOWS},
+    {"t on parent-relative read with another texture", H, 0, 1, {{TEXTURE, TEXTURE_ELLIPTIC}, {PARENT_RELATIVE, 1}},
+     "t", {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
+    {"t on a texture out of range: it counts as Solid", H, 0, 1, {{TEXTURE, 255}, {PARENT_RELATIVE, 0}}, "t",
+     {{TEXTURE, TEXTURE_HORIZONTAL}, {PARENT_RELATIVE, 0}}, SHADOWS},
     {"t on Pyramid of a focused title pressed", WindowTitleFocus, HIT_FOCUSED_TITLE, 1, {{TEXTURE, TEXTURE_PYRAMID}},
      "t", {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
     {"t on Pyramid of an unfocused title pressed", WindowTitleUnfocus, HIT_UNFOCUSED_TITLE, 1,
      {{TEXTURE, TEXTURE_PYRAMID}}, "t", {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
     {"t on Pyramid of a title no longer pressed", WindowTitleFocus, 0, 1, {{TEXTURE, TEXTURE_PYRAMID}}, "t",
-     {{TEXTURE, 255}, {PARENT_RELATIVE, 1}}, SHADOWS},
+     {{TEXTURE, TEXTURE_PYRAMID}, {PARENT_RELATIVE, 1}}, SHADOWS},
     {"the whole cycle comes back to Solid", H, 0, 1, {{TEXTURE, TEXTURE_SOLID}}, "tttttttttt",
      {{TEXTURE, TEXTURE_SOLID}, {PARENT_RELATIVE, 0}}, SHADOWS},
     {"the whole cycle of a title is one shorter", WindowTitleUnfocus, HIT_UNFOCUSED_TITLE, 1,
@@ -267,7 +270,7 @@ TEST_F(KeyEditing, ATitleSelectedByAClickCyclesLikeAnyElement)
     ASSERT_EQ(record(WindowTitleFocus), editorState.selected);
     type("t");
     EXPECT_TRUE(record(WindowTitleFocus)->parentRelative);
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, record(WindowTitleFocus)->texture);
+    EXPECT_EQ(TEXTURE_PYRAMID, record(WindowTitleFocus)->texture) << "kept for when it has a background again";
 }
 
 /* Space takes the colour of the screen pixel under the cursor, whichever

@@ -22,6 +22,8 @@
 #include "host_log.h"
 #include "host_screenshot.h"
 #include "real_input.h"
+#include "shell/plugin_settings.h"
+#include "style/style_backup.h"
 #include "test_files.h"
 #include "test_windows.h"
 #include "unit/render_fixture.h"
@@ -68,6 +70,9 @@ protected:
         folder = makeTempFolder("live");
         copyText(pluginSettings.settingsPath, sizeof pluginSettings.settingsPath, settingsPath().c_str());
         writeDefaultSettingsFile();
+        char backups[PATH_SIZE];
+        backupFolderOfSettings(backups, sizeof backups);
+        setStyleBackupFolder(backups);
         pluginSettings.x = WINDOW_X;
         pluginSettings.y = WINDOW_Y;
         window = createLivePreviewWindow();
@@ -89,6 +94,7 @@ protected:
         DestroyWindow(window);
         shell.previewWindow = NULL;
         editorState.selected = NULL;
+        setStyleBackupFolder("");
         hostReset();
         removeFolder(folder);
     }

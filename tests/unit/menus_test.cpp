@@ -522,6 +522,50 @@ TEST_F(Menus, BorderWidthAndBevelPositionsFollowTheRecord)
         }
 }
 
+/* An element is parent-relative or has one of the textures, never both:
+ * whatever led to its state, the Appearance submenu marks one of them. */
+TEST_F(Menus, TheAppearanceMenuMarksOneTextureOrParentRelative)
+{
+    const char* const words[] = {"Solid", "Horizontal", "Vertical", "Diagonal", "CrossDiagonal", "PipeCross",
+                                 "Elliptic", "Rectangle", "Pyramid", "ParentRelative"};
+    struct {
+        const char* name;
+        std::vector<std::string> commands; /* broadcast with the focused label selected, in order */
+        const char* marked;
+    } cases[] = {
+        {"parent-relative after a gradient", {"SetAppearance Vertical", "SetAppearance ParentRelative"},
+         "ParentRelative"},
+        {"raised again: the gradient it had",
+         {"SetAppearance Vertical", "SetAppearance ParentRelative", "SetAppearance Raised"}, "Vertical"},
+        {"Bevel2 keeps it parent-relative", {"SetAppearance Pyramid", "SetAppearance ParentRelative",
+                                             "SetAppearance Bevel2"}, "ParentRelative"},
+        {"a texture word ends parent-relative", {"SetAppearance ParentRelative", "SetAppearance Elliptic"},
+         "Elliptic"},
+        {"a parent-relative element cloned",
+         {"Select WindowLabelUnfocus", "SetAppearance Rectangle", "SetAppearance ParentRelative",
+          "Select WindowLabelFocus", "Clone WindowLabelUnfocus"},
+         "ParentRelative"},
+        {"undone back to its texture", {"SetAppearance Diagonal", "SetAppearance ParentRelative", "Undo"},
+         "Diagonal"},
+    };
+    POINT point = centerOf(geometry().labelRect[PREVIEW_FOCUSED]);
+    for (const auto& c : cases) {
+        resetCase();
+        editorState.selected = record(WindowLabelFocus);
+        for (const std::string& command : c.commands)
+            hostBroadcast(("@Vantiglaze " + command).c_str());
+        rightClick(point);
+        std::string marked;
+        for (const char* word : words) {
+            const MenuItem* item = hostFindMenuItem((std::string("Appearance>") + word).c_str());
+            ASSERT_TRUE(item != NULL) << c.name << ": " << word;
+            if (item->marked)
+                marked += (marked.empty() ? "" : ", ") + std::string(word);
+        }
+        EXPECT_EQ(c.marked, marked) << c.name;
+    }
+}
+
 /* What a user reaches in a menu is a command the interpreter understands:
  * each choice changes the record it names. */
 TEST_F(Menus, ChoosingTheItemsEditsTheElement)
@@ -538,7 +582,7 @@ TEST_F(Menus, ChoosingTheItemsEditsTheElement)
         {FOCUSED_LABEL, "Appearance>Bevel2", NULL, {{BEVEL_POSITION, 2}}, NULL},
         {FOCUSED_LABEL, "Appearance>CrossDiagonal", NULL, {{TEXTURE, TEXTURE_CROSS_DIAGONAL}}, NULL},
         {FOCUSED_LABEL, "Appearance>Interlaced", NULL, {{INTERLACED, 1}}, NULL},
-        {FOCUSED_LABEL, "Appearance>ParentRelative", NULL, {{PARENT_RELATIVE, 1}, {TEXTURE, 255}}, NULL},
+        {FOCUSED_LABEL, "Appearance>ParentRelative", NULL, {{PARENT_RELATIVE, 1}}, NULL},
         {FOCUSED_LABEL, "Appearance>Solid", NULL, {{PARENT_RELATIVE, 0}, {TEXTURE, TEXTURE_SOLID}}, NULL},
         {FOCUSED_LABEL, "Border>Draw border", NULL, {{BORDER, 1}}, NULL},
         {FOCUSED_LABEL, "Font>Presets>glisp-bold", NULL, {{FONT_HEIGHT, 12}}, "glisp-bold"},

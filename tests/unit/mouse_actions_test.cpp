@@ -379,7 +379,7 @@ TEST_F(MouseActions, TheMiddleButtonCyclesTheTextureOfWhatItHits)
 
     validate();
     sendScreen(WM_NCMBUTTONDOWN, label(PREVIEW_UNFOCUSED));
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, labelRecord->texture);
+    EXPECT_EQ(TEXTURE_PYRAMID, labelRecord->texture);
     EXPECT_TRUE(labelRecord->parentRelative);
     EXPECT_NE(RGB(1, 2, 3), labelRecord->shadowColor) << "the shadows follow the new background";
     EXPECT_TRUE(invalid());

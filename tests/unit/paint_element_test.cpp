@@ -87,8 +87,11 @@ const PaintRow paintRows[] = {
      {TEXTURE_RECTANGLE, BEVEL_FLAT, BEVEL_POSITION_1, false, false, false, red, grey, 4, ownBorder, 1, 3,
       styleBorder},
      {false, TEXTURE_RECTANGLE, red, grey, false, BEVEL_FLAT, BEVEL_POSITION_1, 1, 0, 0}},
+    {"a texture outside 0 to 8 is painted Solid: the host's painter takes no other", {2, 3, 30, 33},
+     {255, BEVEL_RAISED, BEVEL_POSITION_1, false, false, false, grey, blue, 0, 0, 1, 1, styleBorder},
+     {false, TEXTURE_SOLID, grey, blue, false, BEVEL_RAISED, BEVEL_POSITION_1, 1, 0, 0}},
     {"parentRelative, bordered: nothing at all", {3, 3, 41, 31},
-     {TEXTURE_PARENT_RELATIVE, BEVEL_RAISED, BEVEL_POSITION_1, false, true, true, red, blue, 2, ownBorder, 1, 3,
+     {TEXTURE_VERTICAL, BEVEL_RAISED, BEVEL_POSITION_1, false, true, true, red, blue, 2, ownBorder, 1, 3,
       styleBorder},
      {true, 0, 0, 0, false, 0, 0, 0, 0, 0}},
 };

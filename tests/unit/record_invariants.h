@@ -28,7 +28,7 @@ inline bool endsInside(const char* text, size_t size)
 
 inline bool isTexture(int texture)
 {
-    return (texture >= TEXTURE_HORIZONTAL && texture <= TEXTURE_SOLID) || texture == TEXTURE_PARENT_RELATIVE;
+    return texture >= TEXTURE_HORIZONTAL && texture <= TEXTURE_SOLID;
 }
 
 inline bool isColor(COLORREF color)
@@ -98,24 +98,12 @@ inline ::testing::AssertionResult stateHolds(void)
     return ::testing::AssertionSuccess();
 }
 
-/* What a load leaves besides: parent-relative records marked with texture
- * 255, Solid records with one colour, and the reader's own weights and
- * alignments. */
+/* What a load leaves besides: the reader's own weights and alignments. */
 inline ::testing::AssertionResult loadedStyleHolds(void)
 {
     ::testing::AssertionResult general = stateHolds();
     if (!general)
         return general;
-    for (int id = 0; id < ELEMENT_COUNT; id++) {
-        const ElementStyle& r = elementStyles[id];
-        const char* name = elementTable[id].keyPrefix;
-        if (r.parentRelative && r.texture != TEXTURE_PARENT_RELATIVE)
-            return ::testing::AssertionFailure() << name << ": parent-relative without texture 255";
-        if (!r.parentRelative && r.texture == TEXTURE_PARENT_RELATIVE)
-            return ::testing::AssertionFailure() << name << ": texture 255 without parentRelative";
-        if (r.texture == TEXTURE_SOLID && r.colorTo != r.color)
-            return ::testing::AssertionFailure() << name << ": Solid with two colours";
-    }
     const ElementStyle& label = elementStyles[WindowLabelFocus];
     if (label.fontWeight != FONT_WEIGHT_NORMAL && label.fontWeight != FONT_WEIGHT_BOLD)
         return ::testing::AssertionFailure() << "label fontWeight " << label.fontWeight;

@@ -47,12 +47,6 @@ inline void plainElement(ElementStyle* record, COLORREF color)
     record->colorTo = color;
 }
 
-inline void makeParentRelative(ElementStyle* record)
-{
-    record->parentRelative = true;
-    record->texture = TEXTURE_PARENT_RELATIVE;
-}
-
 /* The style of the first worked layout: margins 0, no borders, label font
  * height 12, handle height 5, glyph baseline 9, panel shown, gap restored,
  * over the plugin's own starting state. */

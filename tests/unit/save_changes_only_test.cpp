@@ -1,12 +1,13 @@
 /* What a save changes in a style file: only what changed. Style files of
  * both dialects and of many hands (columns lined up, CR LF, comments behind
  * values, words in any order and case, defaults left out, values under a
- * stronger key or a shared wildcard line, complete and incomplete) are
- * loaded and saved:
- *   - right after the load, a save changes no line and only adds what the
- *     file lacked; a file that gives every value keeps every byte;
+ * stronger key or a shared wildcard line, complete and incomplete, a few
+ * keys) are loaded and saved:
+ *   - right after the load, a save writes nothing: every byte stays, and
+ *     no default is added to a file that leaves it out;
  *   - a second save writes nothing at all;
- *   - a save after one edit changes one line, of that value's keys;
+ *   - a save after one edit changes one line, of that value's keys, or
+ *     adds one;
  *   - a load after each save gives back every value. */
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -24,20 +25,33 @@ namespace {
 
 struct SaveFile {
     const char* name;
-    const char* file; /* under tests/fixtures/styles, or styles/ for a sample */
+    const char* file; /* under tests/fixtures/styles, or styles/ for a sample; NULL: text */
     bool sample;
-    bool crlf;     /* its line ends made CR LF */
-    bool complete; /* it gives every value a save writes */
+    bool crlf;        /* its line ends made CR LF */
+    const char* text; /* the file itself, when file is NULL */
 };
 
+/* The values of the first worked layout (margins 0, no borders, label
+ * font height 12, handle height 5), and little else. */
+const char workedExample[] =
+    "style.name: Worked\n"
+    "window.title.focus.marginWidth: 0\n"
+    "window.label.focus.marginWidth: 0\n"
+    "window.button.focus.marginWidth: 0\n"
+    "window.font: Tahoma/12/\n"
+    "window.handleHeight: 5\n";
+
 const SaveFile saveFiles[] = {
-    {"the classic sample: lined-up columns", "dusk_classic.style", true, false, true},
-    {"the appearance sample", "dusk_appearance.style", true, false, true},
+    {"the classic sample: lined-up columns", "dusk_classic.style", true, false, NULL},
+    {"the appearance sample", "dusk_appearance.style", true, false, NULL},
     {"hand-written, CR LF: comments, any order and spelling, defaults left out", "hand_written.style", false, true,
-     false},
-    {"a few sections in the newer dialect", "appearance.style", false, false, false},
-    {"older stronger keys in the newer dialect, widths of 255", "stronger_keys.style", false, false, true},
-    {"shared values under wildcard lines, which answer for every key", "shared_values.style", false, false, true},
+     NULL},
+    {"a few sections in the newer dialect", "appearance.style", false, false, NULL},
+    {"older stronger keys in the newer dialect, widths of 255", "stronger_keys.style", false, false, NULL},
+    {"shared values under wildcard lines, which answer for every key", "shared_values.style", false, false, NULL},
+    {"the values of the worked layout and little else", NULL, false, false, workedExample},
+    {"one key", NULL, false, false, "menu.frame: Flat Solid\n"},
+    {"nothing at all", NULL, false, false, ""},
 };
 
 /* One value changed, and the keys whose line its save may change: those of
@@ -51,7 +65,17 @@ struct OneEdit {
 };
 
 void otherColor(ElementStyle* r) { r->color ^= 0x00203040; }
-void otherTextColor(ElementStyle* r) { r->textColor ^= 0x00050607; }
+void otherColorTo(ElementStyle* r) { r->colorTo ^= 0x00405060; }
+void otherTextColor(ElementStyle* r) { r->textColor = r->picColor = r->textColor ^ 0x00050607; }
+void otherBorderColor(ElementStyle* r) { r->borderColor ^= 0x00111111; }
+void widerBorder(ElementStyle* r) { r->borderWidth += 1; }
+void otherBackground(ElementStyle* r)
+{
+    if (isParentRelative(r))
+        leaveParentRelative(r);
+    else
+        makeParentRelative(r);
+}
 void nextBevel(ElementStyle* r) { r->bevelStyle = (r->bevelStyle + 1) % 3; }
 void widerMargin(ElementStyle* r) { r->marginWidth += 1; }
 void tallerFont(ElementStyle* r) { r->fontHeight += 1; }
@@ -63,6 +87,18 @@ const OneEdit oneEdits[] = {
     {"the focused title's first colour", WindowTitleFocus, otherColor, "window.title.focus", {&backgroundColorChain}},
     {"the unfocused label's text colour", WindowLabelUnfocus, otherTextColor, "window.label.unfocus",
      {&foregroundColorChain}},
+    {"the focused button's second colour, whatever its texture", WindowButtonFocus, otherColorTo,
+     "window.button.focus", {&gradientEndChain}},
+    {"the unfocused label parent-relative, or not", WindowLabelUnfocus, otherBackground, "window.label.unfocus",
+     {&appearanceChain}},
+    {"the unfocused handle's border width, with the border on or off", WindowHandleUnfocus, widerBorder,
+     "window.handle.unfocus", {&borderWidthChain}},
+    {"the unfocused grip's border colour", WindowGripUnfocus, otherBorderColor, "window.grip.unfocus",
+     {&borderColorChain}},
+    {"the focused grip's text colour, which no grip shows", WindowGripFocus, otherTextColor, "window.grip.focus",
+     {&foregroundColorChain}},
+    {"the unfocused title's margin, which the layout takes from the focused one", WindowTitleUnfocus, widerMargin,
+     "window.title.unfocus", {&elementMarginChain}},
     {"the focused button's bevel", WindowButtonFocus, nextBevel, "window.button.focus", {&appearanceChain}},
     {"the title margin", WindowTitleFocus, widerMargin, "", {&titleMarginChain}},
     {"the label font height", WindowLabelFocus, tallerFont, "", {&labelFontChain, &labelFontHeightChain}},
@@ -89,25 +125,6 @@ std::string withCrLf(const std::string& text)
         out += c;
     }
     return out;
-}
-
-/* before stands whole at the start of after; what follows are lines of
- * window keys. */
-::testing::AssertionResult onlyAdded(const std::string& before, const std::string& after)
-{
-    if (after.compare(0, before.size(), before) != 0) {
-        std::vector<std::string> old = linesOf(before), now = linesOf(after);
-        for (size_t i = 0; i < old.size(); i++)
-            if (i >= now.size() || now[i] != old[i])
-                return ::testing::AssertionFailure() << "line " << i + 1 << " changed: \"" << old[i] << "\"";
-        return ::testing::AssertionFailure() << "the bytes changed";
-    }
-    for (const std::string& line : linesOf(after.substr(before.size()))) {
-        std::string key = keyOfLine(line, false);
-        if (key.compare(0, 7, "window.") != 0 && key != "handlewidth:")
-            return ::testing::AssertionFailure() << "added a line of no window key: " << line;
-    }
-    return ::testing::AssertionSuccess();
 }
 
 /* after is before with one line changed in place or one line appended,
@@ -138,30 +155,15 @@ std::string withCrLf(const std::string& text)
     return ::testing::AssertionSuccess();
 }
 
-/* What a load makes of the values a save wrote: a Solid record has one
- * colour, and the labels' text colour and the buttons' glyph colour are
- * read into both foreground fields. */
-StyleValues asReloaded(StyleValues values)
-{
-    for (int id = 0; id < ELEMENT_COUNT; id++) {
-        ElementStyle& r = values.records[id];
-        if (r.texture == TEXTURE_SOLID)
-            r.colorTo = r.color;
-        if (id == WindowLabelFocus || id == WindowLabelUnfocus)
-            r.picColor = r.textColor;
-        if (id == WindowButtonFocus || id == WindowButtonUnfocus || id == WindowButtonPressed)
-            r.textColor = r.picColor;
-    }
-    return values;
-}
-
 class SaveChangesOnlyWhatChanged : public SavingTest {
 protected:
     static std::string textOf(const SaveFile& file)
     {
-        std::string text;
-        std::string path = file.sample ? sampleStylePath(file.file) : fixtureStylePath(file.file);
-        EXPECT_TRUE(readFileBytes(path, &text)) << path;
+        std::string text = file.text ? file.text : "";
+        if (file.file) {
+            std::string path = file.sample ? sampleStylePath(file.file) : fixtureStylePath(file.file);
+            EXPECT_TRUE(readFileBytes(path, &text)) << path;
+        }
         return file.crlf ? withCrLf(text) : text;
     }
 
@@ -177,7 +179,7 @@ protected:
 
 } // namespace
 
-TEST_F(SaveChangesOnlyWhatChanged, ASaveAfterALoadOnlyAddsWhatTheFileLacked)
+TEST_F(SaveChangesOnlyWhatChanged, ASaveAfterALoadChangesNoByte)
 {
     for (size_t f = 0; f < dimof(saveFiles); f++) {
         const SaveFile& file = saveFiles[f];
@@ -185,15 +187,16 @@ TEST_F(SaveChangesOnlyWhatChanged, ASaveAfterALoadOnlyAddsWhatTheFileLacked)
         std::string path = writeFile("loaded" + std::to_string(f) + ".style", original);
         load(path);
         StyleValues loaded = currentValues();
+        FILETIME before = {};
+        EXPECT_TRUE(lastWriteTime(path, &before));
+        Sleep(20);
 
         std::string saved = saveAndRead(path);
-        EXPECT_TRUE(onlyAdded(original, saved)) << file.name;
-        if (file.complete) {
-            EXPECT_EQ(original, saved) << file.name;
-            EXPECT_TRUE(writtenKeys(path).empty()) << file.name << ": a write of " << *writtenKeys(path).begin();
-        } else {
-            EXPECT_NE(original, saved) << file.name << " lacks values: the table says so";
-        }
+        EXPECT_EQ(original, saved) << file.name;
+        EXPECT_TRUE(writtenKeys(path).empty()) << file.name << ": a write of " << *writtenKeys(path).begin();
+        FILETIME after = {};
+        EXPECT_TRUE(lastWriteTime(path, &after));
+        EXPECT_EQ(0, CompareFileTime(&before, &after)) << file.name << ": the file was written";
         EXPECT_TRUE(sameValues(loaded, currentValues())) << file.name << ": a save changes no record";
 
         load(path);
@@ -228,7 +231,7 @@ TEST_F(SaveChangesOnlyWhatChanged, ASaveAfterOneEditChangesThatValuesLineAlone)
         const SaveFile& file = saveFiles[f];
         std::string path = writeFile("edited" + std::to_string(f) + ".style", textOf(file));
         load(path);
-        std::string whole = saveAndRead(path); /* what the file lacked, added once */
+        std::string whole = saveAndRead(path);
 
         for (const OneEdit& edit : oneEdits) {
             ASSERT_TRUE(writeFileBytes(path, whole));
@@ -240,8 +243,7 @@ TEST_F(SaveChangesOnlyWhatChanged, ASaveAfterOneEditChangesThatValuesLineAlone)
             std::string saved = saveAndRead(path);
             EXPECT_TRUE(oneLineOf(whole, saved, keysOf(edit))) << file.name << ", " << edit.name;
             load(path);
-            EXPECT_TRUE(sameValues(asReloaded(edited), currentValues())) << file.name << ", " << edit.name
-                                                                         << ": read back";
+            EXPECT_TRUE(sameValues(edited, currentValues())) << file.name << ", " << edit.name << ": read back";
         }
     }
 }

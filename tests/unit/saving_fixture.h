@@ -1,6 +1,7 @@
 /* The tests of saving: a fresh folder for style files (ConfigFileTest), the
- * plugin's state as a start finds it, and a load and a save as the plugin
- * makes them, the save's question answered from the test. */
+ * plugin's state as a start finds it (its backups in a folder "backups" of
+ * the test's own), and a load and a save as the plugin makes them, the
+ * save's question answered from the test. */
 #ifndef VANTIGLAZE_TESTS_SAVING_FIXTURE_H
 #define VANTIGLAZE_TESTS_SAVING_FIXTURE_H
 
@@ -12,6 +13,7 @@
 #include "dialog_answers.h"
 #include "host/host_config_fixture.h"
 #include "shell/plugin_shell.h"
+#include "style/style_backup.h"
 #include "style/style_globals.h"
 #include "style/style_writer.h"
 
@@ -21,12 +23,14 @@ protected:
     {
         ConfigFileTest::SetUp();
         setStartingState();
+        setStyleBackupFolder((folder + "backups").c_str());
     }
 
     void TearDown() override
     {
         stopAnsweringMessageBoxes();
         setStartingState();
+        setStyleBackupFolder("");
         ConfigFileTest::TearDown();
     }
 
@@ -45,5 +49,14 @@ protected:
         return result;
     }
 };
+
+/* What a save's status text says of the values, without what it says of
+ * the backup it made first. */
+inline std::string savedWithoutBackup(const char* status)
+{
+    std::string text = status;
+    size_t backup = text.find("; the file as it was: ");
+    return backup == std::string::npos ? text : text.substr(0, backup);
+}
 
 #endif

@@ -150,11 +150,19 @@ TEST_F(CheckingTheStyle, MoreThanTwentyFindingsEndInHowManyMore)
     EXPECT_EQ(expected, boxTextOf(bytes));
 }
 
+/* A file that is missing, or that a folder of its name has replaced since
+ * it became the style file (no folder can become one). */
 TEST_F(CheckingTheStyle, AFileThatCannotBeReadIsSaidSo)
 {
-    for (const std::string& path : {folder + "missing.style", folder}) {
-        EXPECT_EQ("The style file cannot be read: " + path, boxTextFor(path)) << path;
-    }
+    std::string missing = folder + "missing.style";
+    EXPECT_EQ("The style file cannot be read: " + missing, boxTextFor(missing));
+    std::string replaced = folder + "replaced.style";
+    ASSERT_TRUE(writeFileBytes(replaced, "menu.frame: Flat\n"));
+    ASSERT_TRUE(setCurrentStylePath(replaced.c_str()));
+    ASSERT_TRUE(DeleteFileA(replaced.c_str()));
+    ASSERT_TRUE(CreateDirectoryA(replaced.c_str(), NULL));
+    EXPECT_EQ("The style file cannot be read: " + replaced, boxTextFor(replaced));
+    RemoveDirectoryA(replaced.c_str());
 }
 
 /* No record, no byte or time of the file and no setting changes, even with

@@ -16,11 +16,14 @@
 #include "dialog_answers.h"
 #include "shell/plugin_shell.h"
 #include "style/element_style.h"
+#include "style/style_backup.h"
 #include "style/style_files.h"
 #include "style/style_globals.h"
 #include "style/style_writer.h"
 #include "test_drops.h"
 #include "import_patch.h"
+#include "unit/saving_fixture.h"
+#include "unit/style_values.h"
 #include "unit/style_lines.h"
 
 namespace {
@@ -66,6 +69,7 @@ protected:
         setStartingState();
         hostReset();
         shell.hostWindow = GetBBWnd();
+        setStyleBackupFolder((folder + "backups").c_str());
         harbor = writeFile("harbor.style", harborStyle);
         ASSERT_TRUE(setCurrentStylePath(harbor.c_str()));
         loadStyle();
@@ -74,6 +78,7 @@ protected:
     void TearDown() override
     {
         stopAnsweringMessageBoxes();
+        setStyleBackupFolder("");
         hostReset();
         ConfigFileTest::TearDown();
     }
@@ -337,20 +342,20 @@ TEST_F(StyleFilesTest, SaveAsMakesTheChosenFileACopyOfTheLoadedStyleAndSavesInto
     std::string copy = writeFile("copy.style", harborStyle);
     ASSERT_TRUE(setCurrentStylePath(copy.c_str()));
     loadStyle();
-    record(WindowTitleFocus).color = RGB(0x0a, 0x0b, 0x0c);
+    setBackgroundColor(&record(WindowTitleFocus), RGB(0x0a, 0x0b, 0x0c));
     answering(IDYES, saveStyle);
     std::string expected = fileBytes(copy);
     ASSERT_NE(std::string::npos, expected.find("\nwindow.title.focus.color: #0a0b0c\n"));
 
     ASSERT_TRUE(setCurrentStylePath(harbor.c_str()));
     loadStyle();
-    record(WindowTitleFocus).color = RGB(0x0a, 0x0b, 0x0c);
+    setBackgroundColor(&record(WindowTitleFocus), RGB(0x0a, 0x0b, 0x0c));
     std::string chosen = writeFile("other.style", "menu.title.appearance: Flat Solid\nmenu.frame: Flat\n");
     {
         FakeOpenFileDialog dialog(chosen);
         FollowUp result = answering(IDYES, saveStyleAs);
         EXPECT_EQ(AFTER_NOTHING, result.redraw);
-        EXPECT_STREQ("", result.statusText);
+        EXPECT_EQ("Vantiglaze -> Saved 1 value into " + chosen, savedWithoutBackup(result.statusText));
     }
     std::string saved = fileBytes(chosen);
     EXPECT_EQ(expected, saved);
@@ -362,7 +367,7 @@ TEST_F(StyleFilesTest, SaveAsMakesTheChosenFileACopyOfTheLoadedStyleAndSavesInto
     /* From then on the chosen file is the loaded one: a Save writes into it
      * and copies nothing, even when the old file has changed. */
     ASSERT_TRUE(writeFileBytes(harbor, "style.name: Changed since\nmenu.frame: Flat\n"));
-    record(WindowTitleFocus).color = RGB(1, 2, 3);
+    setBackgroundColor(&record(WindowTitleFocus), RGB(1, 2, 3));
     answering(IDYES, saveStyle);
     size_t at = expected.find("#0a0b0c");
     EXPECT_EQ(expected.replace(at, 7, "#010203"), fileBytes(chosen));
@@ -380,16 +385,15 @@ TEST_F(StyleFilesTest, SaveAsAnsweredNoCopiesNothingAndTheNextSaveCopies)
     EXPECT_EQ(harbor, loadedStylePath);
 
     FollowUp result = answering(IDYES, saveStyle);
-    EXPECT_STREQ("", result.statusText);
-    std::string saved = fileBytes(chosen);
-    EXPECT_EQ(0u, saved.find(harborStyle)) << "harbor's bytes, then the values it lacked: " << saved.substr(0, 60);
-    EXPECT_EQ(linesOutsideTheWindow(harborStyle), linesOutsideTheWindow(saved));
+    EXPECT_EQ("Vantiglaze -> Nothing to save: " + chosen + " holds the window style as shown", result.statusText);
+    EXPECT_EQ(harborStyle, fileBytes(chosen)) << "harbor's bytes, and nothing else: no value had changed";
     EXPECT_EQ(harborStyle, fileBytes(harbor));
 }
 
 TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheStatusSaysSo)
 {
-    record(WindowTitleFocus).color = RGB(0x0a, 0x0b, 0x0c);
+    setBackgroundColor(&record(WindowTitleFocus), RGB(0x0a, 0x0b, 0x0c));
+    StyleValues shown = currentValues();
     ASSERT_TRUE(DeleteFileA(harbor.c_str()));
     std::string chosen = pathOf("rescued.style");
     FollowUp result = followUp(AFTER_NOTHING);
@@ -397,9 +401,10 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
         FakeOpenFileDialog dialog(chosen);
         result = answering(IDYES, saveStyleAs);
     }
-    EXPECT_EQ("Vantiglaze -> Saved the window keys only into " + chosen +
-                  ": the rest of the style could not be copied from " + harbor,
-              result.statusText);
+    EXPECT_EQ(0u, std::string(result.statusText).find("Vantiglaze -> Saved ")) << result.statusText;
+    EXPECT_NE(std::string::npos, std::string(result.statusText).find(
+        " values into " + chosen + ", the window keys alone: the rest of the style could not be copied from " + harbor))
+        << result.statusText;
     std::string saved = fileBytes(chosen);
     EXPECT_TRUE(linesOutsideTheWindow(saved).empty()) << saved.substr(0, 200);
     EXPECT_EQ(0u, saved.find("window.title.focus: Flat Solid Bevel1\nwindow.title.focus.color: #0a0b0c\n"));
@@ -408,8 +413,44 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
 
     /* The saved file is the loaded one now: the next save is one like any. */
     FollowUp next = answering(IDYES, saveStyle);
-    EXPECT_STREQ("", next.statusText);
+    EXPECT_EQ("Vantiglaze -> Nothing to save: " + chosen + " holds the window style as shown", next.statusText);
     EXPECT_EQ(saved, fileBytes(chosen));
+
+    /* Without the rest of the style (its default border width among it),
+     * the window keys still give what the window showed. */
+    loadStyle();
+    EXPECT_TRUE(sameValues(shown, currentValues()));
+}
+
+/* Before it writes, the save's question says when the window keys would go
+ * in alone: the style file is not there, or the one the style was loaded
+ * from is gone. */
+TEST_F(StyleFilesTest, TheQuestionSaysWhenTheWindowKeysWouldBeWrittenAlone)
+{
+    ASSERT_TRUE(DeleteFileA(harbor.c_str()));
+    answering(IDNO, saveStyle);
+    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" + harbor +
+                  " ?   \n\nThe style file is not there (any more): only the window keys would be written, into a "
+                  "new file.   ",
+              answeredMessageBoxes()[0].text);
+    EXPECT_EQ("(no file)", fileBytes(harbor));
+
+    std::string chosen = pathOf("elsewhere.style");
+    ASSERT_TRUE(setCurrentStylePath(chosen.c_str()));
+    answering(IDNO, saveStyle);
+    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" + chosen +
+                  " ?   \n\nThe style file it was loaded from is gone:   \n" + harbor +
+                  "\nonly the window keys would be written.   ",
+              answeredMessageBoxes()[0].text);
+
+    record(WindowTitleFocus).bevelStyle = BEVEL_SUNKEN;
+    ASSERT_TRUE(setCurrentStylePath(harbor.c_str()));
+    FollowUp result = answering(IDYES, saveStyle);
+    EXPECT_EQ(0u, std::string(result.statusText).find("Vantiglaze -> Saved ")) << result.statusText;
+    EXPECT_NE(std::string::npos, std::string(result.statusText).find(", the window keys alone, into a new file"))
+        << result.statusText;
 }
 
 /* An existing file stays whole when its copy cannot be made, here because
@@ -478,15 +519,61 @@ TEST_F(StyleFilesTest, SaveAsThroughThePlatformDialog)
               answeredMessageBoxes()[1].text);
     EXPECT_EQ(0u, fileBytes(chosen).find(harborStyle)) << "a copy of the loaded style";
 
-    /* An existing file: the open-file dialog does not ask about it, the
-     * save's question does. */
+    /* An existing file other than the loaded one: the open-file dialog does
+     * not ask about it, the plugin does; No changes nothing. */
     startAnsweringSaveAs(IDNO, harbor);
     saveStyleAs();
     stopAnsweringMessageBoxes();
     ASSERT_EQ(2u, answeredMessageBoxes().size());
-    EXPECT_TRUE(answeredMessageBoxes()[1].messageBox);
-    EXPECT_EQ(0, _stricmp(harbor.c_str(), currentStylePath)) << currentStylePath;
+    EXPECT_EQ("Are you sure you want to replace   \n" + harbor + " ?   ", answeredMessageBoxes()[1].text);
+    EXPECT_EQ(0, _stricmp(chosen.c_str(), currentStylePath)) << currentStylePath;
     EXPECT_EQ(harborStyle, fileBytes(harbor));
+}
+
+/* Save as onto a file that is there asks first whether to replace it,
+ * naming it, as a snapshot does; the loaded file itself is no other file.
+ * A path that can be no style file is said and changes nothing. */
+TEST_F(StyleFilesTest, SaveAsOntoAFileThatIsThereAsksFirst)
+{
+    const char otherStyle[] = "style.name: Other\nmenu.frame: Raised\n";
+    std::string other = writeFile("other.style", otherStyle);
+    {
+        FakeOpenFileDialog dialog(other);
+        answering(IDNO, saveStyleAs);
+    }
+    ASSERT_EQ(1u, answeredMessageBoxes().size()) << "no save asked for";
+    EXPECT_EQ("Are you sure you want to replace   \n" + other + " ?   ", answeredMessageBoxes()[0].text);
+    EXPECT_EQ(harbor, currentStylePath);
+    EXPECT_EQ(otherStyle, fileBytes(other));
+
+    {
+        FakeOpenFileDialog dialog(other);
+        answering(IDYES, saveStyleAs);
+    }
+    ASSERT_EQ(2u, answeredMessageBoxes().size());
+    EXPECT_EQ(0u, answeredMessageBoxes()[1].text.find("Are you sure you want to save")) << answeredMessageBoxes()[1].text;
+    EXPECT_EQ(harborStyle, fileBytes(other));
+
+    {
+        FakeOpenFileDialog dialog(other);
+        answering(IDNO, saveStyleAs);
+    }
+    ASSERT_EQ(1u, answeredMessageBoxes().size());
+    EXPECT_EQ(0u, answeredMessageBoxes()[0].text.find("Are you sure you want to save"))
+        << "the loaded file is replaced by nothing but the save";
+
+    const std::string refused[][2] = {
+        {pathOf("nul.style"), "names a device"},
+        {"C:\\styles\\COM1", "names a device"},
+        {makeSubfolder("folder.style"), "is a folder"},
+    };
+    for (const auto& path : refused) {
+        FakeOpenFileDialog dialog(path[0]);
+        FollowUp result = answering(IDYES, saveStyleAs);
+        EXPECT_TRUE(answeredMessageBoxes().empty()) << path[0];
+        EXPECT_EQ("Vantiglaze -> Nothing saved: Style path " + path[1] + ": " + path[0], result.statusText);
+        EXPECT_EQ(other, currentStylePath);
+    }
 }
 
 /* ---- revert and reconfigure ---- */

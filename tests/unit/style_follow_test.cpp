@@ -16,6 +16,7 @@
 #include "style/style_globals.h"
 #include "test_drops.h"
 #include "unit/live_preview_fixture.h"
+#include "unit/saving_fixture.h"
 
 namespace {
 
@@ -223,6 +224,57 @@ TEST_F(FollowingTheStyleFile, TheOwnSaveIsNoChangeAndLeavesNoUnsavedEdits)
     EXPECT_EQ(RGB(0x44, 0x55, 0x66), elementStyles[WindowLabelFocus].color) << "as saved";
 }
 
+/* A save whose writes do not reach the file (another program holds it
+ * without sharing the writing, as a read-only file or a full disk would
+ * refuse it) is said in one box that names the file and the keys, and in
+ * the status bar; its edits stay unsaved: a change of the file from
+ * outside is not loaded over them, and the next Save writes them. */
+TEST_F(FollowingTheStyleFile, ASaveThatDidNotReachTheFileLeavesItsEditsUnsaved)
+{
+    editTheLabel();
+    std::string before;
+    ASSERT_TRUE(readFileBytes(style, &before));
+    HANDLE holder = CreateFileA(style.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, holder);
+    takeStatusTexts();
+    startAnsweringMessageBoxes(IDYES);
+    hostBroadcast(COMMAND_TEXT(COMMAND_SAVE));
+    stopAnsweringMessageBoxes();
+    CloseHandle(holder);
+
+    ASSERT_EQ(2u, answeredMessageBoxes().size()) << "the question, then what could not be saved";
+    const std::string& told = answeredMessageBoxes()[1].text;
+    EXPECT_EQ(0u, told.find("Could not save into   \n" + style + "\n")) << told;
+    EXPECT_NE(std::string::npos, told.find("\nwindow.label.focus.color:\n")) << told;
+    EXPECT_NE(std::string::npos, told.find("the next Save tries them again")) << told;
+    std::vector<std::string> said = takeStatusTexts();
+    ASSERT_EQ(1u, said.size());
+    EXPECT_EQ("Vantiglaze -> Nothing saved: 1 value could not be written into " + style,
+              savedWithoutBackup(said[0].c_str()));
+    std::string after;
+    ASSERT_TRUE(readFileBytes(style, &after));
+    EXPECT_EQ(before, after);
+
+    unsigned loads = styleLoadCount;
+    ASSERT_TRUE(rewriteInPlace(style, handleStyle("#a0b0c0")));
+    ticks(4);
+    EXPECT_EQ(loads, styleLoadCount) << "the unsaved edit is not loaded over";
+    EXPECT_EQ(std::vector<std::string>{CHANGED_WITH_EDITS}, takeStatusTexts());
+    EXPECT_EQ(RGB(0x44, 0x55, 0x66), elementStyles[WindowLabelFocus].color);
+
+    startAnsweringMessageBoxes(IDYES);
+    hostBroadcast(COMMAND_TEXT(COMMAND_SAVE));
+    stopAnsweringMessageBoxes();
+    EXPECT_EQ(std::vector<std::string>{"Vantiglaze -> Saved 2 values into " + style}, takeStatusTexts())
+        << "the label's colour, and the handle's as the window shows it; the backup was made before";
+    ASSERT_TRUE(readFileBytes(style, &after));
+    EXPECT_NE(std::string::npos, after.find("window.label.focus.color: #445566")) << after;
+    EXPECT_NE(std::string::npos, after.find("window.handle.focus.color: #102030")) << after;
+    ASSERT_TRUE(rewriteInPlace(style, handleStyle("#c0d0e0")));
+    ticks(2);
+    EXPECT_EQ(loads + 1, styleLoadCount) << "saved now: a change from outside is loaded";
+}
+
 /* Said once; the records stay. A file of that name that appears again is a
  * change like any other. */
 TEST_F(FollowingTheStyleFile, AGoneFileIsSaidOnceAndItsReturnIsAChange)
@@ -235,6 +287,25 @@ TEST_F(FollowingTheStyleFile, AGoneFileIsSaidOnceAndItsReturnIsAChange)
     EXPECT_EQ(RGB(0x10, 0x20, 0x30), shownHandle());
 
     ASSERT_TRUE(rewriteByRenameOver(style, handleStyle("#a0b0c0")));
+    ticks(2);
+    EXPECT_EQ(loads + 1, styleLoadCount);
+    EXPECT_EQ(RGB(0xa0, 0xb0, 0xc0), shownHandle());
+    EXPECT_EQ(std::vector<std::string>{CHANGED_RELOADED}, takeStatusTexts());
+}
+
+/* A file that became empty would show nothing but the default style: it is
+ * said once, and the preview keeps what it shows; its next content is a
+ * change like any other. */
+TEST_F(FollowingTheStyleFile, AFileThatBecameEmptyIsSaidOnceAndNotLoaded)
+{
+    unsigned loads = styleLoadCount;
+    ASSERT_TRUE(rewriteInPlace(style, ""));
+    ticks(5);
+    EXPECT_EQ(std::vector<std::string>{"Vantiglaze -> Style file is empty: " + style}, takeStatusTexts());
+    EXPECT_EQ(loads, styleLoadCount);
+    EXPECT_EQ(RGB(0x10, 0x20, 0x30), shownHandle());
+
+    ASSERT_TRUE(rewriteInPlace(style, handleStyle("#a0b0c0")));
     ticks(2);
     EXPECT_EQ(loads + 1, styleLoadCount);
     EXPECT_EQ(RGB(0xa0, 0xb0, 0xc0), shownHandle());

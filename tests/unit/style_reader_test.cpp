@@ -99,23 +99,26 @@ TEST_F(StyleReaderTest, AppearanceTextGivesTextureBevelAndFlags)
     }
 }
 
-TEST_F(StyleReaderTest, ParentRelativeIsMarkedAfterTheLoadAndKeepsTheSolidRule)
+TEST_F(StyleReaderTest, ParentRelativeKeepsTheTextureItsTextNamesAndTheSolidRule)
 {
     load(writeStyle("window.label.focus: ParentRelative\n"
                     "window.label.focus.color: #123456\n"
                     "window.label.focus.colorTo: #654321\n"
                     "window.title.focus: Solid\n"
                     "window.title.focus.color: #808080\n"
-                    "window.title.focus.colorTo: #000000\n"));
+                    "window.title.focus.colorTo: #000000\n"
+                    "window.handle.focus: Flat Solid\n"
+                    "window.handle.focus.color: #121212\n"));
     const ElementStyle& label = record(WindowLabelFocus);
     EXPECT_TRUE(label.parentRelative);
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, label.texture);
+    EXPECT_EQ(TEXTURE_SOLID, label.texture) << "no texture word: Solid, once it leaves parent-relative";
     EXPECT_EQ(BEVEL_RAISED, label.bevelStyle);
     EXPECT_EQ(BEVEL_POSITION_1, label.bevelPosition);
-    EXPECT_EQ(hex(RGB(0x12, 0x34, 0x56)), hex(label.colorTo)) << "read as Solid before the marking";
+    EXPECT_EQ(hex(RGB(0x65, 0x43, 0x21)), hex(label.colorTo)) << "its second colour, for a gradient later";
     const ElementStyle& title = record(WindowTitleFocus);
     EXPECT_EQ(TEXTURE_SOLID, title.texture);
-    EXPECT_EQ(hex(RGB(0x80, 0x80, 0x80)), hex(title.colorTo)) << "a Solid element ignores .colorTo:";
+    EXPECT_EQ(hex(RGB(0x00, 0x00, 0x00)), hex(title.colorTo)) << "a Solid element reads .colorTo: too";
+    EXPECT_EQ(hex(RGB(0x12, 0x12, 0x12)), hex(record(WindowHandleFocus).colorTo)) << "without a key, one colour";
     EXPECT_EQ(hex(RGB(0x70, 0x70, 0x70)), hex(label.shadowColor)) << "shadow from the solid title";
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         if (id != WindowLabelFocus) {
@@ -510,7 +513,7 @@ TEST_F(StyleReaderTest, ClassicDialect)
     EXPECT_EQ(FONT_WEIGHT_BOLD, label.fontWeight);
     EXPECT_EQ(JUSTIFY_RIGHT, label.justify);
     EXPECT_TRUE(label.parentRelative);
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, label.texture);
+    EXPECT_EQ(TEXTURE_SOLID, label.texture);
     EXPECT_EQ(hex(label.color), hex(label.colorTo));
     EXPECT_EQ(hex(RGB(0xe0, 0xe0, 0xf0)), hex(label.textColor));
     EXPECT_EQ(hex(RGB(0xe0, 0xe0, 0xf0)), hex(label.picColor));
@@ -534,7 +537,8 @@ TEST_F(StyleReaderTest, ClassicDialect)
     EXPECT_TRUE(grip.border);
     EXPECT_EQ(2, grip.borderWidth);
     EXPECT_EQ(hex(RGB(0x20, 0x30, 0x40)), hex(grip.borderColor));
-    EXPECT_EQ(hex(RGB(0x33, 0x33, 0x33)), hex(grip.colorTo));
+    EXPECT_EQ(hex(RGB(0x44, 0x44, 0x44)), hex(grip.colorTo)) << "a solid element's second colour, for later";
+    EXPECT_EQ(hex(RGB(0x12, 0x34, 0x56)), hex(record(WindowButtonPressed).colorTo)) << "solid: as color";
 
     const ElementStyle& button = record(WindowButtonFocus);
     EXPECT_EQ(TEXTURE_PIPE_CROSS, button.texture);
@@ -554,7 +558,8 @@ TEST_F(StyleReaderTest, ClassicDialect)
     EXPECT_EQ(6, unfocusedGrip.borderWidth);
     EXPECT_EQ(hex(RGB(0xfe, 0xdc, 0xba)), hex(unfocusedGrip.borderColor));
 
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, record(WindowButtonUnfocus).texture);
+    EXPECT_TRUE(record(WindowButtonUnfocus).parentRelative);
+    EXPECT_EQ(TEXTURE_SOLID, record(WindowButtonUnfocus).texture);
     EXPECT_EQ(BEVEL_FLAT, record(WindowTitleUnfocus).bevelStyle);
     EXPECT_EQ(TEXTURE_VERTICAL, record(WindowTitleUnfocus).texture);
 }
@@ -598,7 +603,8 @@ TEST_F(StyleReaderTest, AppearanceDialect)
     EXPECT_EQ(hex(RGB(0x1e, 0x1e, 0x1e)), hex(button.picColor));
     EXPECT_EQ(3, button.marginWidth);
 
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, record(WindowTitleUnfocus).texture);
+    EXPECT_TRUE(record(WindowTitleUnfocus).parentRelative);
+    EXPECT_EQ(TEXTURE_SOLID, record(WindowTitleUnfocus).texture);
     const ElementStyle& unfocusedLabel = record(WindowLabelUnfocus);
     EXPECT_EQ(TEXTURE_PYRAMID, unfocusedLabel.texture);
     EXPECT_TRUE(unfocusedLabel.interlaced);
@@ -643,6 +649,58 @@ TEST_F(StyleReaderTest, PointerTakenBeforeALoadSeesTheNewRecord)
 }
 
 /* ---- the style path ---- */
+
+/* Devices by their names, in any folder, case and extension, as the system
+ * takes them; names that only look alike are files. */
+TEST_F(StyleReaderTest, APathOfADeviceAFolderOrNothingIsNoStylePath)
+{
+    const struct {
+        std::string path;
+        StylePathProblem problem;
+        const char* told;
+    } cases[] = {
+        {"nul", STYLE_PATH_DEVICE, "Style path names a device: nul"},
+        {"NUL", STYLE_PATH_DEVICE, NULL},
+        {"nul.style", STYLE_PATH_DEVICE, NULL},
+        {"C:\\styles\\con.txt", STYLE_PATH_DEVICE, NULL},
+        {"C:/styles/Aux", STYLE_PATH_DEVICE, NULL},
+        {"prn.a.b", STYLE_PATH_DEVICE, NULL},
+        {"C:\\x\\com1", STYLE_PATH_DEVICE, NULL},
+        {"COM9.style", STYLE_PATH_DEVICE, NULL},
+        {"lpt1", STYLE_PATH_DEVICE, NULL},
+        {"C:\\x\\nul .style", STYLE_PATH_DEVICE, NULL},
+        {"con.", STYLE_PATH_DEVICE, NULL},
+        {"conin$", STYLE_PATH_DEVICE, NULL},
+        {"\\\\.\\pipe\\styles", STYLE_PATH_DEVICE, NULL},
+        {"C:\\x\\null.style", STYLE_PATH_FINE, NULL},
+        {"com10", STYLE_PATH_FINE, NULL},
+        {"com0.style", STYLE_PATH_FINE, NULL},
+        {"console.style", STYLE_PATH_FINE, NULL},
+        {"my nul.style", STYLE_PATH_FINE, NULL},
+        {"C:\\nul\\x.style", STYLE_PATH_FINE, NULL},
+        {"", STYLE_PATH_NONE, "No style file is named"},
+        {std::string(PATH_SIZE, 'l'), STYLE_PATH_TOO_LONG, NULL},
+        {folder, STYLE_PATH_FOLDER, NULL},
+        {folder.substr(0, folder.size() - 1), STYLE_PATH_FOLDER, NULL},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.problem, stylePathProblemOf(c.path.c_str())) << c.path;
+        ASSERT_TRUE(setCurrentStylePath("C:\\styles\\kept.style"));
+        EXPECT_EQ(c.problem == STYLE_PATH_FINE, setCurrentStylePath(c.path.c_str())) << c.path;
+        if (c.problem != STYLE_PATH_FINE)
+            EXPECT_STREQ("C:\\styles\\kept.style", currentStylePath) << c.path;
+        if (c.told) {
+            char text[TEXT_SIZE];
+            describeStylePathProblem(c.problem, c.path.c_str(), text, sizeof text);
+            EXPECT_STREQ(c.told, text);
+        }
+    }
+    char text[TEXT_SIZE];
+    describeStylePathProblem(STYLE_PATH_FOLDER, "C:\\s", text, sizeof text);
+    EXPECT_STREQ("Style path is a folder: C:\\s", text);
+    describeStylePathProblem(STYLE_PATH_TOO_LONG, "C:\\s", text, sizeof text);
+    EXPECT_STREQ("Style path longer than 259 characters: C:\\s", text);
+}
 
 TEST_F(StyleReaderTest, StylePathThatDoesNotFitIsRefusedAndTheOldKept)
 {

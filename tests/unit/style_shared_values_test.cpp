@@ -65,7 +65,7 @@ TEST_F(SharedValuesStyle, RecordsGetTheSharedColours)
         {WindowLabelUnfocus, &ElementStyle::textColor, "a9a9a9", "its own textColor: darkgrey"},
         {WindowLabelUnfocus, &ElementStyle::color, "303438", "window*unfocus.color1:"},
         {WindowButtonFocus, &ElementStyle::color, "a0b0c0", "*color1:"},
-        {WindowButtonFocus, &ElementStyle::colorTo, "a0b0c0", "solid: as color"},
+        {WindowButtonFocus, &ElementStyle::colorTo, "c0d0e0", "*color2:, which a solid element reads too"},
         {WindowButtonFocus, &ElementStyle::picColor, "ffffff", "window.button*foregroundColor: over *foregroundColor:"},
         {WindowButtonUnfocus, &ElementStyle::picColor, "ffffff", "window.button*foregroundColor:"},
         {WindowButtonPressed, &ElementStyle::picColor, "ffffff", "window.button*foregroundColor:"},
@@ -89,7 +89,8 @@ TEST_F(SharedValuesStyle, RecordsGetTheSharedWidthsAndAlignment)
     EXPECT_EQ(1, record(WindowLabelFocus).marginWidth) << "window.label.marginWidth: over *marginWidth:";
     EXPECT_EQ(JUSTIFY_RIGHT, record(WindowLabelFocus).justify) << "window*alignment:";
     EXPECT_EQ(TEXTURE_VERTICAL, record(WindowTitleFocus).texture);
-    EXPECT_EQ(TEXTURE_PARENT_RELATIVE, record(WindowLabelFocus).texture);
+    EXPECT_TRUE(record(WindowLabelFocus).parentRelative);
+    EXPECT_EQ(TEXTURE_SOLID, record(WindowLabelFocus).texture);
     EXPECT_EQ(TEXTURE_CROSS_DIAGONAL, record(WindowButtonPressed).texture);
 }
 

@@ -12,6 +12,7 @@
 #include "style/element_style.h"
 #include "style/style_globals.h"
 #include "unit/saving_fixture.h"
+#include "unit/style_lines.h"
 #include "unit/style_values.h"
 #include "style/style_writer.h"
 
@@ -20,6 +21,14 @@ namespace {
 class StyleWriterTest : public SavingTest {
 protected:
     static ElementStyle& record(ElementId id) { return *elementStyle(id); }
+
+    /* The line that reads line (its line end aside) reads replacement. */
+    static void replaceLine(std::string* text, const std::string& line, const std::string& replacement)
+    {
+        size_t at = text->find(line + "\n");
+        ASSERT_NE(std::string::npos, at) << line;
+        text->replace(at, line.size(), replacement);
+    }
 };
 
 } // namespace
@@ -37,6 +46,39 @@ TEST_F(StyleWriterTest, ColorTextIsAHashAndSixLowerCaseDigitsOfRedGreenBlue)
         EXPECT_STREQ(cases[i].text, colorToText(cases[i].color).text) << "case " << i;
 }
 
+/* A colour written into a line keeps the line's spelling where a colour
+ * can have it: capitals stay capitals, 0x stays 0x; a name or an rgb:
+ * form becomes #rrggbb. */
+TEST_F(StyleWriterTest, AChangedColourKeepsTheSpellingOfItsLine)
+{
+    struct {
+        const char* line;
+        const char* written;
+    } cases[] = {
+        {"#A0B0C0", "#123ABC"},      {"#a0b0c0", "#123abc"},          {"0xa0b0c0", "0x123abc"},
+        {"0XA0B0C0", "0X123ABC"},    {"0xA0b0C0", "0x123abc"},        {"#ABC", "#123ABC"},
+        {"#0A0B0C", "#123ABC"},      {"#012345", "#123abc"},          {"slate gray", "#123abc"},
+        {"rgb:a0/b0/c0", "#123abc"}, {"RGB:A0/B0/C0", "#123abc"},     {"White", "#123abc"},
+    };
+    for (size_t i = 0; i < dimof(cases); i++) {
+        std::string path = writeFile("spelling" + std::to_string(i) + ".style",
+                                     std::string("window.title.focus: Flat Solid\nwindow.title.focus.color: ") +
+                                         cases[i].line + "\n");
+        load(path);
+        setBackgroundColor(&record(WindowTitleFocus), RGB(0x12, 0x3a, 0xbc));
+        save(IDYES);
+        EXPECT_EQ(std::string("window.title.focus: Flat Solid\nwindow.title.focus.color: ") + cases[i].written + "\n",
+                  fileBytes(path))
+            << "case " << i << ": " << cases[i].line;
+    }
+    /* A colour with no line of its own is written as colours are shown. */
+    std::string path = writeFile("new_colour.style", "window.title.focus: Flat Solid\n");
+    load(path);
+    setBackgroundColor(&record(WindowTitleFocus), RGB(0x12, 0x3a, 0xbc));
+    save(IDYES);
+    EXPECT_EQ("window.title.focus: Flat Solid\nwindow.title.focus.color: #123abc\n", fileBytes(path));
+}
+
 TEST_F(StyleWriterTest, EachDialectHasItsKeys)
 {
     struct {
@@ -52,6 +94,7 @@ TEST_F(StyleWriterTest, EachDialectHasItsKeys)
         {KEY_GLYPH_COLOR, ".picColor:", ".foregroundColor:"},
         {KEY_BORDER_WIDTH, ".borderWidth:", ".borderWidth:"},
         {KEY_BORDER_COLOR, ".borderColor:", ".borderColor:"},
+        {KEY_ELEMENT_MARGIN, ".marginWidth:", ".marginWidth:"},
         {KEY_TITLE_MARGIN, "window.title.marginWidth:", "window.title.marginWidth:"},
         {KEY_LABEL_MARGIN, "window.label.marginWidth:", "window.label.marginWidth:"},
         {KEY_BUTTON_MARGIN, "window.button.marginWidth:", "window.button.marginWidth:"},
@@ -98,72 +141,78 @@ TEST_F(StyleWriterTest, TheDialectComesFromTheMenuAppearanceKeysAtEverySave)
     save(IDYES);
     EXPECT_EQ(DIALECT_APPEARANCE, styleDialect);
     load(classic);
+    record(WindowTitleFocus).bevelStyle = BEVEL_SUNKEN;
     save(IDYES);
     EXPECT_EQ(DIALECT_CLASSIC, styleDialect);
-    EXPECT_NE(std::string::npos, fileBytes(classic).find("\nwindow.title.focus: Raised Gradient Vertical Bevel1\n"));
+    EXPECT_NE(std::string::npos, fileBytes(classic).find("\nwindow.title.focus: Sunken Gradient Vertical Bevel1\n"));
 }
 
-/* A save into a file without any of the keys appends them all, so the file
- * shows every write in its order. Only the focused records' margins go in. */
+/* A save into a file without any of the keys writes what differs from the
+ * reader's defaults, so the file shows every write in its order: the
+ * sections in turn, each value of a section in its order (the appearance,
+ * the colours, the foreground, the border, the margin), the margins of the
+ * focused title, label and buttons after their groups, then the font and
+ * the handle. A file of nothing but defaults stays empty. */
 TEST_F(StyleWriterTest, EveryKeyIsWrittenInItsOrder)
 {
     std::string path = pathOf("new.style");
     load(path);
-    record(WindowTitleFocus).marginWidth = 4;
-    record(WindowTitleUnfocus).marginWidth = 9;
-    record(WindowLabelFocus).marginWidth = 5;
-    record(WindowButtonFocus).marginWidth = 6;
-    record(WindowButtonUnfocus).marginWidth = 8;
-    styleGlobals.handleHeight = 7;
     FollowUp result = save(IDYES);
+    EXPECT_EQ("(no file)", fileBytes(path)) << "every value is the default: nothing to write";
     EXPECT_EQ(AFTER_NOTHING, result.redraw);
+    EXPECT_EQ("Vantiglaze -> Nothing to save: the window shows the default style, and there is no file " + path,
+              result.statusText);
+
+    for (int id = 0; id < ELEMENT_COUNT; id++) {
+        ElementStyle& r = elementStyles[id];
+        r.bevelStyle = BEVEL_SUNKEN;
+        r.color = RGB(id, 1, 1);
+        r.colorTo = RGB(id, 2, 2);
+        r.textColor = r.picColor = RGB(id, 3, 3);
+        r.borderWidth = id;
+        r.borderColor = RGB(id, 4, 4);
+        r.marginWidth = 10 + id;
+    }
+    styleGlobals.handleHeight = 7;
+    ElementStyle& label = record(WindowLabelFocus);
+    label.fontHeight = 9;
+    label.justify = JUSTIFY_LEFT;
+    result = save(IDYES);
     EXPECT_EQ(REQUEST_NONE, result.request);
-    EXPECT_STREQ("", result.statusText);
-    EXPECT_EQ("window.title.focus: Raised Gradient Vertical Bevel1\n"
-              "window.title.focus.color: #ffffff\n"
-              "window.title.focus.colorTo: #dddddd\n"
-              "window.title.unfocus: Raised Gradient Vertical Bevel1\n"
-              "window.title.unfocus.color: #ffffff\n"
-              "window.title.unfocus.colorTo: #dddddd\n"
-              "window.title.marginWidth: 4\n"
-              "window.label.focus: Raised Gradient Vertical Bevel1\n"
-              "window.label.focus.color: #ffffff\n"
-              "window.label.focus.colorTo: #dddddd\n"
-              "window.label.focus.textColor: #000000\n"
-              "window.label.unfocus: Raised Gradient Vertical Bevel1\n"
-              "window.label.unfocus.color: #ffffff\n"
-              "window.label.unfocus.colorTo: #dddddd\n"
-              "window.label.unfocus.textColor: #000000\n"
-              "window.label.marginWidth: 5\n"
-              "window.button.focus: Raised Gradient Vertical Bevel1\n"
-              "window.button.focus.color: #ffffff\n"
-              "window.button.focus.colorTo: #dddddd\n"
-              "window.button.focus.picColor: #000000\n"
-              "window.button.unfocus: Raised Gradient Vertical Bevel1\n"
-              "window.button.unfocus.color: #ffffff\n"
-              "window.button.unfocus.colorTo: #dddddd\n"
-              "window.button.unfocus.picColor: #000000\n"
-              "window.button.pressed: Raised Gradient Vertical Bevel1\n"
-              "window.button.pressed.color: #ffffff\n"
-              "window.button.pressed.colorTo: #dddddd\n"
-              "window.button.pressed.picColor: #000000\n"
-              "window.button.marginWidth: 6\n"
-              "window.grip.focus: Raised Gradient Vertical Bevel1\n"
-              "window.grip.focus.color: #ffffff\n"
-              "window.grip.focus.colorTo: #dddddd\n"
-              "window.grip.unfocus: Raised Gradient Vertical Bevel1\n"
-              "window.grip.unfocus.color: #ffffff\n"
-              "window.grip.unfocus.colorTo: #dddddd\n"
-              "window.handle.focus: Raised Gradient Vertical Bevel1\n"
-              "window.handle.focus.color: #ffffff\n"
-              "window.handle.focus.colorTo: #dddddd\n"
-              "window.handle.unfocus: Raised Gradient Vertical Bevel1\n"
-              "window.handle.unfocus.color: #ffffff\n"
-              "window.handle.unfocus.colorTo: #dddddd\n"
-              "window.font: Verdana/12/Normal\n"
-              "window.justify: Center\n"
-              "handleWidth: 7\n",
-              fileBytes(path));
+    EXPECT_EQ("Vantiglaze -> Saved 79 values into " + path + ", the window keys alone, into a new file",
+              result.statusText);
+    std::string expected;
+    const char* const sections[] = {"window.title.focus", "window.title.unfocus", "",
+                                    "window.label.focus", "window.label.unfocus", "",
+                                    "window.button.focus", "window.button.unfocus", "window.button.pressed", "",
+                                    "window.grip.focus", "window.grip.unfocus",
+                                    "window.handle.focus", "window.handle.unfocus"};
+    const char* const margins[] = {"window.title.marginWidth: 10\n", "window.label.marginWidth: 11\n",
+                                   "window.button.marginWidth: 14\n"};
+    int margin = 0;
+    for (const char* section : sections) {
+        if (section[0] == '\0') {
+            expected += margins[margin++];
+            continue;
+        }
+        int id = -1;
+        for (int e = 0; e < ELEMENT_COUNT; e++)
+            if (strcmp(elementTable[e].keyPrefix, section) == 0)
+                id = e;
+        bool glyphs = id == WindowButtonFocus || id == WindowButtonUnfocus || id == WindowButtonPressed;
+        char lines[1024];
+        snprintf(lines, sizeof lines,
+                 "%s: Sunken Gradient Vertical Bevel1\n%s.color: #%02x0101\n%s.colorTo: #%02x0202\n"
+                 "%s.%s: #%02x0303\n%s%s.borderColor: #%02x0404\n",
+                 section, section, id, section, id, section, glyphs ? "picColor" : "textColor", id,
+                 id == 0 ? "" : (std::string(section) + ".borderWidth: " + std::to_string(id) + "\n").c_str(), section,
+                 id);
+        expected += lines;
+        if (id != WindowTitleFocus && id != WindowLabelFocus && id != WindowButtonFocus)
+            expected += std::string(section) + ".marginWidth: " + std::to_string(10 + id) + "\n";
+    }
+    expected += "window.font: Verdana/9/Normal\nwindow.justify: Left\nhandleWidth: 7\n";
+    EXPECT_EQ(expected, fileBytes(path));
 }
 
 /* ---- one save into a file of each dialect ---- */
@@ -201,8 +250,8 @@ static const char classicStyle[] =
     "! end, without a line end";
 
 /* The lines whose values changed are rewritten in place; a line that reads
- * as the saved value keeps its bytes (its blanks, a default left out); the
- * values the file lacked are appended. */
+ * as the saved value keeps its bytes (its blanks, a default left out), and
+ * a value the file leaves to the reader's default is not added. */
 TEST_F(StyleWriterTest, AClassicSaveRewritesItsKeysInPlaceAndLeavesEveryOtherLine)
 {
     std::string path = writeFile("inkwell.style", classicStyle);
@@ -244,29 +293,7 @@ TEST_F(StyleWriterTest, AClassicSaveRewritesItsKeysInPlaceAndLeavesEveryOtherLin
               "window.title.marginWidth: 4\r\n"
               "handleWidth: 8\r\n"
               "\r\n"
-              "! end, without a line end\r\n"
-              "window.label.marginWidth: 2\r\n"
-              "window.button.unfocus: Raised Gradient Vertical Bevel1\r\n"
-              "window.button.unfocus.color: #ffffff\r\n"
-              "window.button.unfocus.colorTo: #dddddd\r\n"
-              "window.button.unfocus.picColor: #000000\r\n"
-              "window.button.pressed: Raised Gradient Vertical Bevel1\r\n"
-              "window.button.pressed.color: #ffffff\r\n"
-              "window.button.pressed.colorTo: #dddddd\r\n"
-              "window.button.pressed.picColor: #000000\r\n"
-              "window.button.marginWidth: 2\r\n"
-              "window.grip.focus: Raised Gradient Vertical Bevel1\r\n"
-              "window.grip.focus.color: #ffffff\r\n"
-              "window.grip.focus.colorTo: #dddddd\r\n"
-              "window.grip.unfocus: Raised Gradient Vertical Bevel1\r\n"
-              "window.grip.unfocus.color: #ffffff\r\n"
-              "window.grip.unfocus.colorTo: #dddddd\r\n"
-              "window.handle.focus: Raised Gradient Vertical Bevel1\r\n"
-              "window.handle.focus.color: #ffffff\r\n"
-              "window.handle.focus.colorTo: #dddddd\r\n"
-              "window.handle.unfocus: Raised Gradient Vertical Bevel1\r\n"
-              "window.handle.unfocus.color: #ffffff\r\n"
-              "window.handle.unfocus.colorTo: #dddddd\r\n",
+              "! end, without a line end",
               fileBytes(path));
 }
 
@@ -294,7 +321,10 @@ static const char appearanceStyle[] =
     "window.handleHeight: 4\n";
 
 /* The label turned from Solid to a gradient keeps its colour under the
- * ".backgroundColor:" the file has, and only its second colour is added. */
+ * ".backgroundColor:" the file has, and only its second colour is added.
+ * The text shadow goes into a compact font text, the one form that carries
+ * it, in the line a load takes the font from; the separate height and
+ * weight keys stay, unread. */
 TEST_F(StyleWriterTest, AnAppearanceSaveWritesTheNewerKeysAndTheSeparateFontKeys)
 {
     std::string path = writeFile("glassine.style", appearanceStyle);
@@ -303,63 +333,26 @@ TEST_F(StyleWriterTest, AnAppearanceSaveWritesTheNewerKeysAndTheSeparateFontKeys
     label.texture = TEXTURE_HORIZONTAL;
     label.colorTo = RGB(0x33, 0x33, 0x33);
     label.fontWeight = FONT_WEIGHT_BOLD;
-    label.textShadow = true;
     label.justify = JUSTIFY_RIGHT;
     record(WindowButtonFocus).picColor = RGB(0x22, 0x22, 0x22);
     save(IDYES);
-    EXPECT_EQ("# Glassine: the newer keys\n"
-              "style.name: Glassine\n"
-              "menu.title.appearance: Raised Gradient Vertical\n"
-              "menu.frame.appearance: Flat Solid\n"
-              "\n"
-              "window.title.focus.appearance: Sunken Gradient Elliptic Bevel2 Border\n"
-              "window.title.focus.color1: #a0a1a2\n"
-              "window.title.focus.color2: #b0b1b2\n"
-              "window.title.focus.borderWidth: 5\n"
-              "window.title.focus.borderColor: #c0c1c2\n"
-              "window.label.focus.appearance: Flat Gradient Horizontal Bevel1\n"
-              "window.label.focus.backgroundColor: #d0d1d2\n"
-              "window.label.focus.textColor: #0f0f0f\n"
-              "window.button.focus.appearance: Raised Solid\n"
-              "window.button.focus.backgroundColor: #e0e1e2\n"
-              "window.button.focus.foregroundColor: #222222\n"
-              "window.font: Arial\n"
-              "window.fontHeight: 9\n"
-              "window.fontWeight: Bold\n"
-              "window.alignment: Right\n"
-              "window.handleHeight: 4\n"
-              "window.title.unfocus.appearance: Raised Gradient Vertical Bevel1\n"
-              "window.title.unfocus.color1: #ffffff\n"
-              "window.title.unfocus.color2: #dddddd\n"
-              "window.title.marginWidth: 2\n"
-              "window.label.focus.color2: #333333\n"
-              "window.label.unfocus.appearance: Raised Gradient Vertical Bevel1\n"
-              "window.label.unfocus.color1: #ffffff\n"
-              "window.label.unfocus.color2: #dddddd\n"
-              "window.label.unfocus.textColor: #000000\n"
-              "window.label.marginWidth: 2\n"
-              "window.button.unfocus.appearance: Raised Gradient Vertical Bevel1\n"
-              "window.button.unfocus.color1: #ffffff\n"
-              "window.button.unfocus.color2: #dddddd\n"
-              "window.button.unfocus.foregroundColor: #000000\n"
-              "window.button.pressed.appearance: Raised Gradient Vertical Bevel1\n"
-              "window.button.pressed.color1: #ffffff\n"
-              "window.button.pressed.color2: #dddddd\n"
-              "window.button.pressed.foregroundColor: #000000\n"
-              "window.button.marginWidth: 2\n"
-              "window.grip.focus.appearance: Raised Gradient Vertical Bevel1\n"
-              "window.grip.focus.color1: #ffffff\n"
-              "window.grip.focus.color2: #dddddd\n"
-              "window.grip.unfocus.appearance: Raised Gradient Vertical Bevel1\n"
-              "window.grip.unfocus.color1: #ffffff\n"
-              "window.grip.unfocus.color2: #dddddd\n"
-              "window.handle.focus.appearance: Raised Gradient Vertical Bevel1\n"
-              "window.handle.focus.color1: #ffffff\n"
-              "window.handle.focus.color2: #dddddd\n"
-              "window.handle.unfocus.appearance: Raised Gradient Vertical Bevel1\n"
-              "window.handle.unfocus.color1: #ffffff\n"
-              "window.handle.unfocus.color2: #dddddd\n",
-              fileBytes(path));
+    std::string saved = appearanceStyle;
+    replaceLine(&saved, "window.label.focus.appearance: Flat Solid",
+                "window.label.focus.appearance: Flat Gradient Horizontal Bevel1");
+    replaceLine(&saved, "window.button.focus.foregroundColor: #1e1e1e", "window.button.focus.foregroundColor: #222222");
+    replaceLine(&saved, "window.fontWeight: Normal", "window.fontWeight: Bold");
+    replaceLine(&saved, "window.alignment: Left", "window.alignment: Right");
+    saved += "window.label.focus.color2: #333333\n";
+    EXPECT_EQ(saved, fileBytes(path));
+
+    label.textShadow = true;
+    save(IDYES);
+    replaceLine(&saved, "window.font: Arial", "window.font: Arial/9/BoldShadow");
+    EXPECT_EQ(saved, fileBytes(path));
+    load(path);
+    EXPECT_TRUE(label.textShadow);
+    EXPECT_EQ(9, label.fontHeight);
+    EXPECT_EQ(FONT_WEIGHT_BOLD, label.fontWeight);
 }
 
 /* ---- one element, one font ---- */
@@ -377,14 +370,20 @@ struct ElementCase {
     const char* appearanceText;
 };
 
+/* Every value but the border width of 0 without a border differs from the
+ * reader's defaults: each is written, whether the element shows it or not. */
 static const ElementCase elementCases[] = {
-    {"solid", TEXTURE_SOLID, BEVEL_FLAT, BEVEL_POSITION_1, false, false, false, 0,
+    {"solid: its second colour too", TEXTURE_SOLID, BEVEL_FLAT, BEVEL_POSITION_1, false, false, false, 0,
      "window.button.focus: Flat Solid Bevel1\n"
      "window.button.focus.color: #010203\n"
-     "window.button.focus.picColor: #070809\n",
+     "window.button.focus.colorTo: #040506\n"
+     "window.button.focus.picColor: #070809\n"
+     "window.button.focus.borderColor: #0a0b0c\n",
      "window.button.focus.appearance: Flat Solid Bevel1\n"
      "window.button.focus.backgroundColor: #010203\n"
-     "window.button.focus.foregroundColor: #070809\n"},
+     "window.button.focus.color2: #040506\n"
+     "window.button.focus.foregroundColor: #070809\n"
+     "window.button.focus.borderColor: #0a0b0c\n"},
     {"every word", TEXTURE_CROSS_DIAGONAL, BEVEL_SUNKEN, BEVEL_POSITION_2, true, true, false, 3,
      "window.button.focus: Sunken Gradient CrossDiagonal Bevel2 Interlaced Border\n"
      "window.button.focus.color: #010203\n"
@@ -398,27 +397,44 @@ static const ElementCase elementCases[] = {
      "window.button.focus.foregroundColor: #070809\n"
      "window.button.focus.borderWidth: 3\n"
      "window.button.focus.borderColor: #0a0b0c\n"},
-    {"parent-relative with a border width", TEXTURE_PARENT_RELATIVE, BEVEL_SUNKEN, BEVEL_POSITION_2, true, false,
-     true, 2,
-     "window.button.focus: ParentRelative\n"
+    {"parent-relative: its look, colours and border kept for later", TEXTURE_VERTICAL, BEVEL_SUNKEN,
+     BEVEL_POSITION_2, true, false, true, 2,
+     "window.button.focus: ParentRelative Sunken Gradient Vertical Bevel2 Interlaced\n"
+     "window.button.focus.color: #010203\n"
+     "window.button.focus.colorTo: #040506\n"
      "window.button.focus.picColor: #070809\n"
      "window.button.focus.borderWidth: 2\n"
      "window.button.focus.borderColor: #0a0b0c\n",
-     "window.button.focus.appearance: ParentRelative\n"
+     "window.button.focus.appearance: ParentRelative Sunken Gradient Vertical Bevel2 Interlaced\n"
+     "window.button.focus.color1: #010203\n"
+     "window.button.focus.color2: #040506\n"
      "window.button.focus.foregroundColor: #070809\n"
      "window.button.focus.borderWidth: 2\n"
      "window.button.focus.borderColor: #0a0b0c\n"},
-    {"texture 255 without parentRelative", TEXTURE_PARENT_RELATIVE, BEVEL_RAISED, BEVEL_POSITION_1, false, false,
-     false, 0,
+    {"parent-relative and otherwise plain: the one word", TEXTURE_SOLID, BEVEL_RAISED, BEVEL_POSITION_1, false,
+     false, true, 0,
+     "window.button.focus: ParentRelative\n"
+     "window.button.focus.color: #010203\n"
+     "window.button.focus.colorTo: #040506\n"
+     "window.button.focus.picColor: #070809\n"
+     "window.button.focus.borderColor: #0a0b0c\n",
+     "window.button.focus.appearance: ParentRelative\n"
+     "window.button.focus.backgroundColor: #010203\n"
+     "window.button.focus.color2: #040506\n"
+     "window.button.focus.foregroundColor: #070809\n"
+     "window.button.focus.borderColor: #0a0b0c\n"},
+    {"a texture outside 0 to 8 is written Solid", 255, BEVEL_RAISED, BEVEL_POSITION_1, false, false, false, 0,
      "window.button.focus: Raised Solid Bevel1\n"
      "window.button.focus.color: #010203\n"
      "window.button.focus.colorTo: #040506\n"
-     "window.button.focus.picColor: #070809\n",
+     "window.button.focus.picColor: #070809\n"
+     "window.button.focus.borderColor: #0a0b0c\n",
      "window.button.focus.appearance: Raised Solid Bevel1\n"
-     "window.button.focus.color1: #010203\n"
+     "window.button.focus.backgroundColor: #010203\n"
      "window.button.focus.color2: #040506\n"
-     "window.button.focus.foregroundColor: #070809\n"},
-    {"bordered without a width, unknown bevel values", TEXTURE_PYRAMID, 7, 5, false, true, false, 0,
+     "window.button.focus.foregroundColor: #070809\n"
+     "window.button.focus.borderColor: #0a0b0c\n"},
+    {"bordered with a width of 0, unknown bevel values", TEXTURE_PYRAMID, 7, 5, false, true, false, 0,
      "window.button.focus: Raised Gradient Pyramid Bevel1 Border\n"
      "window.button.focus.color: #010203\n"
      "window.button.focus.colorTo: #040506\n"
@@ -450,6 +466,8 @@ static const ElementCase elementCases[] = {
 TEST_F(StyleWriterTest, AnElementWritesItsAppearanceWordsColoursAndBorderKeys)
 {
     createElementStyles();
+    styleGlobals.defaultBorderWidth = 1;
+    copyInto(styleGlobals.defaultBorderColorText, "#000000");
     ElementStyle& button = record(WindowButtonFocus);
     for (size_t i = 0; i < dimof(elementCases); i++) {
         const ElementCase& c = elementCases[i];
@@ -476,26 +494,35 @@ TEST_F(StyleWriterTest, AnElementWritesItsAppearanceWordsColoursAndBorderKeys)
     }
 }
 
-TEST_F(StyleWriterTest, LabelsWriteTheirTextColourAndTheOtherRecordsNoForeground)
+/* The labels' foreground is their text colour, the buttons' their glyph
+ * colour; the other records' text colour, which shows on no element but is
+ * read all the same (Clone copies it onto a label), goes under the text
+ * colour's key. Every other value is the reader's default, so the
+ * foreground is all a save writes. */
+TEST_F(StyleWriterTest, EachRecordWritesItsForegroundUnderItsKey)
 {
     createElementStyles();
+    copyInto(styleGlobals.defaultBorderColorText, "#000000");
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         ElementStyle& element = elementStyles[id];
-        element.texture = TEXTURE_SOLID;
-        element.textColor = RGB(1, 1, 1);
-        element.picColor = RGB(2, 2, 2);
+        element.texture = TEXTURE_VERTICAL;
+        element.bevelStyle = BEVEL_RAISED;
+        element.bevelPosition = BEVEL_POSITION_1;
+        element.color = RGB(0xff, 0xff, 0xff);
+        element.colorTo = RGB(0xdd, 0xdd, 0xdd);
+        element.textColor = element.picColor = RGB(1, 1, 1);
+        element.marginWidth = 1;
     }
-    const char* expected[ELEMENT_COUNT] = {};
-    expected[WindowLabelFocus] = expected[WindowLabelUnfocus] = ".textColor: #010101\n";
-    expected[WindowButtonFocus] = expected[WindowButtonUnfocus] = expected[WindowButtonPressed] =
-        ".picColor: #020202\n";
-    for (int id = 0; id < ELEMENT_COUNT; id++) {
-        std::string path = pathOf(std::string(elementTable[id].idName) + ".style");
-        writeElementStyle(path.c_str(), &elementStyles[id], "x");
-        EXPECT_EQ(std::string("x: Flat Solid Bevel1\nx.color: #000000\n") + (expected[id] ? "x" : "") +
-                      (expected[id] ? expected[id] : ""),
-                  fileBytes(path))
-            << elementTable[id].idName;
+    for (StyleDialect dialect : {DIALECT_CLASSIC, DIALECT_APPEARANCE}) {
+        styleDialect = dialect;
+        for (int id = 0; id < ELEMENT_COUNT; id++) {
+            bool glyphs = id == WindowButtonFocus || id == WindowButtonUnfocus || id == WindowButtonPressed;
+            const char* key = !glyphs ? ".textColor:" : dialect == DIALECT_CLASSIC ? ".picColor:" : ".foregroundColor:";
+            std::string path = pathOf(std::string(elementTable[id].idName) + std::to_string(dialect) + ".style");
+            writeElementStyle(path.c_str(), &elementStyles[id], "x");
+            EXPECT_EQ(std::string("x") + key + " #010101\n", fileBytes(path))
+                << elementTable[id].idName << ", dialect " << dialect;
+        }
     }
 }
 
@@ -513,15 +540,18 @@ TEST_F(StyleWriterTest, TheFontIsCompactUnlessTheStyleHasASeparateHeight)
          "window.font: Verdana/12/BoldShadow\nwindow.justify: Left\n"},
         {"", FONT_WEIGHT_NORMAL, true, JUSTIFY_RIGHT, DIALECT_CLASSIC,
          "window.font: Verdana/12/NormalShadow\nwindow.justify: Right\n"},
-        {"", 500, false, JUSTIFY_CENTER, DIALECT_APPEARANCE,
-         "window.font: Verdana/12/Normal\nwindow.alignment: Center\n"},
+        /* what a load reads: nothing to write */
+        {"", 500, false, JUSTIFY_CENTER, DIALECT_APPEARANCE, ""},
         /* a height of 255 is a height key like any */
         {"window.fontHeight: 255\n", FONT_WEIGHT_BOLD, false, 7, DIALECT_APPEARANCE,
-         "window.fontHeight: 12\nwindow.font: Verdana\nwindow.fontWeight: Bold\nwindow.alignment: Center\n"},
+         "window.fontHeight: 12\nwindow.fontWeight: Bold\n"},
+        {"window.fontHeight: 9\n", FONT_WEIGHT_NORMAL, false, JUSTIFY_CENTER, DIALECT_CLASSIC,
+         "window.fontHeight: 12\n"},
+        /* the shadow has no key of its own: only the compact text carries it */
         {"window.fontHeight: 9\n", FONT_WEIGHT_BOLD, true, JUSTIFY_LEFT, DIALECT_CLASSIC,
-         "window.fontHeight: 12\nwindow.font: Verdana\nwindow.fontWeight: Bold\nwindow.justify: Left\n"},
+         "window.fontHeight: 9\nwindow.font: Verdana/12/BoldShadow\nwindow.justify: Left\n"},
         {"window.fontHeight: 9\n", 100, true, JUSTIFY_RIGHT, DIALECT_APPEARANCE,
-         "window.fontHeight: 12\nwindow.font: Verdana\nwindow.fontWeight: Normal\nwindow.alignment: Right\n"},
+         "window.fontHeight: 9\nwindow.font: Verdana/12/NormalShadow\nwindow.alignment: Right\n"},
     };
     createElementStyles();
     ElementStyle& label = record(WindowLabelFocus);
@@ -561,9 +591,7 @@ TEST_F(StyleWriterTest, AHeightAndAWidthOf255AreValuesLikeAnyOther)
         "window.font: Tahoma\n"
         "window.fontHeight: 255\n"
         "window.fontWeight: Normal\n";
-    std::string saved = fileBytes(path);
-    EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size()));
-    EXPECT_EQ(std::string::npos, saved.find("font:", expectedHead.size())) << "no compact text added";
+    EXPECT_EQ(expectedHead, fileBytes(path)) << "no compact text added, nothing else either";
     load(path);
     EXPECT_EQ(255, label.borderWidth);
     EXPECT_EQ(255, label.fontHeight);
@@ -598,6 +626,35 @@ TEST_F(StyleWriterTest, TheQuestionNamesTheFileAndNoWritesNothing)
     EXPECT_NE(std::string::npos, fileBytes(path).find("window.title.focus.color: #010203\r\n"));
 }
 
+/* A read-only file keeps its bytes, and the save says so: every value it
+ * tried is named, and counts as unsaved. Where the platform writes into a
+ * read-only file all the same (Wine run as root), the test says so and
+ * stops; a file held by another program stands in for it in
+ * FollowingTheStyleFile.ASaveThatDidNotReachTheFileLeavesItsEditsUnsaved. */
+TEST_F(StyleWriterTest, AReadOnlyFileIsNotWrittenAndTheSaveSaysSo)
+{
+    std::string path = writeFile("locked.style", classicStyle);
+    load(path);
+    record(WindowTitleFocus).bevelStyle = BEVEL_SUNKEN;
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    HANDLE probe = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    bool writable = probe != INVALID_HANDLE_VALUE;
+    if (writable)
+        CloseHandle(probe);
+    if (writable) {
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        GTEST_SKIP() << "this platform opens a read-only file for writing (Wine run as root)";
+    }
+    FollowUp result = save(IDYES);
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ("Vantiglaze -> Nothing saved: 1 value could not be written into " + path,
+              savedWithoutBackup(result.statusText));
+    EXPECT_EQ(REQUEST_TELL_FAILURE, result.request);
+    EXPECT_NE(std::string::npos, std::string(result.requestText).find("\nwindow.title.focus:\n"))
+        << result.requestText;
+    EXPECT_EQ(classicStyle, fileBytes(path));
+}
+
 /* ---- keys the reader prefers to the written ones ---- */
 
 static const char appearanceWithOlderKeys[] =
@@ -628,6 +685,7 @@ TEST_F(StyleWriterTest, AnAppearanceSaveWritesIntoTheOlderKeysTheReaderTakes)
     record(WindowTitleFocus).color |= 0xff000000; /* bits no colour text carries */
     record(WindowTitleFocus).colorTo = RGB(0xab, 0xcd, 0xef);
     record(WindowButtonFocus).color = RGB(0x12, 0x34, 0x56);
+    record(WindowButtonFocus).colorTo = RGB(0x12, 0x34, 0x56); /* as SetColor1 keeps a solid one colour */
     record(WindowLabelFocus).fontHeight = 10;
     save(IDYES);
     std::string saved = fileBytes(path);
@@ -647,13 +705,7 @@ TEST_F(StyleWriterTest, AnAppearanceSaveWritesIntoTheOlderKeysTheReaderTakes)
         "window.label.focus.font: Arial/10/Bold\r\n"
         "window.justify: left\r\n"
         "window.label.focus.justify: Right\r\n";
-    EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size()));
-    std::string appended = saved.substr(expectedHead.size());
-    const char* notAdded[] = {"window.title.focus.", "window.button.focus.color", "window.button.focus.appearance:",
-                              "foregroundColor: #777777", "font:", "alignment:", "justify:"};
-    for (const char* key : notAdded)
-        EXPECT_EQ(std::string::npos, appended.find(key)) << key << " was added";
-    EXPECT_NE(std::string::npos, appended.find("\r\nwindow.handleHeight: 5\r\n")) << "what the file lacked";
+    EXPECT_EQ(expectedHead, saved) << "no key of a chain the file has is added";
 }
 
 static const char classicWithNewerKeys[] =
@@ -704,15 +756,7 @@ TEST_F(StyleWriterTest, AClassicSaveWritesIntoTheNewerAndTheLabelKeysTheReaderTa
         "window.label.focus.alignment: Right\n"
         "handleWidth: 4\n"
         "window.handleHeight: 9\n";
-    EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size()));
-    std::string appended = saved.substr(expectedHead.size());
-    EXPECT_EQ(0u, appended.find("window.title.focus.color: #ffffff\nwindow.title.focus.colorTo: #dddddd\n"))
-        << "the colours a gradient lacked: " << appended.substr(0, 80);
-    const char* notAdded[] = {"window.title.focus:", ".appearance:", "window.button.focus.picColor:", "font:",
-                              "fontHeight:", "fontWeight:", "alignment:", "justify:", "handleWidth:",
-                              "window.handleHeight:"};
-    for (const char* key : notAdded)
-        EXPECT_EQ(std::string::npos, appended.find(key)) << key << " was added";
+    EXPECT_EQ(expectedHead, saved) << "the gradient's colours are the reader's defaults: none is added";
 }
 
 static const char sharedLinesStyle[] =
@@ -740,6 +784,7 @@ TEST_F(StyleWriterTest, SharedLinesStayAndTheKeysTheyAnsweredGetLinesOfTheirOwn)
     ASSERT_EQ(10, label.fontHeight);
     ASSERT_EQ(JUSTIFY_LEFT, label.justify);
     button.color = RGB(0x12, 0x34, 0x56);
+    button.colorTo = button.color; /* as SetColor1 keeps a solid one colour */
     button.picColor = RGB(0x20, 0x20, 0x20);
     copyText(label.font, sizeof label.font, "Georgia");
     label.fontHeight = 14;
@@ -765,8 +810,7 @@ TEST_F(StyleWriterTest, SharedLinesStayAndTheKeysTheyAnsweredGetLinesOfTheirOwn)
         "window.label.focus.font: Georgia\n"
         "window.label.focus.fontHeight: 14\n"
         "window.fontWeight: Bold\n"
-        "window.label.focus.alignment: Right\n"
-        "window.handleHeight: 5\n";
+        "window.label.focus.alignment: Right\n";
     ASSERT_GE(saved.size(), expectedTail.size());
     EXPECT_EQ(expectedTail, saved.substr(saved.size() - expectedTail.size()));
 
@@ -784,26 +828,23 @@ TEST_F(StyleWriterTest, SharedLinesStayAndTheKeysTheyAnsweredGetLinesOfTheirOwn)
 
 struct RoundTripFile {
     const char* name;
-    const char* text;  /* or NULL for the fixture below */
-    bool shadowKept;   /* the label font is read in the compact form */
+    const char* text; /* or NULL for the fixture below */
     const char* fixture;
 };
 
 static const RoundTripFile roundTripFiles[] = {
-    {"classic", classicStyle, true, NULL},
-    {"appearance, separate font keys", appearanceStyle, false, NULL},
-    {"appearance with the older keys", appearanceWithOlderKeys, true, NULL},
-    {"classic with the newer keys and plain label font keys", classicWithNewerKeys, false, NULL},
+    {"classic", classicStyle, NULL},
+    {"appearance, separate font keys", appearanceStyle, NULL},
+    {"appearance with the older keys", appearanceWithOlderKeys, NULL},
+    {"classic with the newer keys and plain label font keys", classicWithNewerKeys, NULL},
     {"separate font keys under the label's own",
      "menu.title.appearance: Raised\n"
      "window.font: Arial\nwindow.fontHeight: 9\nwindow.fontWeight: Normal\n"
      "window.label.focus.font: Tahoma\nwindow.label.focus.fontHeight: 8\nwindow.label.focus.fontWeight: Normal\n"
-     "window.justify: Left\nwindow.label.focus.alignment: Right\n",
-     false, NULL},
+     "window.justify: Left\nwindow.label.focus.alignment: Right\n", NULL},
     {"compact label key over separate window keys",
      "window.font: Arial\nwindow.fontHeight: 9\nwindow.fontWeight: Normal\n"
-     "window.label.focus.font: Tahoma/7/Shadow\n",
-     true, NULL},
+     "window.label.focus.font: Tahoma/7/Shadow\n", NULL},
     {"every colour key of both dialects",
      "menu.title.appearance: Raised\n"
      "window.title.focus: Solid\nwindow.title.focus.appearance: Solid\n"
@@ -814,14 +855,15 @@ static const RoundTripFile roundTripFiles[] = {
      "window.button.pressed.foregroundColor: #090909\nwindow.button.pressed.picColor: #0a0a0a\n"
      "window.button.pressed.textColor: #0b0b0b\nwindow.button.pressed.color: #0c0c0c\n"
      "window.grip.unfocus.color1: #0d0d0d\nwindow.grip.unfocus.color: #0e0e0e\n"
-     "handleWidth: 3\nwindow.handleHeight: 4\n",
-     true, NULL},
-    {"a face-only label key and no height key: it becomes compact", "window.label.focus.font: Tahoma\n", true, NULL},
-    {"shared lines", sharedLinesStyle, false, NULL},
-    {"shared lines, a shared face", NULL, true, "shared_values.style"},
-    {"only a shared face", "*font: Tahoma\n*fontHeight: 10\n", false, NULL},
-    {"hand-written: any order and spelling, a face and no height key", NULL, true, "hand_written.style"},
-    {"the newer dialect under older stronger keys, heights of 255", NULL, false, "stronger_keys.style"},
+     "handleWidth: 3\nwindow.handleHeight: 4\n", NULL},
+    {"a face-only label key and no height key: it becomes compact", "window.label.focus.font: Tahoma\n", NULL},
+    {"shared lines", sharedLinesStyle, NULL},
+    {"shared lines, a shared face", NULL, "shared_values.style"},
+    {"only a shared face", "*font: Tahoma\n*fontHeight: 10\n", NULL},
+    {"hand-written: any order and spelling, a face and no height key", NULL, "hand_written.style"},
+    {"the newer dialect under older stronger keys, heights of 255", NULL, "stronger_keys.style"},
+    {"an empty file", "", NULL},
+    {"a few keys", "style.name: Few\nmenu.frame: Flat Solid\nwindow.title.focus: Flat Solid\n", NULL},
 };
 
 static std::string roundTripText(const RoundTripFile& file)
@@ -833,116 +875,105 @@ static std::string roundTripText(const RoundTripFile& file)
     return text;
 }
 
-/* Distinct values in every record, so that a value read from the wrong key
- * shows; one record parent-relative, one with texture 255 but drawn solid. */
-static void editEveryField(void)
+/* The values the window shows, set three ways: distinct and no default,
+ * so that a value read from the wrong key shows; each at the reader's own
+ * default, which a file that says otherwise must be told; and the values
+ * no element shows where it is (the look, colours and border of
+ * parent-relative elements, second colours of solid ones, border widths
+ * and colours while the border is off, margins the layout takes from
+ * another element, text colours of elements without text). */
+enum Variant { DISTINCT, DEFAULTS, UNSHOWN, VARIANT_COUNT };
+
+static void setValues(Variant variant)
 {
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         ElementStyle& element = elementStyles[id];
-        element.texture = id % 9;
-        element.parentRelative = false;
-        element.bevelStyle = id % 3;
-        element.bevelPosition = 1 + id % 2;
-        element.interlaced = id % 2 == 1;
-        element.border = id % 3 == 0;
-        element.borderWidth = id % 4;
-        element.borderColor = RGB(id, 100, 200);
-        element.color = RGB(10 * id, 20, 30);
-        element.colorTo = RGB(40, 50, 10 * id);
-        element.textColor = element.picColor = RGB(200, id, 7);
-        element.marginWidth = 3 + id;
+        bool defaults = variant == DEFAULTS;
+        setElementTexture(&element, defaults ? TEXTURE_VERTICAL : (ELEMENT_COUNT - id) % 9);
+        element.bevelStyle = defaults ? BEVEL_RAISED : id % 3;
+        element.bevelPosition = defaults ? BEVEL_POSITION_1 : 1 + id % 2;
+        element.interlaced = !defaults && id % 2 == 1;
+        element.border = !defaults && id % 3 == 0;
+        element.borderWidth = defaults ? 0 : id % 4;
+        element.borderColor = defaults ? RGB(0, 0, 0) : RGB(id, 100, 200);
+        element.color = defaults ? RGB(0xff, 0xff, 0xff) : RGB(10 * id, 20, 30);
+        element.colorTo = defaults ? RGB(0xdd, 0xdd, 0xdd) : RGB(40, 50, 10 * id);
+        element.textColor = element.picColor = defaults ? RGB(0, 0, 0) : RGB(200, id, 7);
+        element.marginWidth = defaults ? (id == WindowTitleFocus ? 2 : id == WindowLabelFocus || id == WindowButtonFocus ? 2 : 1)
+                                       : 3 + id;
+        if (variant == UNSHOWN) {
+            element.border = false;
+            element.borderWidth = 2 + id;
+            if (id % 2 == 0)
+                makeParentRelative(&element);
+            else
+                setElementTexture(&element, TEXTURE_SOLID);
+        }
     }
-    ElementStyle& parentRelative = elementStyles[WindowLabelUnfocus];
-    parentRelative.parentRelative = true;
-    parentRelative.texture = TEXTURE_PARENT_RELATIVE;
-    parentRelative.bevelStyle = BEVEL_RAISED;
-    parentRelative.bevelPosition = BEVEL_POSITION_1;
-    parentRelative.interlaced = parentRelative.border = false;
-    parentRelative.borderWidth = 2;
-    elementStyles[WindowButtonPressed].texture = TEXTURE_PARENT_RELATIVE;
+    if (variant == DEFAULTS)
+        makeParentRelative(&elementStyles[WindowLabelUnfocus]);
     ElementStyle& label = elementStyles[WindowLabelFocus];
-    copyText(label.font, sizeof label.font, "Georgia");
-    label.fontHeight = 14;
-    label.fontWeight = FONT_WEIGHT_BOLD;
-    label.textShadow = true;
-    label.justify = JUSTIFY_RIGHT;
-    styleGlobals.handleHeight = 11;
+    copyText(label.font, sizeof label.font, variant == DEFAULTS ? "Verdana" : "Georgia");
+    label.fontHeight = variant == DEFAULTS ? 12 : 14;
+    label.fontWeight = variant == DEFAULTS ? FONT_WEIGHT_NORMAL : FONT_WEIGHT_BOLD;
+    label.textShadow = variant == DISTINCT;
+    label.justify = variant == DEFAULTS ? JUSTIFY_CENTER : variant == DISTINCT ? JUSTIFY_RIGHT : JUSTIFY_LEFT;
+    styleGlobals.handleHeight = variant == DEFAULTS ? 5 : 11;
 }
 
-/* What the reload must give: the written values, as their words read. */
-static ElementStyle expectedAfterReload(ElementId id, const ElementStyle& saved)
+/* Every field a style file holds, of every element: all but the derived
+ * shadow colour and the label font fields of the other records, which no
+ * key holds and nothing reads. */
+static bool heldByTheFile(ElementId id, const FieldSpan& span)
 {
-    ElementStyle expected = saved;
-    if (!saved.parentRelative && saved.texture == TEXTURE_PARENT_RELATIVE)
-        expected.texture = TEXTURE_SOLID; /* written as the word Solid */
-    if (expected.texture == TEXTURE_SOLID)
-        expected.colorTo = expected.color;
-    return expected;
+    static const char* const fontFields[] = {"font", "fontHeight", "fontWeight", "justify", "textShadow"};
+    if (strcmp(span.name, "shadowColor") == 0)
+        return false;
+    for (const char* field : fontFields)
+        if (strcmp(span.name, field) == 0)
+            return id == WindowLabelFocus;
+    return true;
 }
 
-struct FieldRow {
-    const char* name; /* of fieldSpans */
-    bool (*written)(ElementId id, const ElementStyle& saved);
-};
-
-static bool always(ElementId, const ElementStyle&) { return true; }
-static bool withBackground(ElementId, const ElementStyle& s) { return !s.parentRelative; }
-static bool withBorderKeys(ElementId, const ElementStyle& s) { return s.border || s.borderWidth != 0; }
-static bool isLabel(ElementId id, const ElementStyle&) { return id == WindowLabelFocus || id == WindowLabelUnfocus; }
-static bool isButton(ElementId id, const ElementStyle&)
+static std::string fieldText(const ElementStyle& record, const FieldSpan& span)
 {
-    return id == WindowButtonFocus || id == WindowButtonUnfocus || id == WindowButtonPressed;
-}
-static bool hasUsedMargin(ElementId id, const ElementStyle&)
-{
-    return id == WindowTitleFocus || id == WindowLabelFocus || id == WindowButtonFocus;
+    if (strcmp(span.name, "font") == 0)
+        return record.font;
+    return std::to_string(fieldNumber(record, span));
 }
 
-static const FieldRow fieldRows[] = {
-    {"texture", always},
-    {"parentRelative", always},
-    {"bevelStyle", always},
-    {"bevelPosition", always},
-    {"interlaced", always},
-    {"border", always},
-    {"color", withBackground},
-    {"colorTo", withBackground},
-    {"textColor", isLabel},
-    {"picColor", isButton},
-    {"borderWidth", withBorderKeys},
-    {"borderColor", withBorderKeys},
-    {"marginWidth", hasUsedMargin},
-};
-
-TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryWrittenValueInBothDialects)
+/* What the window showed is what a load of the saved file gives: every
+ * field of every element, in files of both dialects and of every form,
+ * for values that differ from the file, from the reader's defaults, or
+ * that the preview does not show at the moment. */
+TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryValueOfEveryElementInBothDialects)
 {
     for (size_t f = 0; f < dimof(roundTripFiles); f++) {
         const RoundTripFile& file = roundTripFiles[f];
-        std::string path = writeFile("roundtrip" + std::to_string(f) + ".style", roundTripText(file));
-        load(path);
-        editEveryField();
-        ElementStyle saved[ELEMENT_COUNT];
-        memcpy(saved, elementStyles, sizeof saved);
-        int handleHeight = styleGlobals.handleHeight;
-        save(IDYES);
-        load(path);
+        for (int variant = 0; variant < VARIANT_COUNT; variant++) {
+            std::string path =
+                writeFile("roundtrip" + std::to_string(f) + "_" + std::to_string(variant) + ".style", roundTripText(file));
+            load(path);
+            setValues((Variant)variant);
+            ElementStyle saved[ELEMENT_COUNT];
+            memcpy(saved, elementStyles, sizeof saved);
+            int handleHeight = styleGlobals.handleHeight;
+            FollowUp result = save(IDYES);
+            EXPECT_EQ(REQUEST_NONE, result.request) << file.name << ": " << result.requestText;
+            load(path);
 
-        for (int id = 0; id < ELEMENT_COUNT; id++) {
-            ElementStyle expected = expectedAfterReload((ElementId)id, saved[id]);
-            for (const FieldRow& row : fieldRows) {
-                const FieldSpan& span = fieldSpanNamed(row.name);
-                if (row.written((ElementId)id, saved[id])) {
-                    EXPECT_EQ(fieldNumber(expected, span), fieldNumber(elementStyles[id], span))
-                        << file.name << ": " << elementTable[id].idName << "." << row.name;
-                }
-            }
+            std::string name = std::string(file.name) + ", variant " + std::to_string(variant);
+            for (int id = 0; id < ELEMENT_COUNT; id++)
+                for (const FieldSpan& span : fieldSpans)
+                    if (heldByTheFile((ElementId)id, span)) {
+                        EXPECT_EQ(fieldText(saved[id], span), fieldText(elementStyles[id], span))
+                            << name << ": " << elementTable[id].idName << "." << span.name;
+                    }
+            EXPECT_EQ(handleHeight, styleGlobals.handleHeight) << name;
+
+            hostLogClear();
+            result = save(IDYES);
+            EXPECT_TRUE(writtenKeys(path).empty()) << name << ": a second save wrote " << *writtenKeys(path).begin();
         }
-        const ElementStyle& label = record(WindowLabelFocus);
-        EXPECT_STREQ("Georgia", label.font) << file.name;
-        EXPECT_EQ(14, label.fontHeight) << file.name;
-        EXPECT_EQ(FONT_WEIGHT_BOLD, label.fontWeight) << file.name;
-        EXPECT_EQ(file.shadowKept, label.textShadow) << file.name << ": the separate form has no shadow key";
-        EXPECT_EQ(JUSTIFY_RIGHT, label.justify) << file.name;
-        EXPECT_EQ(handleHeight, styleGlobals.handleHeight) << file.name;
     }
 }

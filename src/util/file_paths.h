@@ -1,0 +1,19 @@
+/* Plain questions about paths on disk, asked of the system: what a path
+ * names as a whole, whether two paths name one file, whether a folder or a
+ * file is there. */
+#ifndef VANTIGLAZE_FILE_PATHS_H
+#define VANTIGLAZE_FILE_PATHS_H
+
+#include <stddef.h>
+
+/* The whole path the system makes of path (relative to the working folder);
+ * false, and full as path, when it cannot be made or does not fit. */
+bool fullPathOf(const char* path, char* full, size_t size);
+
+/* Whether the two name one file: their whole paths, compared without case. */
+bool isSamePath(const char* path, const char* other);
+
+bool isFolder(const char* path);
+bool isRegularFile(const char* path);
+
+#endif

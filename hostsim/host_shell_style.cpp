@@ -122,6 +122,18 @@ static int bounded(const ShellValueRow& row, int number)
     return number < row.minimum ? row.minimum : number > row.maximum ? row.maximum : number;
 }
 
+/* Whether a section has keys of the value, itself or through the parents it
+ * inherits the value from. */
+static bool holdsValue(const ShellSectionRow& section, const ShellValueRow& row)
+{
+    if (section.values & (1u << row.value))
+        return true;
+    return row.inherited && section.parent != section.section && holdsValue(shellSections[section.parent], row);
+}
+
+/* A parent that has no keys of the value has nothing to hand down: the
+ * section's own default stands (a menu frame's marks in its text colour,
+ * not in the default of the menu, which has no picture colour). */
 static void readValue(const char* path, const ShellSectionRow& section, const ShellValueRow& row,
                       const SectionReadings* all, ValueReading* reading)
 {
@@ -129,7 +141,7 @@ static void readValue(const char* path, const ShellSectionRow& section, const Sh
     if (section.values & (1u << row.value))
         readOwnKeys(path, section, row, reading);
     if (!reading->given) {
-        if (row.inherited && section.parent != section.section)
+        if (row.inherited && section.parent != section.section && holdsValue(shellSections[section.parent], row))
             *reading = all[section.parent][row.value], reading->given = false;
         else
             readDefault(path, row, own, reading);

@@ -63,7 +63,6 @@ static void captureValues(EditedValues* values)
     memcpy(values->records, elementStyles, sizeof values->records);
     for (int i = 0; i < ELEMENT_COUNT; i++) {
         ElementStyle* record = &values->records[i];
-        memset(&record->rect, 0, sizeof record->rect);
         record->shadowColor = 0;
         clearPastTerminator(record->font, sizeof record->font);
     }
@@ -75,16 +74,14 @@ static bool sameValues(const EditedValues* a, const EditedValues* b)
     return memcmp(a, b, sizeof *a) == 0;
 }
 
-/* The layout's rectangle and the derived shadow stay as they are: the
- * follow-up of the undo brings both up to date. */
+/* The derived shadow stays as it is: the follow-up of the undo brings it
+ * up to date. */
 static void restoreValues(const EditedValues* values)
 {
     for (int i = 0; i < ELEMENT_COUNT; i++) {
         ElementStyle* record = &elementStyles[i];
-        RECT rect = record->rect;
         COLORREF shadowColor = record->shadowColor;
         memcpy(record, &values->records[i], sizeof *record);
-        record->rect = rect;
         record->shadowColor = shadowColor;
     }
     styleGlobals.handleHeight = values->handleHeight;

@@ -75,12 +75,13 @@ struct LayoutInputs {
 /* Works the whole geometry out; plain arithmetic, no window needed. */
 void computeLayout(const LayoutInputs* inputs, PreviewGeometry* geometry);
 
+/* The rectangle of an element that has one of its own (a title bar, a
+ * label, a handle); NULL for the buttons and grips, which are six and
+ * two. */
+const RECT* elementRectOf(const PreviewGeometry* geometry, ElementId id);
+
 /* The rectangle of button 1 to 6 of the focused or the unfocused title bar. */
 const RECT* buttonRectOf(const PreviewGeometry* geometry, int button, bool focused);
-
-/* Gives the six records that have a rectangle of their own (titles, labels,
- * handles) their rect from the geometry. */
-void storeElementRects(const PreviewGeometry* geometry);
 
 /* The size of the primary screen, or of the virtual screen spanning all
  * monitors (its size only, not its origin). */

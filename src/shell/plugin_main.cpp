@@ -93,7 +93,7 @@ void setStartingState(void)
     resetEditorState();
     forgetEditHistory();
     forgetCustomColors();
-    destroyElementStyles();
+    clearElementStyles();
     resetStyleReader();
     resetStyleWriter();
     forgetStyleFileWatch();
@@ -158,7 +158,7 @@ int beginPlugin(HINSTANCE pluginInstance)
     HWND window = createPreviewWindow();
     if (window == NULL) {
         showStartError("Error creating window");
-        destroyElementStyles();
+        clearElementStyles();
         UnregisterClassA(PLUGIN_NAME, pluginInstance);
         return 1;
     }
@@ -204,7 +204,7 @@ void endPlugin(HINSTANCE pluginInstance)
     DestroyWindow(window);
     shell.previewWindow = NULL;
     UnregisterClassA(PLUGIN_NAME, pluginInstance);
-    destroyElementStyles();
+    clearElementStyles();
     editorState.selected = NULL;
     deleteKeptMenu();
     shell.running = false;

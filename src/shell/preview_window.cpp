@@ -37,7 +37,6 @@ void layoutPreview(void)
     LayoutInputs inputs = layoutInputs();
     PreviewGeometry* g = &previewGeometry;
     computeLayout(&inputs, g);
-    storeElementRects(g);
     clampToScreen(&pluginSettings.x, &pluginSettings.y, g->windowWidth, g->windowHeight, g->screenWidth,
                   g->screenHeight);
 }

@@ -7,10 +7,9 @@
 #include <string.h>
 
 #include "host/host_api.h"
+#include "schema/style_check.h"
 #include "style/open_dialog.h"
-#include "style/reader_rules.h"
 #include "style/style_globals.h"
-#include "style/style_words.h"
 #include "style/style_writer.h"
 #include "style/user_question.h"
 #include "util/file_paths.h"
@@ -26,8 +25,9 @@ static bool isStyleFile(const char* path)
     if (stylePathProblemOf(path) != STYLE_PATH_FINE)
         return false;
     char key[TEXT_SIZE];
-    for (size_t i = 0; i < appearanceChain.count; i++)
-        if (elementKey(key, sizeof key, SECTION_MENU_FRAME, appearanceChain.keys[i]) &&
+    const KeyChain& appearanceKeys = styleValues[VALUE_APPEARANCE].keys;
+    for (size_t i = 0; i < appearanceKeys.count; i++)
+        if (schemaKey(key, sizeof key, sectionName(SECTION_MENU_FRAME), appearanceKeys.keys[i]) &&
             ReadString(path, key, "")[0] != '\0')
             return true;
     return false;
@@ -195,35 +195,34 @@ FollowUp reconfigureStyle(void)
 
 /* ---- clone ---- */
 
-/* A section is read from the file as the element reader reads any; an
- * element's record is copied whole (its rect too, which the relayout
- * replaces). A name that is neither copies nothing. */
-static void copyLook(ElementStyle* selected, const char* sourceName)
-{
-    const StyleSection* section = cloneSectionNamed(sourceName);
-    if (section) {
-        readElementStyle(currentStylePath, selected, section->keyPrefix);
-        return;
-    }
-    const ElementStyle* source = elementStyle(elementIdNamed(sourceName));
-    if (source && source != selected)
-        *selected = *source;
-}
-
+/* A section is read from the file as a load reads the element's own; an
+ * element's record lends the fields the selected one has as well (so the
+ * focused label keeps its font, which no other has). */
 FollowUp cloneStyle(ElementStyle* selected, const char* sourceName)
 {
     if (selected == NULL)
         return followUp(AFTER_NOTHING);
-    ElementStyle before = *selected;
-    copyLook(selected, sourceName);
-    /* The focused label carries the text settings of both labels: a look
-     * cloned onto it leaves them as they were. */
-    if (selected == elementStyle(WindowLabelFocus)) {
-        copyText(selected->font, sizeof selected->font, before.font);
-        selected->fontHeight = before.fontHeight;
-        selected->fontWeight = before.fontWeight;
-        selected->justify = before.justify;
-        selected->textShadow = before.textShadow;
+    StyleSection section = sectionNamed(sourceName);
+    ElementId source = elementOfSection(section);
+    if (source < ELEMENT_COUNT) {
+        if (elementStyle(source) != selected)
+            copySharedFields(selected, elementIdOf(selected), elementStyle(source), source);
+    } else if (section < STYLE_SECTION_COUNT) {
+        readElementStyle(currentStylePath, selected, sectionName(section));
     }
     return followUp(AFTER_SHADOWS_RELAYOUT);
+}
+
+/* ---- the check ---- */
+
+FollowUp checkCurrentStyle(void)
+{
+    if (dialogIsOpen())
+        return refusedForOpenDialog();
+    StyleCheck check;
+    checkStyleFile(currentStylePath, &check, glyphSize);
+    char report[CHECK_REPORT_SIZE];
+    formatCheckReport(currentStylePath, &check, report, sizeof report);
+    tellUser(report, !check.readable || check.findingCount > 0);
+    return followUp(AFTER_NOTHING);
 }

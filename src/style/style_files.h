@@ -40,9 +40,13 @@ FollowUp revertStyle(void);
 FollowUp reconfigureStyle(void);
 
 /* Copies a look into the selected record (NULL: nothing is selected, and
- * nothing happens): sourceName is a style section of cloneSections, read
- * from the file, or an element id, whose record is copied. The focused
- * label keeps its font settings. */
+ * nothing happens): sourceName is the Clone word of a section, read from
+ * the file, or of a window element, whose record lends the fields the
+ * selected one has too. The focused label keeps its font settings. */
 FollowUp cloneStyle(ElementStyle* selected, const char* sourceName);
+
+/* The CheckStyle command: checks currentStylePath and shows the report in
+ * a box owned by the preview window. */
+FollowUp checkCurrentStyle(void);
 
 #endif

@@ -7,8 +7,8 @@
  *
  * A save writes every value that a load of the file would read otherwise,
  * and nothing else. Each value the preview edits is read by a chain of keys
- * (style_words.h), and the save goes by what a load would take from the
- * file now:
+ * (the schema's rows), and the save goes by what a load would take from
+ * the file now:
  *   - a value a load would read as the record holds it is left alone, its
  *     line byte for byte, however the line spells it ("Flat Solid" for Flat
  *     Solid Bevel1, 0x102030 for #102030), and so is a value no key gives
@@ -41,10 +41,10 @@
 
 #include <windows.h>
 
-#include "style/color_text.h"
+#include "schema/color_text.h"
+#include "schema/record_reader.h"
 #include "style/element_style.h"
 #include "style/save_plan.h"
-#include "style/style_words.h"
 #include "util/follow_up.h"
 
 /* The dialect of the last save; Classic at start. Read only by the writer. */
@@ -63,9 +63,6 @@ FollowUp saveStyle(void);
  * with *refusal then the status text "Nothing saved: ..." that says why. */
 bool cannotSaveInto(const char* path, FollowUp* refusal);
 
-/* Appearance when the file has a non-empty appearance key of the menus. */
-StyleDialect styleDialectOf(const char* path);
-
 /* What a save into the file at path would write, in styleDialect: the
  * eleven sections, the margins, the label font and alignment and the
  * handle height, each value that a load would read otherwise. */
@@ -81,11 +78,5 @@ void planLabelFont(const char* path, SavePlan* plan);
 /* The plan of one element, or of the label font, carried out at once. */
 void writeElementStyle(const char* path, const ElementStyle* record, const char* keyPrefix);
 void writeLabelFont(const char* path);
-
-/* The appearance text a save writes for the record, such as "Raised
- * Gradient Vertical Bevel1", "ParentRelative", or "ParentRelative Sunken
- * Gradient Diagonal Bevel1" for one that keeps a look of its own for when
- * it has its background again. */
-void appearanceTextOf(const ElementStyle* record, char* text, size_t size);
 
 #endif

@@ -7,13 +7,13 @@
 
 namespace {
 
-struct ElementRow {
+struct ExpectedElement {
     ElementId id;
     const char* idName;
     const char* keyPrefix;
 };
 
-const ElementRow expectedElements[] = {
+const ExpectedElement expectedElements[] = {
     {WindowTitleFocus, "WindowTitleFocus", "window.title.focus"},
     {WindowLabelFocus, "WindowLabelFocus", "window.label.focus"},
     {WindowHandleFocus, "WindowHandleFocus", "window.handle.focus"},
@@ -31,10 +31,10 @@ TEST(ElementSet, ElevenElementsInCreationOrderWithTheirNames)
 {
     ASSERT_EQ(dimof(expectedElements), (size_t)ELEMENT_COUNT);
     for (int i = 0; i < ELEMENT_COUNT; i++) {
-        EXPECT_EQ(expectedElements[i].id, elementTable[i].id) << "row " << i;
-        EXPECT_EQ(i, (int)elementTable[i].id) << "row " << i << ": the table is indexed by id";
-        EXPECT_STREQ(expectedElements[i].idName, elementTable[i].idName) << "row " << i;
-        EXPECT_STREQ(expectedElements[i].keyPrefix, elementTable[i].keyPrefix) << "row " << i;
+        EXPECT_EQ(expectedElements[i].id, elementRows[i].id) << "row " << i;
+        EXPECT_EQ(i, (int)elementRows[i].id) << "row " << i << ": the table is indexed by id";
+        EXPECT_STREQ(expectedElements[i].idName, elementCloneWord((ElementId)(i))) << "row " << i;
+        EXPECT_STREQ(expectedElements[i].keyPrefix, elementKeyPrefix((ElementId)(i))) << "row " << i;
     }
 }
 
@@ -61,14 +61,10 @@ bool allBytesAre(const void* data, size_t size, unsigned char value)
     return true;
 }
 
-TEST(ElementSet, CreateZeroesEveryRecordAndDestroyDiscardsThem)
+TEST(ElementSet, ClearingZeroesEveryRecord)
 {
     memset(elementStyles, 0xb0, sizeof elementStyles);
-    createElementStyles();
-    EXPECT_TRUE(allBytesAre(elementStyles, sizeof elementStyles, 0));
-
-    memset(elementStyles, 0xb0, sizeof elementStyles);
-    destroyElementStyles();
+    clearElementStyles();
     EXPECT_TRUE(allBytesAre(elementStyles, sizeof elementStyles, 0));
 }
 
@@ -133,7 +129,7 @@ TEST(ShadowColor, FromTheLabelOrItsTitle)
 {
     for (size_t i = 0; i < dimof(shadowCases); i++) {
         const ShadowCase& c = shadowCases[i];
-        createElementStyles();
+        clearElementStyles();
         apply(WindowTitleFocus, c.titleFocus);
         apply(WindowLabelFocus, c.labelFocus);
         apply(WindowTitleUnfocus, c.titleUnfocus);

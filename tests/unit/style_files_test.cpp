@@ -652,7 +652,6 @@ TEST_F(StyleFilesTest, CloneReadsASectionFromDiskIntoTheSelectedRecord)
 {
     ElementStyle& title = record(WindowTitleFocus);
     title.fontHeight = 77;
-    title.rect = {1, 2, 3, 4};
     writeFileBytes(harbor, std::string(harborStyle) + "menu.frame.picColor: #0f0e0d\n");
     FollowUp result = cloneStyle(&title, "menuframe");
     EXPECT_EQ(AFTER_SHADOWS_RELAYOUT, result.redraw);
@@ -667,7 +666,6 @@ TEST_F(StyleFilesTest, CloneReadsASectionFromDiskIntoTheSelectedRecord)
     EXPECT_EQ(RGB(0xa0, 0xb0, 0xc0), title.borderColor);
     EXPECT_EQ(4, title.marginWidth) << "the title's own margin keys, not the section's";
     EXPECT_EQ(77, title.fontHeight) << "the element reader leaves the font alone";
-    EXPECT_EQ(1, title.rect.left);
 
     ElementStyle& grip = record(WindowGripUnfocus);
     cloneStyle(&grip, "MenuFrame");
@@ -682,6 +680,8 @@ TEST_F(StyleFilesTest, CloneOfAParentRelativeSectionKeepsTheTextureOfItsText)
     EXPECT_EQ(TEXTURE_SOLID, handle.texture) << "not 255: only a whole load marks it";
 }
 
+/* An element lends the fields the selected one has too: the focused label
+ * keeps its font, which no other has, and the unfocused label takes none. */
 TEST_F(StyleFilesTest, CloneOfAnElementCopiesItsRecordButTheFocusedLabelKeepsItsFont)
 {
     ElementStyle& label = record(WindowLabelFocus);
@@ -697,7 +697,8 @@ TEST_F(StyleFilesTest, CloneOfAnElementCopiesItsRecordButTheFocusedLabelKeepsIts
     expected.fontWeight = before.fontWeight;
     expected.justify = before.justify;
     expected.textShadow = before.textShadow;
-    EXPECT_EQ(0, memcmp(&expected, &label, sizeof label));
+    expected.shadowColor = before.shadowColor; /* derived, recomputed by the follow-up */
+    EXPECT_TRUE(sameFields(expected, label));
     EXPECT_STREQ("Tahoma", label.font);
     EXPECT_EQ(9, label.fontHeight);
     EXPECT_TRUE(label.textShadow);
@@ -705,8 +706,14 @@ TEST_F(StyleFilesTest, CloneOfAnElementCopiesItsRecordButTheFocusedLabelKeepsIts
     EXPECT_EQ(7, label.marginWidth);
     EXPECT_EQ(5, label.borderWidth);
 
+    ElementStyle unfocusedBefore = unfocused;
     cloneStyle(&unfocused, "WindowLabelFocus");
-    EXPECT_EQ(0, memcmp(&label, &unfocused, sizeof label)) << "the font fields come along elsewhere";
+    EXPECT_EQ(label.texture, unfocused.texture);
+    EXPECT_EQ(label.color, unfocused.color);
+    EXPECT_EQ(label.borderWidth, unfocused.borderWidth);
+    EXPECT_STREQ("Courier", unfocused.font) << "the font is the focused label's alone";
+    EXPECT_EQ(unfocusedBefore.fontHeight, unfocused.fontHeight);
+    EXPECT_EQ(unfocusedBefore.justify, unfocused.justify);
 }
 
 TEST_F(StyleFilesTest, CloneFromItselfOrAnUnknownNameCopiesNothing)

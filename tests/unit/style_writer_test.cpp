@@ -79,35 +79,49 @@ TEST_F(StyleWriterTest, AChangedColourKeepsTheSpellingOfItsLine)
     EXPECT_EQ("window.title.focus: Flat Solid\nwindow.title.focus.color: #123abc\n", fileBytes(path));
 }
 
+/* The key each dialect adds for a value a file lacks: an element's after
+ * its prefix, a whole key as it stands. */
 TEST_F(StyleWriterTest, EachDialectHasItsKeys)
 {
     struct {
-        DialectKey what;
+        const char* what;
+        StyleValue value;
+        bool gradient;
         const char* classic;
         const char* appearance;
     } cases[] = {
-        {KEY_APPEARANCE, ":", ".appearance:"},
-        {KEY_SOLID_COLOR, ".color:", ".backgroundColor:"},
-        {KEY_COLOR_1, ".color:", ".color1:"},
-        {KEY_COLOR_2, ".colorTo:", ".color2:"},
-        {KEY_TEXT_COLOR, ".textColor:", ".textColor:"},
-        {KEY_GLYPH_COLOR, ".picColor:", ".foregroundColor:"},
-        {KEY_BORDER_WIDTH, ".borderWidth:", ".borderWidth:"},
-        {KEY_BORDER_COLOR, ".borderColor:", ".borderColor:"},
-        {KEY_ELEMENT_MARGIN, ".marginWidth:", ".marginWidth:"},
-        {KEY_TITLE_MARGIN, "window.title.marginWidth:", "window.title.marginWidth:"},
-        {KEY_LABEL_MARGIN, "window.label.marginWidth:", "window.label.marginWidth:"},
-        {KEY_BUTTON_MARGIN, "window.button.marginWidth:", "window.button.marginWidth:"},
-        {KEY_LABEL_FONT, "window.font:", "window.font:"},
-        {KEY_LABEL_FONT_HEIGHT, "window.fontHeight:", "window.fontHeight:"},
-        {KEY_LABEL_FONT_WEIGHT, "window.fontWeight:", "window.fontWeight:"},
-        {KEY_JUSTIFY, "window.justify:", "window.alignment:"},
-        {KEY_HANDLE_HEIGHT, "handleWidth:", "window.handleHeight:"},
+        {"appearance", VALUE_APPEARANCE, false, ":", ".appearance:"},
+        {"a solid colour", VALUE_COLOR, false, ".color:", ".backgroundColor:"},
+        {"a gradient's first colour", VALUE_COLOR, true, ".color:", ".color1:"},
+        {"a gradient's second colour", VALUE_COLOR_TO, false, ".colorTo:", ".color2:"},
+        {"a text colour", VALUE_TEXT_COLOR, false, ".textColor:", ".textColor:"},
+        {"a glyph colour", VALUE_PIC_COLOR, false, ".picColor:", ".foregroundColor:"},
+        {"a border width", VALUE_BORDER_WIDTH, false, ".borderWidth:", ".borderWidth:"},
+        {"a border colour", VALUE_BORDER_COLOR, false, ".borderColor:", ".borderColor:"},
+        {"a margin", VALUE_MARGIN_WIDTH, false, ".marginWidth:", ".marginWidth:"},
+        {"the label font", VALUE_LABEL_FONT, false, "window.font:", "window.font:"},
+        {"its height", VALUE_LABEL_FONT_HEIGHT, false, "window.fontHeight:", "window.fontHeight:"},
+        {"its weight", VALUE_LABEL_FONT_WEIGHT, false, "window.fontWeight:", "window.fontWeight:"},
+        {"the label alignment", VALUE_LABEL_ALIGNMENT, false, "window.justify:", "window.alignment:"},
+        {"the handle height", VALUE_HANDLE_HEIGHT, false, "handleWidth:", "window.handleHeight:"},
     };
-    ASSERT_EQ((size_t)DIALECT_KEY_COUNT, dimof(cases));
-    for (size_t i = 0; i < dimof(cases); i++) {
-        EXPECT_STREQ(cases[i].classic, dialectKey(DIALECT_CLASSIC, cases[i].what)) << "case " << i;
-        EXPECT_STREQ(cases[i].appearance, dialectKey(DIALECT_APPEARANCE, cases[i].what)) << "case " << i;
+    for (const auto& c : cases) {
+        const ValueRow& row = styleValues[c.value];
+        EXPECT_STREQ(c.classic, row.keys.keys[dialectKeyIndex(row, DIALECT_CLASSIC, c.gradient)]) << c.what;
+        EXPECT_STREQ(c.appearance, row.keys.keys[dialectKeyIndex(row, DIALECT_APPEARANCE, c.gradient)]) << c.what;
+    }
+    /* The margins the layout uses are window keys, the same in both. */
+    struct {
+        ElementId element;
+        const char* key;
+    } margins[] = {
+        {WindowTitleFocus, "window.title.marginWidth:"},
+        {WindowLabelFocus, "window.label.marginWidth:"},
+        {WindowButtonFocus, "window.button.marginWidth:"},
+    };
+    for (const auto& m : margins) {
+        const MarginSource& source = elementRows[m.element].margin;
+        EXPECT_STREQ(m.key, source.windowKeys.keys[source.writtenKey]) << elementKeyPrefix(m.element);
     }
 }
 
@@ -197,7 +211,7 @@ TEST_F(StyleWriterTest, EveryKeyIsWrittenInItsOrder)
         }
         int id = -1;
         for (int e = 0; e < ELEMENT_COUNT; e++)
-            if (strcmp(elementTable[e].keyPrefix, section) == 0)
+            if (strcmp(elementKeyPrefix((ElementId)(e)), section) == 0)
                 id = e;
         bool glyphs = id == WindowButtonFocus || id == WindowButtonUnfocus || id == WindowButtonPressed;
         char lines[1024];
@@ -465,7 +479,7 @@ static const ElementCase elementCases[] = {
 
 TEST_F(StyleWriterTest, AnElementWritesItsAppearanceWordsColoursAndBorderKeys)
 {
-    createElementStyles();
+    clearElementStyles();
     styleGlobals.defaultBorderWidth = 1;
     copyInto(styleGlobals.defaultBorderColorText, "#000000");
     ElementStyle& button = record(WindowButtonFocus);
@@ -501,7 +515,7 @@ TEST_F(StyleWriterTest, AnElementWritesItsAppearanceWordsColoursAndBorderKeys)
  * foreground is all a save writes. */
 TEST_F(StyleWriterTest, EachRecordWritesItsForegroundUnderItsKey)
 {
-    createElementStyles();
+    clearElementStyles();
     copyInto(styleGlobals.defaultBorderColorText, "#000000");
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         ElementStyle& element = elementStyles[id];
@@ -518,10 +532,10 @@ TEST_F(StyleWriterTest, EachRecordWritesItsForegroundUnderItsKey)
         for (int id = 0; id < ELEMENT_COUNT; id++) {
             bool glyphs = id == WindowButtonFocus || id == WindowButtonUnfocus || id == WindowButtonPressed;
             const char* key = !glyphs ? ".textColor:" : dialect == DIALECT_CLASSIC ? ".picColor:" : ".foregroundColor:";
-            std::string path = pathOf(std::string(elementTable[id].idName) + std::to_string(dialect) + ".style");
+            std::string path = pathOf(std::string(elementCloneWord((ElementId)(id))) + std::to_string(dialect) + ".style");
             writeElementStyle(path.c_str(), &elementStyles[id], "x");
             EXPECT_EQ(std::string("x") + key + " #010101\n", fileBytes(path))
-                << elementTable[id].idName << ", dialect " << dialect;
+                << elementCloneWord((ElementId)(id)) << ", dialect " << dialect;
         }
     }
 }
@@ -553,7 +567,7 @@ TEST_F(StyleWriterTest, TheFontIsCompactUnlessTheStyleHasASeparateHeight)
         {"window.fontHeight: 9\n", 100, true, JUSTIFY_RIGHT, DIALECT_APPEARANCE,
          "window.fontHeight: 9\nwindow.font: Verdana/12/NormalShadow\nwindow.alignment: Right\n"},
     };
-    createElementStyles();
+    clearElementStyles();
     ElementStyle& label = record(WindowLabelFocus);
     copyText(label.font, sizeof label.font, "Verdana");
     label.fontHeight = 12;
@@ -924,7 +938,7 @@ static void setValues(Variant variant)
 /* Every field a style file holds, of every element: all but the derived
  * shadow colour and the label font fields of the other records, which no
  * key holds and nothing reads. */
-static bool heldByTheFile(ElementId id, const FieldSpan& span)
+static bool heldByTheFile(ElementId id, const RecordField& span)
 {
     static const char* const fontFields[] = {"font", "fontHeight", "fontWeight", "justify", "textShadow"};
     if (strcmp(span.name, "shadowColor") == 0)
@@ -935,7 +949,7 @@ static bool heldByTheFile(ElementId id, const FieldSpan& span)
     return true;
 }
 
-static std::string fieldText(const ElementStyle& record, const FieldSpan& span)
+static std::string fieldText(const ElementStyle& record, const RecordField& span)
 {
     if (strcmp(span.name, "font") == 0)
         return record.font;
@@ -964,10 +978,10 @@ TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryValueOfEveryElementInBothDiale
 
             std::string name = std::string(file.name) + ", variant " + std::to_string(variant);
             for (int id = 0; id < ELEMENT_COUNT; id++)
-                for (const FieldSpan& span : fieldSpans)
+                for (const RecordField& span : recordFields)
                     if (heldByTheFile((ElementId)id, span)) {
                         EXPECT_EQ(fieldText(saved[id], span), fieldText(elementStyles[id], span))
-                            << name << ": " << elementTable[id].idName << "." << span.name;
+                            << name << ": " << elementCloneWord((ElementId)(id)) << "." << span.name;
                     }
             EXPECT_EQ(handleHeight, styleGlobals.handleHeight) << name;
 

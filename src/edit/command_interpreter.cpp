@@ -121,49 +121,90 @@ static FollowUp setHandleHeight(ElementStyle* element, const EditInput* input)
     return followUp(AFTER_RELAYOUT);
 }
 
-/* A face set on the record both labels are drawn from shows, or is named
- * with the face shown instead; set on any other it does not show, and the
- * note says where it would. */
-static FollowUp afterFontChange(const ElementStyle* element, Redraw redraw)
+/* ---- the label font ----
+ * Each change is made on the record that carries the font of both labels
+ * (labelFontRecordFor): with the unfocused label selected the focused
+ * label's changes, and the status text says so first; with an element
+ * without text selected nothing changes, and the status text says why. */
+
+typedef FollowUp (*FontChange)(ElementStyle* label, const EditInput* input);
+
+static FollowUp changeLabelFont(ElementStyle* element, ShownPart part, const EditInput* input, FontChange change)
 {
-    FollowUp note = followUp(redraw);
-    if (cannotShow(element, SHOWN_FONT, &note))
+    FollowUp note;
+    ElementStyle* label = labelFontRecordFor(element, part, &note);
+    if (label == NULL)
         return note;
-    return afterFaceChange(redraw);
+    FollowUp result = change(label, input);
+    putStatusTextFirst(&result, note.statusText);
+    return result;
+}
+
+/* A face that is not installed is named with the face shown instead. */
+static FollowUp changeFace(ElementStyle* label, const EditInput* input)
+{
+    copyText(label->font, sizeof label->font, input->argument);
+    return afterFaceChange(AFTER_REPAINT);
+}
+
+static FollowUp changeToPreset(ElementStyle* label, const EditInput* input)
+{
+    applyFontPreset(label, input->argument);
+    return afterFaceChange(AFTER_RELAYOUT);
+}
+
+static FollowUp changeFontHeight(ElementStyle* label, const EditInput* input)
+{
+    label->fontHeight = input->number;
+    return followUp(AFTER_RELAYOUT);
+}
+
+static FollowUp changeFontWeight(ElementStyle* label, const EditInput* input)
+{
+    label->fontWeight = valueOfWord(fontWeightWords, dimof(fontWeightWords), input->argument, FONT_WEIGHT_NORMAL);
+    return followUp(AFTER_REPAINT);
+}
+
+static FollowUp changeTextShadow(ElementStyle* label, const EditInput* input)
+{
+    label->textShadow = !label->textShadow;
+    return followUp(AFTER_SHADOWS_REPAINT);
+}
+
+static FollowUp changeAlignment(ElementStyle* label, const EditInput* input)
+{
+    label->justify = valueOfWord(justifyWords, dimof(justifyWords), input->argument, JUSTIFY_CENTER);
+    return followUp(AFTER_REPAINT);
 }
 
 static FollowUp setFont(ElementStyle* element, const EditInput* input)
 {
-    copyText(element->font, sizeof element->font, input->argument);
-    return afterFontChange(element, AFTER_REPAINT);
+    return changeLabelFont(element, SHOWN_FONT, input, changeFace);
 }
 
 static FollowUp setPresetFont(ElementStyle* element, const EditInput* input)
 {
-    applyFontPreset(element, input->argument);
-    return afterFontChange(element, AFTER_RELAYOUT);
+    return changeLabelFont(element, SHOWN_FONT, input, changeToPreset);
 }
 
 static FollowUp setFontHeight(ElementStyle* element, const EditInput* input)
 {
-    return setPartNumber(element, SHOWN_FONT_HEIGHT, &ElementStyle::fontHeight, input->number, AFTER_RELAYOUT);
+    return changeLabelFont(element, SHOWN_FONT_HEIGHT, input, changeFontHeight);
 }
 
 static FollowUp setFontWeight(ElementStyle* element, const EditInput* input)
 {
-    int weight = valueOfWord(fontWeightWords, dimof(fontWeightWords), input->argument, FONT_WEIGHT_NORMAL);
-    return setPartNumber(element, SHOWN_FONT_WEIGHT, &ElementStyle::fontWeight, weight, AFTER_REPAINT);
+    return changeLabelFont(element, SHOWN_FONT_WEIGHT, input, changeFontWeight);
 }
 
 static FollowUp toggleTextShadow(ElementStyle* element, const EditInput* input)
 {
-    return togglePartFlag(element, SHOWN_TEXT_SHADOW, &ElementStyle::textShadow, AFTER_SHADOWS_REPAINT);
+    return changeLabelFont(element, SHOWN_TEXT_SHADOW, input, changeTextShadow);
 }
 
 static FollowUp setAlignment(ElementStyle* element, const EditInput* input)
 {
-    int justify = valueOfWord(justifyWords, dimof(justifyWords), input->argument, JUSTIFY_CENTER);
-    return setPartNumber(element, SHOWN_ALIGNMENT, &ElementStyle::justify, justify, AFTER_REPAINT);
+    return changeLabelFont(element, SHOWN_ALIGNMENT, input, changeAlignment);
 }
 
 /* A name of no section and no element, or the element itself, would copy

@@ -70,14 +70,19 @@ static FollowUp pickScreenColor(ElementStyle* element, const EditInput* input)
     return setSlotColor(element, editorState.colorSlot, color);
 }
 
-/* Either label steps the font both labels are drawn in; no other element
- * has one to step. */
+/* Either label steps the font both labels are drawn in, which the focused
+ * label carries (the status text says so for the unfocused one); no other
+ * element has one to step. */
 static FollowUp nextFont(ElementStyle* element, const EditInput* input)
 {
-    if (!isLabel(element))
+    FollowUp note;
+    ElementStyle* label = labelFontRecordFor(element, SHOWN_FONT, &note);
+    if (label == NULL)
         return statusOnly("%s has no text: select a label", elementName(element));
-    stepFontPreset(element);
-    return afterFaceChange(AFTER_RELAYOUT);
+    stepFontPreset(label);
+    FollowUp result = afterFaceChange(AFTER_RELAYOUT);
+    putStatusTextFirst(&result, note.statusText);
+    return result;
 }
 
 static FollowUp swapColors(ElementStyle* element, const EditInput* input)

@@ -89,7 +89,8 @@ static bool withoutOwnMargin(const ElementStyle* element, const char* what, Foll
     return true;
 }
 
-/* Both labels draw their text in what window.label.focus carries. */
+/* Both labels draw their text in what window.label.focus carries: a
+ * change made on the other goes there (labelFontRecordFor). */
 static bool notTheTextCarrier(const ElementStyle* element, const char* what, FollowUp* note)
 {
     ElementId id = elementIdOf(element);
@@ -97,7 +98,7 @@ static bool notTheTextCarrier(const ElementStyle* element, const char* what, Fol
         return false;
     const char* carrier = elementKeyPrefix(labelFontCarrier());
     if (drawsText(id))
-        setStatusText(note, "The unfocused label uses the focused label's %s: select %s", what, carrier);
+        setStatusText(note, "The unfocused label uses the focused label's %s: changed on %s", what, carrier);
     else
         setStatusText(note, "%s has no text: select %s", elementName(element), carrier);
     return true;
@@ -134,6 +135,15 @@ bool cannotShow(const ElementStyle* element, ShownPart part, FollowUp* note)
         return false;
     const PartRow* row = &partRows[part];
     return row->test(element, row->what, note);
+}
+
+ElementStyle* labelFontRecordFor(ElementStyle* element, ShownPart part, FollowUp* note)
+{
+    *note = followUp(AFTER_NOTHING);
+    if (!cannotShow(element, part, note))
+        return element;
+    ElementId id = elementIdOf(element);
+    return drawsText(id) ? elementStyle(elementRowOf(id).fontFrom) : NULL;
 }
 
 FollowUp followUpOfChange(const ElementStyle* element, ShownPart part, Redraw redraw)

@@ -33,3 +33,17 @@ FollowUp statusOnly(const char* format, ...)
     va_end(arguments);
     return result;
 }
+
+void putStatusTextFirst(FollowUp* followUp, const char* statusText)
+{
+    if (statusText[0] == '\0')
+        return;
+    char later[TEXT_SIZE];
+    size_t prefix = sizeof STATUS_PREFIX - 1;
+    bool prefixed = strncmp(followUp->statusText, STATUS_PREFIX, prefix) == 0;
+    copyText(later, sizeof later, followUp->statusText + (prefixed ? prefix : 0));
+    if (later[0] == '\0')
+        copyText(followUp->statusText, sizeof followUp->statusText, statusText);
+    else
+        formatText(followUp->statusText, sizeof followUp->statusText, "%s; %s", statusText, later);
+}

@@ -93,6 +93,10 @@ inline FollowUp shellRequest(ShellRequest request)
  * makes it, cut to the buffer. */
 void setStatusText(FollowUp* followUp, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+/* A status text (one made as setStatusText makes it) goes before what
+ * the follow-up says already, the two joined by "; "; "" adds nothing. */
+void putStatusTextFirst(FollowUp* followUp, const char* statusText);
+
 /* Nothing follows but that status text: what a change that could not be
  * made answers. */
 FollowUp statusOnly(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -166,11 +166,13 @@ protected:
     /* One case of a table of edits: the fixture's records again, the
      * element given the fields of before and selected (NONE: none, with the
      * focused handle's record looked at), the follow-ups poisoned and the
-     * edit made; then the fields of after, the follow-ups, and no other
-     * record changed. Returns the record looked at, for checks of a case's
-     * own. */
+     * edit made; then the fields of after (of the record changed, when
+     * the edit changes another than the one selected: the label font, which
+     * the focused label carries), the follow-ups, and no other record
+     * changed. Returns the record looked at, for checks of a case's own. */
     ElementStyle* runCase(const std::string& name, int selected, const std::vector<FieldValue>& before,
-                          const std::function<void(void)>& edit, const std::vector<FieldValue>& after, int follows)
+                          const std::function<void(void)>& edit, const std::vector<FieldValue>& after, int follows,
+                          int changed = NONE)
     {
         resetCase();
         ElementStyle* element = selected == NONE ? record(WindowHandleFocus) : record(selected);
@@ -184,10 +186,11 @@ protected:
         edit();
         Followed followed = observe(height);
 
-        expectFields(element, after, name);
+        ElementStyle* looked = changed == NONE ? element : record(changed);
+        expectFields(looked, after, name);
         expectFollowed(followed, follows, name);
         expectOnlyEdited(untouched, element, name);
-        return element;
+        return looked;
     }
 };
 

@@ -1,6 +1,7 @@
 /* The element set, the records' lifetime and the text-shadow colour. */
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <stddef.h>
 #include <string.h>
 
 #include "style/element_style.h"
@@ -145,3 +146,50 @@ TEST(ShadowColor, FromTheLabelOrItsTitle)
 }
 
 }  // namespace
+
+/* ---- what the rows say of each element ---- */
+
+/* Whose look an element's may change with: a partial repaint goes by these. */
+TEST(ElementRows, EachElementFollowsTheElementsItDrawsFrom)
+{
+    struct {
+        ElementId follower, leader;
+        bool follows;
+        const char* why;
+    } cases[] = {
+        {WindowGripFocus, WindowHandleFocus, true, "a parent-relative grip takes the handle's look"},
+        {WindowGripFocus, WindowTitleFocus, true, "and then the title's"},
+        {WindowHandleFocus, WindowTitleFocus, true, "a parent-relative handle takes the title's look"},
+        {WindowGripUnfocus, WindowHandleUnfocus, true, "the same in the unfocused preview"},
+        {WindowHandleUnfocus, WindowTitleUnfocus, true, ""},
+        {WindowLabelFocus, WindowTitleFocus, true, "a parent-relative label's shadow is measured on its title"},
+        {WindowLabelUnfocus, WindowTitleUnfocus, true, ""},
+        {WindowLabelUnfocus, WindowLabelFocus, true, "the unfocused label is drawn in the focused label's font"},
+        {WindowLabelFocus, WindowLabelUnfocus, false, "but not the other way"},
+        {WindowTitleFocus, WindowGripFocus, false, "a title takes from nothing below it"},
+        {WindowGripFocus, WindowHandleUnfocus, false, "nor does a preview take from the other"},
+        {WindowButtonFocus, WindowTitleFocus, false, "buttons draw their own look"},
+        {WindowTitleFocus, WindowTitleFocus, false, "an element is no follower of itself"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.follows, elementFollows(c.follower, c.leader))
+            << elementKeyPrefix(c.follower) << " after " << elementKeyPrefix(c.leader) << ": " << c.why;
+}
+
+/* The label font is the focused label's alone: Clone and the undo history
+ * take a record's own fields, and no other record has the font's. */
+TEST(ElementRows, OnlyTheFocusedLabelHasTheLabelFont)
+{
+    const size_t fontFields[] = {offsetof(ElementStyle, font), offsetof(ElementStyle, fontHeight),
+                                 offsetof(ElementStyle, fontWeight), offsetof(ElementStyle, justify),
+                                 offsetof(ElementStyle, textShadow)};
+    for (int id = 0; id < ELEMENT_COUNT; id++) {
+        for (size_t field : fontFields)
+            EXPECT_EQ(id == WindowLabelFocus, elementHasField((ElementId)id, field))
+                << elementKeyPrefix((ElementId)id) << " field at " << field;
+        EXPECT_TRUE(elementHasField((ElementId)id, offsetof(ElementStyle, color))) << elementKeyPrefix((ElementId)id);
+        EXPECT_FALSE(elementHasField((ElementId)id, offsetof(ElementStyle, shadowColor)))
+            << "the shadow is derived, no value of " << elementKeyPrefix((ElementId)id);
+    }
+    EXPECT_EQ(WindowLabelFocus, labelFontCarrier());
+}

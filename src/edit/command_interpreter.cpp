@@ -127,84 +127,76 @@ static FollowUp setHandleHeight(ElementStyle* element, const EditInput* input)
  * label's changes, and the status text says so first; with an element
  * without text selected nothing changes, and the status text says why. */
 
-typedef FollowUp (*FontChange)(ElementStyle* label, const EditInput* input);
+/* What a change of the label font, made on label, is followed by: the
+ * note of where it was made first. */
+static FollowUp noted(FollowUp result, const FollowUp& note)
+{
+    putStatusTextFirst(&result, note.statusText);
+    return result;
+}
 
-static FollowUp changeLabelFont(ElementStyle* element, ShownPart part, const EditInput* input, FontChange change)
+/* A face that is not installed is named with the face shown instead; a
+ * preset comes at the preset height. */
+static FollowUp setLabelFace(ElementStyle* element, const char* face, bool preset)
+{
+    FollowUp note;
+    ElementStyle* label = labelFontRecordFor(element, SHOWN_FONT, &note);
+    if (label == NULL)
+        return note;
+    if (preset)
+        applyFontPreset(label, face);
+    else
+        copyText(label->font, sizeof label->font, face);
+    return noted(afterFaceChange(preset ? AFTER_RELAYOUT : AFTER_REPAINT), note);
+}
+
+static FollowUp setLabelNumber(ElementStyle* element, ShownPart part, int ElementStyle::*field, int number,
+                               Redraw redraw)
 {
     FollowUp note;
     ElementStyle* label = labelFontRecordFor(element, part, &note);
     if (label == NULL)
         return note;
-    FollowUp result = change(label, input);
-    putStatusTextFirst(&result, note.statusText);
-    return result;
-}
-
-/* A face that is not installed is named with the face shown instead. */
-static FollowUp changeFace(ElementStyle* label, const EditInput* input)
-{
-    copyText(label->font, sizeof label->font, input->argument);
-    return afterFaceChange(AFTER_REPAINT);
-}
-
-static FollowUp changeToPreset(ElementStyle* label, const EditInput* input)
-{
-    applyFontPreset(label, input->argument);
-    return afterFaceChange(AFTER_RELAYOUT);
-}
-
-static FollowUp changeFontHeight(ElementStyle* label, const EditInput* input)
-{
-    label->fontHeight = input->number;
-    return followUp(AFTER_RELAYOUT);
-}
-
-static FollowUp changeFontWeight(ElementStyle* label, const EditInput* input)
-{
-    label->fontWeight = valueOfWord(fontWeightWords, dimof(fontWeightWords), input->argument, FONT_WEIGHT_NORMAL);
-    return followUp(AFTER_REPAINT);
-}
-
-static FollowUp changeTextShadow(ElementStyle* label, const EditInput* input)
-{
-    label->textShadow = !label->textShadow;
-    return followUp(AFTER_SHADOWS_REPAINT);
-}
-
-static FollowUp changeAlignment(ElementStyle* label, const EditInput* input)
-{
-    label->justify = valueOfWord(justifyWords, dimof(justifyWords), input->argument, JUSTIFY_CENTER);
-    return followUp(AFTER_REPAINT);
+    label->*field = number;
+    return noted(followUp(redraw), note);
 }
 
 static FollowUp setFont(ElementStyle* element, const EditInput* input)
 {
-    return changeLabelFont(element, SHOWN_FONT, input, changeFace);
+    return setLabelFace(element, input->argument, false);
 }
 
 static FollowUp setPresetFont(ElementStyle* element, const EditInput* input)
 {
-    return changeLabelFont(element, SHOWN_FONT, input, changeToPreset);
+    return setLabelFace(element, input->argument, true);
 }
 
 static FollowUp setFontHeight(ElementStyle* element, const EditInput* input)
 {
-    return changeLabelFont(element, SHOWN_FONT_HEIGHT, input, changeFontHeight);
+    return setLabelNumber(element, SHOWN_FONT_HEIGHT, &ElementStyle::fontHeight, input->number, AFTER_RELAYOUT);
 }
 
 static FollowUp setFontWeight(ElementStyle* element, const EditInput* input)
 {
-    return changeLabelFont(element, SHOWN_FONT_WEIGHT, input, changeFontWeight);
-}
-
-static FollowUp toggleTextShadow(ElementStyle* element, const EditInput* input)
-{
-    return changeLabelFont(element, SHOWN_TEXT_SHADOW, input, changeTextShadow);
+    int weight = valueOfWord(fontWeightWords, dimof(fontWeightWords), input->argument, FONT_WEIGHT_NORMAL);
+    return setLabelNumber(element, SHOWN_FONT_WEIGHT, &ElementStyle::fontWeight, weight, AFTER_REPAINT);
 }
 
 static FollowUp setAlignment(ElementStyle* element, const EditInput* input)
 {
-    return changeLabelFont(element, SHOWN_ALIGNMENT, input, changeAlignment);
+    int justify = valueOfWord(justifyWords, dimof(justifyWords), input->argument, JUSTIFY_CENTER);
+    return setLabelNumber(element, SHOWN_ALIGNMENT, &ElementStyle::justify, justify, AFTER_REPAINT);
+}
+
+/* The shadow is drawn in the colours its follow-up works out anew. */
+static FollowUp toggleTextShadow(ElementStyle* element, const EditInput* input)
+{
+    FollowUp note;
+    ElementStyle* label = labelFontRecordFor(element, SHOWN_TEXT_SHADOW, &note);
+    if (label == NULL)
+        return note;
+    label->textShadow = !label->textShadow;
+    return noted(followUp(AFTER_SHADOWS_REPAINT), note);
 }
 
 /* A name of no section and no element, or the element itself, would copy

@@ -24,7 +24,6 @@
 #include "schema/style_schema.h"
 #include "style/style_files.h"
 #include "style/style_globals.h"
-#include "style/style_writer.h"
 
 enum WordMatch {
     WHOLE_WORD,  /* the command word, without regard to case */
@@ -209,7 +208,8 @@ static FollowUp clone(ElementStyle* element, const EditInput* input)
         return statusOnly("Not a section or element to clone: %s", name);
     if (elementStyle(elementOfSection(section)) == element)
         return statusOnly("%s is selected: clone another element onto it", elementName(element));
-    return cloneStyle(element, name);
+    cloneStyle(element, name);
+    return followUp(AFTER_SHADOWS_RELAYOUT);
 }
 
 /* The shell opens the dialog (it owns the window the dialog belongs to);
@@ -231,12 +231,6 @@ static FollowUp setGlyphSize(ElementStyle* element, const EditInput* input)
                                                           : "Baseline set to 9 pixel glyphs! (bb4nix/default)");
     return result;
 }
-
-static FollowUp save(ElementStyle* element, const EditInput* input) { return saveStyle(); }
-static FollowUp saveAs(ElementStyle* element, const EditInput* input) { return saveStyleAs(); }
-static FollowUp revert(ElementStyle* element, const EditInput* input) { return revertStyle(); }
-static FollowUp reconfigure(ElementStyle* element, const EditInput* input) { return reconfigureStyle(); }
-static FollowUp checkStyle(ElementStyle* element, const EditInput* input) { return checkCurrentStyle(); }
 
 /* Only the shell has the window to take the picture of; the path, if any,
  * goes with the request as it was given. */
@@ -294,10 +288,10 @@ static const CommandRow commandRows[] = {
     {COMMAND_CHOOSE_COLOR_4,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_4,             NO_BOUND},
     {COMMAND_CHOOSE_FONT,                E,     WHOLE_WORD, NO_ARGUMENT,      chooseFont,       REQUEST_NONE,                       NO_BOUND},
     {COMMAND_SET_GLYPH_SIZE,             G,     WHOLE_WORD, INTEGER_ARGUMENT, setGlyphSize,     REQUEST_NONE,                       NO_BOUND},
-    {COMMAND_SAVE,                       G,     WHOLE_WORD, NO_ARGUMENT,      save,             REQUEST_NONE,                       NO_BOUND},
-    {COMMAND_SAVE_AS,                    G,     WHOLE_WORD, NO_ARGUMENT,      saveAs,           REQUEST_NONE,                       NO_BOUND},
-    {COMMAND_REVERT,                     G,     WHOLE_WORD, NO_ARGUMENT,      revert,           REQUEST_NONE,                       NO_BOUND},
-    {COMMAND_RECONFIGURE,                G,     WHOLE_WORD, NO_ARGUMENT,      reconfigure,      REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SAVE,                       G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_SAVE,                       NO_BOUND},
+    {COMMAND_SAVE_AS,                    G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_SAVE_AS,                    NO_BOUND},
+    {COMMAND_REVERT,                     G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_REVERT,                     NO_BOUND},
+    {COMMAND_RECONFIGURE,                G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_RECONFIGURE,                NO_BOUND},
     {COMMAND_TOGGLE_WINDOW,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_WINDOW,              NO_BOUND},
     {COMMAND_TOGGLE_SHADED,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_SHADED,              NO_BOUND},
     {COMMAND_TOGGLE_STICKY,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_STICKY,              NO_BOUND},
@@ -308,7 +302,7 @@ static const CommandRow commandRows[] = {
     {COMMAND_REDO,                       G,     WHOLE_WORD, NO_ARGUMENT,      redo,             REQUEST_NONE,                       NO_BOUND},
     {COMMAND_SNAPSHOT,                   G,     WHOLE_WORD, TEXT_ARGUMENT,    snapshot,         REQUEST_SNAPSHOT,                   NO_BOUND},
     {COMMAND_TOGGLE_FOLLOW_STYLE_FILE,   G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_FOLLOW_STYLE_FILE,   NO_BOUND},
-    {COMMAND_CHECK_STYLE,                G,     WHOLE_WORD, NO_ARGUMENT,      checkStyle,       REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_CHECK_STYLE,                G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHECK_STYLE,                NO_BOUND},
     {COMMAND_SELECT,                     G,     WHOLE_WORD, TEXT_ARGUMENT,    selectElement,    REQUEST_NONE,                       NO_BOUND},
 };
 

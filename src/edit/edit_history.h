@@ -21,7 +21,7 @@
 #ifndef VANTIGLAZE_EDIT_HISTORY_H
 #define VANTIGLAZE_EDIT_HISTORY_H
 
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 enum { EDIT_HISTORY_STEPS = 100 }; /* the oldest step falls off beyond this */
 

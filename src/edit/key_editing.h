@@ -6,7 +6,7 @@
 #ifndef VANTIGLAZE_KEY_EDITING_H
 #define VANTIGLAZE_KEY_EDITING_H
 
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 /* WM_CHAR: the character is the low 8 bits of the message's wParam. */
 FollowUp onCharacter(unsigned char character);

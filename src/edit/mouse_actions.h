@@ -11,7 +11,7 @@
 
 #include "render/preview_geometry.h"
 #include "edit/menus.h"
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 /* WM_NCHITTEST with the cursor in window coordinates: HTCAPTION to let the
  * system drag the window by a label, HTCLIENT everywhere else. What must

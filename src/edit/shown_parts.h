@@ -18,7 +18,7 @@
 #define VANTIGLAZE_SHOWN_PARTS_H
 
 #include "style/element_style.h"
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 enum ShownPart {
     SHOWN_COLOR,          /* color: the background colour, drawn unless parent-relative */

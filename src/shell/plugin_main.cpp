@@ -40,7 +40,7 @@
 #include "style/style_globals.h"
 #include "style/style_file_watch.h"
 #include "style/style_writer.h"
-#include "style/user_question.h"
+#include "shell/user_boxes.h"
 
 #define PLUGIN_EXPORT extern "C" __declspec(dllexport)
 
@@ -124,14 +124,13 @@ static bool systemWantsVirtualScreen(void)
 
 /* A style path of the host's that the plugin could not take leaves the
  * preview on the default style: the status bar says why. */
-static void sayWhyNoStyleIsShown(FollowUp* refusedPath)
+static void sayWhyNoStyleIsShown(char* refusedPath, size_t size)
 {
-    size_t length = strlen(refusedPath->statusText);
+    size_t length = strlen(refusedPath);
     if (length == 0)
         return;
-    formatText(refusedPath->statusText + length, sizeof refusedPath->statusText - length,
-               "; the preview shows the default style");
-    sendStatusText(refusedPath->statusText);
+    formatText(refusedPath + length, size - length, "; the preview shows the default style");
+    sendStatusText(refusedPath);
 }
 
 int beginPlugin(HINSTANCE pluginInstance)
@@ -150,8 +149,8 @@ int beginPlugin(HINSTANCE pluginInstance)
     char backups[PATH_SIZE];
     backupFolderOfSettings(backups, sizeof backups);
     setStyleBackupFolder(backups);
-    FollowUp refusedPath = followUp(AFTER_NOTHING);
-    takeHostStylePath(&refusedPath);
+    char refusedPath[TEXT_SIZE] = "";
+    takeHostStylePath(refusedPath, sizeof refusedPath);
     loadStyle();
     layoutPreview();
 
@@ -180,7 +179,7 @@ int beginPlugin(HINSTANCE pluginInstance)
         ShowWindow(window, SW_SHOW);
         applyLayout();
     }
-    sayWhyNoStyleIsShown(&refusedPath);
+    sayWhyNoStyleIsShown(refusedPath, sizeof refusedPath);
     return 0;
 }
 

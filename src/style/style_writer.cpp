@@ -25,14 +25,12 @@
 #include "host/host_api.h"
 #include "schema/appearance_text.h"
 #include "schema/given_keys.h"
-#include "style/open_dialog.h"
 #include "style/style_backup.h"
 #include "style/style_copy.h"
 #include "style/style_file_watch.h"
 #include "style/style_globals.h"
-#include "style/user_question.h"
 #include "util/file_paths.h"
-#include "util/product_texts.h"
+#include "util/status_text.h"
 
 StyleDialect styleDialect = DIALECT_CLASSIC;
 
@@ -397,14 +395,15 @@ static bool copiesInto(const char* path)
  * could not be copied, and the window keys alone would make the chosen
  * file no style (or another style with this one's window). When the loaded
  * file is gone the window keys go in alone, and *alone says why. */
-static bool copyLoadedStyleInto(const char* path, FollowUp* result, char* alone, size_t size)
+static bool copyLoadedStyleInto(const char* path, SaveReport* report, char* alone, size_t size)
 {
     alone[0] = '\0';
     if (!copiesInto(path))
         return true;
     StyleCopy copied = copyStyleFile(loadedStylePath, path);
     if (copied == STYLE_NOT_COPIED)
-        setStatusText(result, "Nothing saved: the style could not be copied from %s into %s", loadedStylePath, path);
+        formatStatusText(report->status, sizeof report->status,
+                         "Nothing saved: the style could not be copied from %s into %s", loadedStylePath, path);
     if (copied == STYLE_SOURCE_GONE)
         formatText(alone, size, ", the window keys alone: the rest of the style could not be copied from %s",
                    loadedStylePath);
@@ -419,27 +418,30 @@ static const char* valuesWord(int count)
 /* What the status bar says of a save: how much reached the file; also
  * what else there is to say. A file that is not there and would get
  * nothing is not made. */
-static void sayWhatWasSaved(FollowUp* result, const char* path, const SaveOutcome* outcome, const char* also,
+static void sayWhatWasSaved(SaveReport* report, const char* path, const SaveOutcome* outcome, const char* also,
                             bool newFile)
 {
+    char* text = report->status;
+    size_t size = sizeof report->status;
     int total = outcome->written + outcome->failed;
     if (total == 0 && newFile)
-        setStatusText(result, "Nothing to save: the window shows the default style, and there is no file %s", path);
+        formatStatusText(text, size, "Nothing to save: the window shows the default style, and there is no file %s",
+                         path);
     else if (total == 0)
-        setStatusText(result, "Nothing to save: %s holds the window style as shown%s", path, also);
+        formatStatusText(text, size, "Nothing to save: %s holds the window style as shown%s", path, also);
     else if (outcome->failed == 0)
-        setStatusText(result, "Saved %d %s into %s%s", total, valuesWord(total), path, also);
+        formatStatusText(text, size, "Saved %d %s into %s%s", total, valuesWord(total), path, also);
     else if (outcome->written == 0)
-        setStatusText(result, "Nothing saved: %d %s could not be written into %s%s", total, valuesWord(total), path,
-                      also);
+        formatStatusText(text, size, "Nothing saved: %d %s could not be written into %s%s", total, valuesWord(total),
+                         path, also);
     else
-        setStatusText(result, "Saved %d of %d values into %s: %d could not be written%s", outcome->written, total,
-                      path, outcome->failed, also);
+        formatStatusText(text, size, "Saved %d of %d values into %s: %d could not be written%s", outcome->written,
+                         total, path, outcome->failed, also);
 }
 
-/* The box the shell shows for a save that did not reach the file whole:
- * the file and the keys, as many as the box holds. */
-static void askToTellOfFailure(FollowUp* result, const char* path, const SaveOutcome* outcome)
+/* The box for a save that did not reach the file whole: the file and the
+ * keys, as many as the box holds. */
+static void tellOfFailure(SaveReport* report, const char* path, const SaveOutcome* outcome)
 {
     if (outcome->failed == 0)
         return;
@@ -447,21 +449,20 @@ static void askToTellOfFailure(FollowUp* result, const char* path, const SaveOut
     int unnamed = outcome->failed - outcome->listed;
     if (unnamed > 0)
         formatText(more, sizeof more, "\n... and %d more", unnamed);
-    result->request = REQUEST_TELL_FAILURE;
-    formatText(result->requestText, sizeof result->requestText,
+    formatText(report->failure, sizeof report->failure,
                "Could not save into   \n%s\n\nThese keys did not read back as written:\n%s%s\n\n"
                "Their values count as unsaved: the next Save tries them again.   ",
                path, outcome->failedKeys, more);
 }
 
-bool cannotSaveInto(const char* path, FollowUp* refusal)
+bool cannotSaveInto(const char* path, char* refusal, size_t size)
 {
     StylePathProblem problem = stylePathProblemOf(path);
     if (problem == STYLE_PATH_FINE)
         return false;
     char why[TEXT_SIZE];
     describeStylePathProblem(problem, path, why, sizeof why);
-    *refusal = statusOnly("Nothing saved: %s", why);
+    formatStatusText(refusal, size, "Nothing saved: %s", why);
     return true;
 }
 
@@ -478,33 +479,48 @@ static void noteWindowKeysAlone(const char* path, char* note, size_t size)
                                "written, into a new file.   ");
 }
 
+SaveQuestion saveQuestion(void)
+{
+    SaveQuestion question;
+    question.text[0] = question.refusal[0] = '\0';
+    const char* path = currentStylePath;
+    question.possible = !cannotSaveInto(path, question.refusal, sizeof question.refusal);
+    if (!question.possible)
+        return question;
+    char alone[TEXT_SIZE];
+    noteWindowKeysAlone(path, alone, sizeof alone);
+    formatText(question.text, sizeof question.text,
+               "Are you sure you want to save the current window style settings to   \n%s ?   %s", path, alone);
+    return question;
+}
+
+bool replacingNeedsQuestion(const char* chosen, char* question, size_t size)
+{
+    if (!isRegularFile(chosen) || (loadedStylePath[0] != '\0' && isSamePath(chosen, loadedStylePath)))
+        return false;
+    formatText(question, size, "Are you sure you want to replace   \n%s ?   ", chosen);
+    return true;
+}
+
 /* The dialect is the file's as it is now: another program may have changed
  * it since the last save. What did not reach the file counts as unsaved:
  * the file as it is now is not taken for a change of someone else's, but
  * the records are not taken for what it holds. A path the plugin cannot
  * take as a style file (none at all, a device, a folder) is never written. */
-FollowUp saveStyle(void)
+SaveReport saveStyle(void)
 {
-    if (dialogIsOpen())
-        return refusedForOpenDialog();
-    FollowUp refusal;
-    if (cannotSaveInto(currentStylePath, &refusal))
-        return refusal;
+    SaveReport report;
+    report.status[0] = report.failure[0] = '\0';
     const char* path = currentStylePath;
+    if (cannotSaveInto(path, report.status, sizeof report.status))
+        return report;
     bool newFile = !copiesInto(path) && !isRegularFile(path);
     char alone[TEXT_SIZE];
-    noteWindowKeysAlone(path, alone, sizeof alone);
-    char question[2 * TEXT_SIZE];
-    formatText(question, sizeof question,
-               "Are you sure you want to save the current window style settings to   \n%s ?   %s", path, alone);
-    if (!userSaysYes(question))
-        return afterNoAnswer();
-    FollowUp result = followUp(AFTER_NOTHING);
     char backedUp[TEXT_SIZE] = "";
     if (copiesInto(path))
         backUpBeforeWriting(path, backedUp, sizeof backedUp);
-    if (!copyLoadedStyleInto(path, &result, alone, sizeof alone))
-        return result;
+    if (!copyLoadedStyleInto(path, &report, alone, sizeof alone))
+        return report;
     if (newFile)
         copyText(alone, sizeof alone, ", the window keys alone, into a new file");
     styleDialect = styleDialectOf(path);
@@ -520,7 +536,7 @@ FollowUp saveStyle(void)
         noteStyleFileWritten(path);
     char also[2 * TEXT_SIZE];
     formatText(also, sizeof also, "%s%s", alone, backedUp);
-    sayWhatWasSaved(&result, path, &outcome, also, newFile);
-    askToTellOfFailure(&result, path, &outcome);
-    return result;
+    sayWhatWasSaved(&report, path, &outcome, also, newFile);
+    tellOfFailure(&report, path, &outcome);
+    return report;
 }

@@ -29,8 +29,10 @@
  * sections.
  *
  * Every key written is read back through the host (save_plan.h): what did
- * not reach the file is named in a box the shell shows, the status text
- * says how much was saved, and the values not written count as unsaved.
+ * not reach the file is named in the report's box text, which the shell
+ * shows, the status text says how much was saved, and the values not
+ * written count as unsaved. The writer asks nothing: the shell asks the
+ * question saveQuestion makes before it saves.
  *
  * A save into a file the records were not loaded from (Save as) first makes
  * it a copy of the loaded file (style_copy.h), then writes into it; the
@@ -45,7 +47,6 @@
 #include "schema/record_reader.h"
 #include "style/element_style.h"
 #include "style/save_plan.h"
-#include "util/follow_up.h"
 
 /* The dialect of the last save; Classic at start. Read only by the writer. */
 extern StyleDialect styleDialect;
@@ -53,15 +54,35 @@ extern StyleDialect styleDialect;
 /* The dialect as a start finds it. */
 void resetStyleWriter(void);
 
-/* Asks whether to save into currentStylePath; on Yes copies the loaded
- * file there when it is another, decides the dialect and writes what
- * changed. currentStylePath is then the loaded file. What follows is the
- * status text of what was saved, and the box of what could not be. */
-FollowUp saveStyle(void);
+/* What a save into currentStylePath asks first, or why there is none. */
+struct SaveQuestion {
+    bool possible;             /* false: nothing can be saved there, and refusal says why */
+    char text[2 * TEXT_SIZE];  /* the question, naming the file (and that the window keys go in alone) */
+    char refusal[TEXT_SIZE];   /* the status text of a save that cannot be made */
+};
+
+SaveQuestion saveQuestion(void);
+
+/* What a save did: the status text of how much reached the file, and the
+ * box of what did not. */
+struct SaveReport {
+    char status[TEXT_SIZE];  /* "Vantiglaze -> Saved 3 values into PATH", "Nothing saved: ..." */
+    char failure[TEXT_SIZE]; /* the file and the keys that did not read back; "" when every one did */
+};
+
+/* Saves into currentStylePath, no question asked: copies the loaded file
+ * there first when it is another, decides the dialect and writes what
+ * changed. currentStylePath is then the loaded file. */
+SaveReport saveStyle(void);
 
 /* True for a path the plugin cannot take as a style file (style_globals.h),
- * with *refusal then the status text "Nothing saved: ..." that says why. */
-bool cannotSaveInto(const char* path, FollowUp* refusal);
+ * with the status text "Nothing saved: ..." that says why in refusal. */
+bool cannotSaveInto(const char* path, char* refusal, size_t size);
+
+/* Whether Save as into chosen replaces a file there that is not the
+ * loaded style: the user is asked first, by *question ("Are you sure you
+ * want to replace PATH ?"). */
+bool replacingNeedsQuestion(const char* chosen, char* question, size_t size);
 
 /* What a save into the file at path would write, in styleDialect: the
  * eleven sections, the margins, the label font and alignment and the

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "util/bounded_text.h"
+#include "util/file_paths.h"
 
 /* Static, so that it cannot clash with another copy in a program that
  * links the plugin's sources; without stdio, so that no C runtime file
@@ -61,26 +62,6 @@ static void replacingReason(DWORD error, char* reason, size_t size)
 }
 
 /* ---- the folder and the temporary file ---- */
-
-/* The folder part of path with its trailing separator; "" for a bare name. */
-static void folderOf(const char* path, char* folder, size_t size)
-{
-    copyText(folder, size, path);
-    char* separator = NULL;
-    for (char* c = folder; *c; c++)
-        if (*c == '\\' || *c == '/')
-            separator = c;
-    if (separator)
-        separator[1] = '\0';
-    else
-        folder[0] = '\0';
-}
-
-static bool isFolder(const char* path)
-{
-    DWORD attributes = GetFileAttributesA(path[0] ? path : ".");
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 enum { TEMPORARY_NAME_TRIES = 64 };
 

@@ -21,6 +21,7 @@
 #include "host/host_api.h"
 #include "host_color.h"
 #include "host_strings.h"
+#include "util/bounded_text.h"
 #include "schema/appearance_text.h"
 #include "schema/record_reader.h"
 
@@ -152,9 +153,9 @@ static bool saysBold(const char* text)
 
 static void copyFace(ShellFont* font, const char* face, size_t length)
 {
-    while (length > 0 && hostIsSpace(face[length - 1]))
+    while (length > 0 && isBlankCharacter(face[length - 1]))
         length--;
-    while (length > 0 && hostIsSpace(*face))
+    while (length > 0 && isBlankCharacter(*face))
         face++, length--;
     if (length > 0)
         hostCopyBounded(font->face, sizeof font->face, face, length);

@@ -2,13 +2,17 @@
 
 #include <string.h>
 
-#include "render/preview_paint.h"
+#include "edit/edit_history.h"
+#include "edit/help_pages.h"
+#include "edit/menus.h"
 
 EditorState editorState;
 
-void resetEditorState(void)
+void resetEditor(void)
 {
     memset(&editorState, 0, sizeof editorState);
     editorState.infoPage = 1;
     editorState.pageCount = infoPageCount();
+    forgetEditHistory();
+    deleteKeptMenu();
 }

@@ -90,8 +90,7 @@ void setStartingState(void)
 {
     applySettingDefaults();
     pluginSettings.gapMaximized = false;
-    resetEditorState();
-    forgetEditHistory();
+    resetEditor();
     forgetCustomColors();
     clearElementStyles();
     resetStyleReader();
@@ -204,7 +203,6 @@ void endPlugin(HINSTANCE pluginInstance)
     shell.previewWindow = NULL;
     UnregisterClassA(PLUGIN_NAME, pluginInstance);
     clearElementStyles();
-    editorState.selected = NULL;
-    deleteKeptMenu();
+    resetEditor();
     shell.running = false;
 }

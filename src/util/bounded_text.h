@@ -31,8 +31,14 @@ bool copyText(char* destination, size_t size, const char* source);
 bool formatText(char* destination, size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
+/* An ASCII capital as its small letter; any other character as it is. */
+char lowerAscii(char c);
+
 /* True when text equals other, ignoring ASCII case. NULL counts as "". */
 bool equalsIgnoringCase(const char* text, const char* other);
+
+/* True when text begins with start, ignoring ASCII case. */
+bool beginsWithIgnoringCase(const char* text, const char* start);
 
 /* A blank between words: space, tab, line breaks, vertical tab, form feed. */
 bool isBlankCharacter(char c);

@@ -54,9 +54,4 @@ struct EditorState {
 
 extern EditorState editorState;
 
-/* The editor as the plugin's start finds it, all of it: nothing selected or
- * pressed, no slot or channel chosen, the first of the panel's pages, no
- * undo history (edit_history.h) and no menu kept (menus.h). */
-void resetEditor(void);
-
 #endif

@@ -25,6 +25,7 @@
 
 #include "edit/command_words.h"
 #include "edit/edit_history.h"
+#include "edit/editor.h"
 #include "edit/editor_state.h"
 #include "edit/menus.h"
 #include "host/host_api.h"

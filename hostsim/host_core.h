@@ -27,7 +27,7 @@
  *
  * and beside them, needing none of the files above: host_config (over
  * host_color), host_shell_style (the toolbar's and the menus' sections, over
- * host_config and the rows of host_shell_schema), host_gradient, host_text,
+ * host_config and the style schema of src/schema), host_gradient, host_text,
  * host_screenshot, host_replay (real mouse and key input for a window),
  * host_answers (answers to modal boxes, over host_color) and host_paths
  * (command-line paths made whole Windows paths and checked). The core is the

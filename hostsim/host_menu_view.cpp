@@ -155,10 +155,10 @@ static RECT endBox(RECT line, int room, bool right)
 
 static ShellGlyph bulletGlyph(const ShellLook& bullet)
 {
-    bool right = bullet.bulletPosition == SHELL_BULLET_RIGHT;
-    if (bullet.bullet == SHELL_BULLET_SQUARE)
+    bool right = bullet.bulletPosition == BULLET_RIGHT;
+    if (bullet.bullet == BULLET_SQUARE)
         return GLYPH_SQUARE;
-    if (bullet.bullet == SHELL_BULLET_DIAMOND)
+    if (bullet.bullet == BULLET_DIAMOND)
         return GLYPH_DIAMOND;
     return right ? GLYPH_TRIANGLE_RIGHT : GLYPH_TRIANGLE_LEFT;
 }
@@ -186,8 +186,8 @@ static void paintItem(HDC dc, RECT line, const MenuItem& item, const MenuView& v
     const ShellLook& look = hilited ? looks.hilite : looks.frame;
     if (hilited)
         hostPaintSection(dc, line, SECTION_MENU_HILITE, looks.hilite);
-    bool bulletRight = looks.bullet.bulletPosition == SHELL_BULLET_RIGHT;
-    if (item.kind == MENU_ITEM_SUBMENU && looks.bullet.bullet != SHELL_BULLET_EMPTY)
+    bool bulletRight = looks.bullet.bulletPosition == BULLET_RIGHT;
+    if (item.kind == MENU_ITEM_SUBMENU && looks.bullet.bullet != BULLET_EMPTY)
         hostDrawGlyph(dc, endBox(line, view.glyphRoom, bulletRight), bulletGlyph(looks.bullet), look.picColor);
     if (item.marked)
         hostDrawGlyph(dc, endBox(line, view.glyphRoom, !bulletRight), GLYPH_CHECK, look.picColor);
@@ -195,7 +195,7 @@ static void paintItem(HDC dc, RECT line, const MenuItem& item, const MenuView& v
     ShellFontInUse font(dc, look.font);
     std::string value = hostMenuItemValue(item);
     if (!value.empty()) {
-        hostDrawShellText(dc, value.c_str(), text, SHELL_JUSTIFY_RIGHT, look.textColor);
+        hostDrawShellText(dc, value.c_str(), text, JUSTIFY_RIGHT, look.textColor);
         text.right -= hostShellTextWidth(dc, look.font, value.c_str()) + VALUE_GAP;
     }
     hostDrawShellText(dc, item.title.c_str(), text, looks.frame.justify, look.textColor);

@@ -8,11 +8,11 @@
 #include "host/host_api.h"
 #include "host_log.h"
 
-void hostPaintSection(HDC dc, RECT rect, ShellSection section, const ShellLook& look)
+void hostPaintSection(HDC dc, RECT rect, StyleSection section, const ShellLook& look)
 {
     if (look.parentRelative)
         return;
-    const ShellSectionRow& row = shellSections[section];
+    const SectionRow& row = styleSections[section];
     hostLog("paint %s %ld %ld %ld %ld", row.prefixes[row.prefixCount - 1], (long)rect.left, (long)rect.top,
             (long)rect.right, (long)rect.bottom);
     MakeGradient(dc, rect, look.texture, look.color, look.colorTo, look.interlaced, look.bevelStyle,
@@ -55,7 +55,7 @@ int hostShellTextWidth(HDC dc, const ShellFont& font, const char* text)
 
 void hostDrawShellText(HDC dc, const char* text, RECT rect, int justify, COLORREF color)
 {
-    UINT alignment = justify == SHELL_JUSTIFY_RIGHT ? DT_RIGHT : justify == SHELL_JUSTIFY_CENTER ? DT_CENTER : DT_LEFT;
+    UINT alignment = justify == JUSTIFY_RIGHT ? DT_RIGHT : justify == JUSTIFY_CENTER ? DT_CENTER : DT_LEFT;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color);
     DrawTextA(dc, text, -1, &rect, alignment | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);

@@ -16,7 +16,7 @@
 
 /* The section's texture over rect, border and bevel included; a
  * parent-relative section paints nothing, its parent shows through. */
-void hostPaintSection(HDC dc, RECT rect, ShellSection section, const ShellLook& look);
+void hostPaintSection(HDC dc, RECT rect, StyleSection section, const ShellLook& look);
 
 /* The look's font, for the caller to select and delete. */
 HFONT hostCreateShellFont(const ShellFont& font);

@@ -1,9 +1,12 @@
 /* Reading the toolbar's and the menus' sections.
  *
- * Start reading at hostReadShellStyle: every value of every section is
- * found as host_shell_schema.h says, sections in table order (a parent
- * stands before its children), then each section's readings become the
- * ShellLook the painters take. A key whose text is no value of its form
+ * Start reading at hostReadShellStyle: every value of every section of
+ * the shell's own parts is found as the schema's rows say
+ * (schema/style_schema.h, the same rows the plugin reads its window
+ * elements by), sections in table order (a parent stands before its
+ * children), then each section's readings become the ShellLook the
+ * painters take; an appearance text is read by the schema's own words
+ * (schema/appearance_text.h). A key whose text is no value of its form
  * (a colour the host cannot read, a number that is none, a word the row
  * does not know) counts as missing, as the host's ReadColor and ReadInt
  * take such a key. */
@@ -18,6 +21,9 @@
 #include "host/host_api.h"
 #include "host_color.h"
 #include "host_strings.h"
+#include "util/bounded_text.h"
+#include "schema/appearance_text.h"
+#include "schema/record_reader.h"
 
 enum { KEY_SIZE = 4096 };
 
@@ -33,11 +39,11 @@ struct ValueReading {
     std::string text; /* FORM_APPEARANCE and FORM_FONT */
 };
 
-typedef ValueReading SectionReadings[SHELL_VALUE_COUNT];
+typedef ValueReading SectionReadings[STYLE_VALUE_COUNT];
 
 /* ------------------------------------------------------------ one key */
 
-static bool readWord(const ShellValueRow& row, const char* text, int* number)
+static bool readWord(const ValueRow& row, const char* text, int* number)
 {
     for (size_t i = 0; i < row.wordCount; i++)
         if (IsInString(text, row.words[i].word)) {
@@ -48,7 +54,7 @@ static bool readWord(const ShellValueRow& row, const char* text, int* number)
 }
 
 /* Whether text is a value of the row's form, and which. */
-static bool interpretText(const ShellValueRow& row, const char* text, ValueReading* reading)
+static bool interpretText(const ValueRow& row, const char* text, ValueReading* reading)
 {
     switch (row.form) {
     case FORM_COLOR: return hostParseColorText(text, &reading->color);
@@ -57,7 +63,8 @@ static bool interpretText(const ShellValueRow& row, const char* text, ValueReadi
         if (text[0] == '\0')
             return false;
         /* fall through */
-    case FORM_APPEARANCE: reading->text = text; return true;
+    case FORM_APPEARANCE:
+    case FORM_TEXT: reading->text = text; return true;
     case FORM_NUMBER: {
         long long number = 0;
         const char* end = hostReadDecimal(text, &number);
@@ -71,7 +78,7 @@ static bool interpretText(const ShellValueRow& row, const char* text, ValueReadi
 }
 
 /* The key's value when the file gives one of the row's form. */
-static bool readKey(const char* path, const char* key, const ShellValueRow& row, ValueReading* reading)
+static bool readKey(const char* path, const char* key, const ValueRow& row, ValueReading* reading)
 {
     const char* value = ReadString(path, key, MISSING);
     if (strcmp(value, MISSING) == 0)
@@ -82,13 +89,13 @@ static bool readKey(const char* path, const char* key, const ShellValueRow& row,
 
 /* ------------------------------------------------------------ one value */
 
-static void readOwnKeys(const char* path, const ShellSectionRow& section, const ShellValueRow& row,
+static void readOwnKeys(const char* path, const SectionRow& section, const ValueRow& row,
                         ValueReading* reading)
 {
     char key[KEY_SIZE];
     for (size_t p = 0; p < section.prefixCount; p++)
-        for (size_t s = 0; s < row.suffixes.count; s++)
-            if (schemaKey(key, sizeof key, section.prefixes[p], row.suffixes.keys[s]) &&
+        for (size_t s = 0; s < row.keys.count; s++)
+            if (schemaKey(key, sizeof key, section.prefixes[p], row.keys.keys[s]) &&
                 readKey(path, key, row, reading))
                 reading->given = true;
 }
@@ -99,7 +106,7 @@ static COLORREF meanColor(COLORREF one, COLORREF other)
                (GetBValue(one) + GetBValue(other)) / 2);
 }
 
-static void readDefault(const char* path, const ShellValueRow& row, const SectionReadings& readings,
+static void readDefault(const char* path, const ValueRow& row, const SectionReadings& readings,
                         ValueReading* reading)
 {
     const ValueDefault& fallback = row.fallback;
@@ -115,7 +122,7 @@ static void readDefault(const char* path, const ShellValueRow& row, const Sectio
     reading->given = false;
 }
 
-static int bounded(const ShellValueRow& row, int number)
+static int bounded(const ValueRow& row, int number)
 {
     if (row.form != FORM_NUMBER)
         return number;
@@ -124,24 +131,25 @@ static int bounded(const ShellValueRow& row, int number)
 
 /* Whether a section has keys of the value, itself or through the parents it
  * inherits the value from. */
-static bool holdsValue(const ShellSectionRow& section, const ShellValueRow& row)
+static bool holdsValue(StyleSection section, const ValueRow& row)
 {
-    if (section.values & (1u << row.value))
+    if (sectionHasValue(section, row.value))
         return true;
-    return row.inherited && section.parent != section.section && holdsValue(shellSections[section.parent], row);
+    StyleSection parent = styleSections[section].parent;
+    return row.inherited && parent != section && holdsValue(parent, row);
 }
 
 /* A parent that has no keys of the value has nothing to hand down: the
  * section's own default stands (a menu frame's marks in its text colour,
  * not in the default of the menu, which has no picture colour). */
-static void readValue(const char* path, const ShellSectionRow& section, const ShellValueRow& row,
+static void readValue(const char* path, const SectionRow& section, const ValueRow& row,
                       const SectionReadings* all, ValueReading* reading)
 {
     const SectionReadings& own = all[section.section];
-    if (section.values & (1u << row.value))
+    if (sectionHasValue(section.section, row.value))
         readOwnKeys(path, section, row, reading);
     if (!reading->given) {
-        if (row.inherited && section.parent != section.section && holdsValue(shellSections[section.parent], row))
+        if (row.inherited && section.parent != section.section && holdsValue(section.parent, row))
             *reading = all[section.parent][row.value], reading->given = false;
         else
             readDefault(path, row, own, reading);
@@ -151,24 +159,16 @@ static void readValue(const char* path, const ShellSectionRow& section, const Sh
 
 /* ------------------------------------------------------------ the look */
 
-static bool holdsWord(const std::string& text, const char* word)
+static bool saysBold(const char* text)
 {
-    return IsInString(text.c_str(), word);
-}
-
-static int textureOf(const std::string& appearance)
-{
-    for (const SchemaWord& word : schemaTextureWords)
-        if (holdsWord(appearance, word.word))
-            return word.value;
-    return schemaTextureWords[0].value; /* none named: Solid */
+    return fontWeightOfText(text) == FONT_WEIGHT_BOLD;
 }
 
 static void copyFace(ShellFont* font, const char* face, size_t length)
 {
-    while (length > 0 && hostIsSpace(face[length - 1]))
+    while (length > 0 && isBlankCharacter(face[length - 1]))
         length--;
-    while (length > 0 && hostIsSpace(*face))
+    while (length > 0 && isBlankCharacter(*face))
         face++, length--;
     if (length > 0)
         hostCopyBounded(font->face, sizeof font->face, face, length);
@@ -188,8 +188,8 @@ static void readCompactFont(const char* text, ShellFont* font)
     const char* end = hostReadDecimal(slash + 1, &height);
     if (end != NULL && height > 0 && height <= 100)
         font->height = (int)height;
-    if (IsInString(slash + 1, SCHEMA_WORD_BOLD))
-        font->weight = SHELL_WEIGHT_BOLD;
+    if (saysBold(slash + 1))
+        font->weight = FONT_WEIGHT_BOLD;
 }
 
 /* The n-th field of an X logical font name ("-b&h-lucida-bold-r-normal-*-12-120-..."),
@@ -212,8 +212,8 @@ static void readXlfdFont(const char* text, ShellFont* font)
     std::string family = xlfdField(text, 2);
     if (family != "*")
         copyFace(font, family.c_str(), family.size());
-    if (IsInString(xlfdField(text, 3).c_str(), SCHEMA_WORD_BOLD))
-        font->weight = SHELL_WEIGHT_BOLD;
+    if (saysBold(xlfdField(text, 3).c_str()))
+        font->weight = FONT_WEIGHT_BOLD;
     int pixels = atoi(xlfdField(text, 7).c_str()), decipoints = atoi(xlfdField(text, 8).c_str());
     if (pixels > 0 && pixels <= 100)
         font->height = -pixels;
@@ -240,8 +240,8 @@ static void readFontconfigFont(const char* text, ShellFont* font)
     copyFace(font, text, nameLength);
     if (colon == NULL)
         return;
-    if (IsInString(colon, SCHEMA_WORD_BOLD))
-        font->weight = SHELL_WEIGHT_BOLD;
+    if (saysBold(colon))
+        font->weight = FONT_WEIGHT_BOLD;
     const char* size = strstr(colon, "size=");
     if (size != NULL) {
         int number = atoi(size + 5);
@@ -265,10 +265,10 @@ static bool endsInSize(const char* text)
 static ShellFont fontOf(const SectionReadings& readings)
 {
     ShellFont font = {};
-    hostCopyText(font.face, sizeof font.face, shellValues[SHELL_FONT].fallback.literal);
-    font.height = readings[SHELL_FONT_HEIGHT].number;
-    font.weight = readings[SHELL_FONT_WEIGHT].number;
-    const char* text = readings[SHELL_FONT].text.c_str();
+    hostCopyText(font.face, sizeof font.face, styleValues[VALUE_FONT].fallback.literal);
+    font.height = readings[VALUE_FONT_HEIGHT].number;
+    font.weight = readings[VALUE_FONT_WEIGHT].number;
+    const char* text = readings[VALUE_FONT].text.c_str();
     if (strchr(text, '/'))
         readCompactFont(text, &font);
     else if (text[0] == '-')
@@ -280,40 +280,30 @@ static ShellFont fontOf(const SectionReadings& readings)
     return font;
 }
 
-static ShellLook lookOf(const ShellSectionRow& section, SchemaDialect dialect, const SectionReadings& readings)
+static ShellLook lookOf(const SectionRow& section, StyleDialect dialect, const SectionReadings& readings)
 {
     ShellLook look = {};
-    const std::string& appearance = readings[SHELL_APPEARANCE].text;
-    look.texture = textureOf(appearance);
-    look.parentRelative = holdsWord(appearance, SCHEMA_WORD_PARENT_RELATIVE);
-    look.bevelStyle = holdsWord(appearance, SCHEMA_WORD_FLAT) ? 0 : holdsWord(appearance, SCHEMA_WORD_SUNKEN) ? 2 : 1;
-    look.bevelPosition = holdsWord(appearance, SCHEMA_WORD_BEVEL2) ? 2 : 1;
-    look.interlaced = holdsWord(appearance, SCHEMA_WORD_INTERLACED);
-    bool bordered = holdsWord(appearance, SCHEMA_WORD_BORDER) || (dialect == SCHEMA_CLASSIC && section.framed);
-    look.borderWidth = bordered && !look.parentRelative ? readings[SHELL_BORDER_WIDTH].number : 0;
-    look.borderColor = readings[SHELL_BORDER_COLOR].color;
-    look.color = readings[SHELL_COLOR].color;
-    look.colorTo = look.texture == schemaTextureWords[0].value ? look.color : readings[SHELL_COLOR_TO].color;
-    look.bevelWidth = readings[SHELL_BEVEL_WIDTH].number;
-    look.marginWidth = readings[SHELL_MARGIN_WIDTH].number;
-    look.textColor = readings[SHELL_TEXT_COLOR].color;
-    look.picColor = readings[SHELL_PIC_COLOR].color;
-    look.disabledColor = readings[SHELL_DISABLED_COLOR].color;
+    AppearanceLook appearance = lookOfAppearanceText(readings[VALUE_APPEARANCE].text.c_str());
+    look.texture = appearance.texture;
+    look.parentRelative = appearance.parentRelative;
+    look.bevelStyle = appearance.bevelStyle;
+    look.bevelPosition = appearance.bevelPosition;
+    look.interlaced = appearance.interlaced;
+    bool bordered = appearance.border || (dialect == DIALECT_CLASSIC && section.framed);
+    look.borderWidth = bordered && !look.parentRelative ? readings[VALUE_BORDER_WIDTH].number : 0;
+    look.borderColor = readings[VALUE_BORDER_COLOR].color;
+    look.color = readings[VALUE_COLOR].color;
+    look.colorTo = look.texture == TEXTURE_SOLID ? look.color : readings[VALUE_COLOR_TO].color;
+    look.bevelWidth = readings[VALUE_BEVEL_WIDTH].number;
+    look.marginWidth = readings[VALUE_MARGIN_WIDTH].number;
+    look.textColor = readings[VALUE_TEXT_COLOR].color;
+    look.picColor = readings[VALUE_PIC_COLOR].color;
+    look.disabledColor = readings[VALUE_DISABLED_COLOR].color;
     look.font = fontOf(readings);
-    look.justify = readings[SHELL_JUSTIFY].number;
-    look.bullet = readings[SHELL_BULLET].number;
-    look.bulletPosition = readings[SHELL_BULLET_POSITION].number;
+    look.justify = readings[VALUE_JUSTIFY].number;
+    look.bullet = readings[VALUE_BULLET].number;
+    look.bulletPosition = readings[VALUE_BULLET_POSITION].number;
     return look;
-}
-
-static SchemaDialect dialectOf(const char* path)
-{
-    for (size_t i = 0; i < schemaDialectMarks.count; i++) {
-        const char* value = ReadString(path, schemaDialectMarks.keys[i], "");
-        if (value[0] != '\0')
-            return SCHEMA_APPEARANCE;
-    }
-    return SCHEMA_CLASSIC;
 }
 
 /* ------------------------------------------------------------ the style */
@@ -321,10 +311,14 @@ static SchemaDialect dialectOf(const char* path)
 void hostReadShellStyle(const char* path, ShellStyle* style)
 {
     path = hostTextOrEmpty(path);
-    static SectionReadings readings[SHELL_SECTION_COUNT]; /* kept: its texts' room is reused */
-    style->dialect = dialectOf(path);
-    for (const ShellSectionRow& section : shellSections) {
-        for (const ShellValueRow& row : shellValues) {
+    static SectionReadings readings[STYLE_SECTION_COUNT]; /* kept: its texts' room is reused */
+    style->dialect = styleDialectOf(path);
+    for (const SectionRow& section : styleSections) {
+        if (!section.shellPart)
+            continue;
+        for (const ValueRow& row : styleValues) {
+            if (row.scope != AFTER_PREFIX)
+                continue;
             ValueReading& reading = readings[section.section][row.value];
             reading.given = false;
             reading.color = 0;

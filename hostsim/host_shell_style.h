@@ -1,6 +1,6 @@
 /* The style the shell's own parts are drawn in: the toolbar and the menus,
  * read from the current style file through the host's configuration
- * readers, as the rows of host_shell_schema.h say.
+ * readers, as the rows of the style schema say (schema/style_schema.h).
  *
  * The shell reads its style when it takes a style up: at the first draw
  * after the style path was set and after every reconfigure, not at every
@@ -13,13 +13,13 @@
 
 #include <windows.h>
 
-#include "host_shell_schema.h"
+#include "schema/style_schema.h"
 
 /* A face as CreateFont takes it. */
 struct ShellFont {
     char face[LF_FACESIZE];
     int height; /* positive: the cell height; negative: the character height (from a size in points) */
-    int weight; /* SHELL_WEIGHT_NORMAL or SHELL_WEIGHT_BOLD */
+    int weight; /* FONT_WEIGHT_NORMAL or FONT_WEIGHT_BOLD */
 };
 
 struct ShellLook {
@@ -43,8 +43,8 @@ struct ShellLook {
 };
 
 struct ShellStyle {
-    SchemaDialect dialect;
-    ShellLook looks[SHELL_SECTION_COUNT];
+    StyleDialect dialect;
+    ShellLook looks[STYLE_SECTION_COUNT];
 };
 
 /* The style at the path the core last set, read once until it is set

@@ -15,7 +15,7 @@ enum {
 static const char WORKSPACE_NAME[] = "Workspace 1"; /* the shell's name for an unnamed first workspace */
 
 /* What each part is drawn in, and the text it shows. */
-static const ShellSection partSections[TOOLBAR_PART_COUNT] = {
+static const StyleSection partSections[TOOLBAR_PART_COUNT] = {
     SECTION_TOOLBAR_BUTTON, SECTION_TOOLBAR_LABEL, SECTION_TOOLBAR_BUTTON, SECTION_TOOLBAR_WINDOW_LABEL,
     SECTION_TOOLBAR_CLOCK,
 };
@@ -108,7 +108,7 @@ int hostToolbarPartAt(const ToolbarView& view, POINT point)
 
 static void paintPart(HDC dc, RECT rect, int part, const ShellStyle& style, const ToolbarTexts& texts, bool pressed)
 {
-    ShellSection section = pressed ? SECTION_TOOLBAR_BUTTON_PRESSED : partSections[part];
+    StyleSection section = pressed ? SECTION_TOOLBAR_BUTTON_PRESSED : partSections[part];
     const ShellLook& look = style.looks[section];
     hostPaintSection(dc, rect, section, look);
     if (isButton(part)) {

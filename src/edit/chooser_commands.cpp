@@ -7,9 +7,8 @@
 #include "edit/command_words.h"
 #include "edit/editor_state.h"
 #include "edit/font_presets.h"
+#include "schema/color_text.h"
 #include "style/style_globals.h"
-#include "style/style_words.h"
-#include "style/style_writer.h"
 
 /* ---- the colour dialog ---- */
 

@@ -15,7 +15,7 @@
 #include <windows.h>
 
 #include "style/element_style.h"
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 enum { CUSTOM_COLOR_COUNT = 16 }; /* what the colour dialog's custom colours hold */
 

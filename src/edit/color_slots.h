@@ -12,7 +12,7 @@
 #include <windows.h>
 
 #include "style/element_style.h"
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 COLORREF slotColor(const ElementStyle* element, int colorSlot);
 

@@ -13,7 +13,6 @@
 
 #include <string.h>
 
-#include "edit/chooser_commands.h"
 #include "edit/color_slots.h"
 #include "edit/command_arguments.h"
 #include "edit/command_words.h"
@@ -22,11 +21,9 @@
 #include "edit/shown_parts.h"
 #include "edit/verbs.h"
 #include "host/host_api.h"
+#include "schema/style_schema.h"
 #include "style/style_files.h"
-#include "style/style_check.h"
 #include "style/style_globals.h"
-#include "style/style_words.h"
-#include "style/style_writer.h"
 
 enum WordMatch {
     WHOLE_WORD,  /* the command word, without regard to case */
@@ -48,12 +45,12 @@ struct CommandRow {
     ArgumentKind argument;
     Verb verb;            /* NULL: the request is all there is */
     ShellRequest request; /* asked of the shell after the verb */
-    const SizeBound* bound; /* an integer argument below its least is refused; NULL: any */
+    StyleValue bound;     /* an integer argument below this value's least is refused; STYLE_VALUE_COUNT: any */
 };
 
 /* ---- element commands ---- */
 
-static int wordValue(const ValueWord* table, size_t count, const char* word)
+static int wordValue(const StyleWord* table, size_t count, const char* word)
 {
     return valueOfWord(table, count, word, -1);
 }
@@ -123,49 +120,82 @@ static FollowUp setHandleHeight(ElementStyle* element, const EditInput* input)
     return followUp(AFTER_RELAYOUT);
 }
 
-/* A face set on the record both labels are drawn from shows, or is named
- * with the face shown instead; set on any other it does not show, and the
- * note says where it would. */
-static FollowUp afterFontChange(const ElementStyle* element, Redraw redraw)
+/* ---- the label font ----
+ * Each change is made on the record that carries the font of both labels
+ * (labelFontRecordFor): with the unfocused label selected the focused
+ * label's changes, and the status text says so first; with an element
+ * without text selected nothing changes, and the status text says why. */
+
+/* What a change of the label font, made on label, is followed by: the
+ * note of where it was made first. */
+static FollowUp noted(FollowUp result, const FollowUp& note)
 {
-    FollowUp note = followUp(redraw);
-    if (cannotShow(element, SHOWN_FONT, &note))
+    putStatusTextFirst(&result, note.statusText);
+    return result;
+}
+
+/* A face that is not installed is named with the face shown instead; a
+ * preset comes at the preset height. */
+static FollowUp setLabelFace(ElementStyle* element, const char* face, bool preset)
+{
+    FollowUp note;
+    ElementStyle* label = labelFontRecordFor(element, SHOWN_FONT, &note);
+    if (label == NULL)
         return note;
-    return afterFaceChange(redraw);
+    if (preset)
+        applyFontPreset(label, face);
+    else
+        copyText(label->font, sizeof label->font, face);
+    return noted(afterFaceChange(preset ? AFTER_RELAYOUT : AFTER_REPAINT), note);
+}
+
+static FollowUp setLabelNumber(ElementStyle* element, ShownPart part, int ElementStyle::*field, int number,
+                               Redraw redraw)
+{
+    FollowUp note;
+    ElementStyle* label = labelFontRecordFor(element, part, &note);
+    if (label == NULL)
+        return note;
+    label->*field = number;
+    return noted(followUp(redraw), note);
 }
 
 static FollowUp setFont(ElementStyle* element, const EditInput* input)
 {
-    copyText(element->font, sizeof element->font, input->argument);
-    return afterFontChange(element, AFTER_REPAINT);
+    return setLabelFace(element, input->argument, false);
 }
 
 static FollowUp setPresetFont(ElementStyle* element, const EditInput* input)
 {
-    applyFontPreset(element, input->argument);
-    return afterFontChange(element, AFTER_RELAYOUT);
+    return setLabelFace(element, input->argument, true);
 }
 
 static FollowUp setFontHeight(ElementStyle* element, const EditInput* input)
 {
-    return setPartNumber(element, SHOWN_FONT_HEIGHT, &ElementStyle::fontHeight, input->number, AFTER_RELAYOUT);
+    return setLabelNumber(element, SHOWN_FONT_HEIGHT, &ElementStyle::fontHeight, input->number, AFTER_RELAYOUT);
 }
 
 static FollowUp setFontWeight(ElementStyle* element, const EditInput* input)
 {
     int weight = valueOfWord(fontWeightWords, dimof(fontWeightWords), input->argument, FONT_WEIGHT_NORMAL);
-    return setPartNumber(element, SHOWN_FONT_WEIGHT, &ElementStyle::fontWeight, weight, AFTER_REPAINT);
-}
-
-static FollowUp toggleTextShadow(ElementStyle* element, const EditInput* input)
-{
-    return togglePartFlag(element, SHOWN_TEXT_SHADOW, &ElementStyle::textShadow, AFTER_SHADOWS_REPAINT);
+    return setLabelNumber(element, SHOWN_FONT_WEIGHT, &ElementStyle::fontWeight, weight, AFTER_REPAINT);
 }
 
 static FollowUp setAlignment(ElementStyle* element, const EditInput* input)
 {
     int justify = valueOfWord(justifyWords, dimof(justifyWords), input->argument, JUSTIFY_CENTER);
-    return setPartNumber(element, SHOWN_ALIGNMENT, &ElementStyle::justify, justify, AFTER_REPAINT);
+    return setLabelNumber(element, SHOWN_ALIGNMENT, &ElementStyle::justify, justify, AFTER_REPAINT);
+}
+
+/* The shadow is drawn in the colours its follow-up works out anew. */
+static FollowUp toggleTextShadow(ElementStyle* element, const EditInput* input)
+{
+    FollowUp note;
+    ElementStyle* label = labelFontRecordFor(element, SHOWN_TEXT_SHADOW, &note);
+    if (label == NULL)
+        return note;
+    label->textShadow = !label->textShadow;
+    return noted(followUp(AFTER_SHADOWS_REPAINT), note);
 }
 
 /* A name of no section and no element, or the element itself, would copy
@@ -173,12 +203,13 @@ static FollowUp setAlignment(ElementStyle* element, const EditInput* input)
 static FollowUp clone(ElementStyle* element, const EditInput* input)
 {
     const char* name = input->argument;
-    ElementId source = elementIdNamed(name);
-    if (source == ELEMENT_COUNT && cloneSectionNamed(name) == NULL)
+    StyleSection section = sectionNamed(name);
+    if (section == STYLE_SECTION_COUNT)
         return statusOnly("Not a section or element to clone: %s", name);
-    if (elementStyle(source) == element)
+    if (elementStyle(elementOfSection(section)) == element)
         return statusOnly("%s is selected: clone another element onto it", elementName(element));
-    return cloneStyle(element, name);
+    cloneStyle(element, name);
+    return followUp(AFTER_SHADOWS_RELAYOUT);
 }
 
 /* The shell opens the dialog (it owns the window the dialog belongs to);
@@ -200,12 +231,6 @@ static FollowUp setGlyphSize(ElementStyle* element, const EditInput* input)
                                                           : "Baseline set to 9 pixel glyphs! (bb4nix/default)");
     return result;
 }
-
-static FollowUp save(ElementStyle* element, const EditInput* input) { return saveStyle(); }
-static FollowUp saveAs(ElementStyle* element, const EditInput* input) { return saveStyleAs(); }
-static FollowUp revert(ElementStyle* element, const EditInput* input) { return revertStyle(); }
-static FollowUp reconfigure(ElementStyle* element, const EditInput* input) { return reconfigureStyle(); }
-static FollowUp checkStyle(ElementStyle* element, const EditInput* input) { return checkCurrentStyle(); }
 
 /* Only the shell has the window to take the picture of; the path, if any,
  * goes with the request as it was given. */
@@ -239,49 +264,51 @@ static FollowUp selectElement(ElementStyle* element, const EditInput* input)
 
 #define E NEEDS_SELECTION
 #define G NEEDS_NOTHING
+#define NO_BOUND STYLE_VALUE_COUNT
 
 static const CommandRow commandRows[] = {
     /* word                               needs  match       argument          verb              request                             bound */
-    {COMMAND_SET_APPEARANCE,             E,     WHOLE_WORD, WORD_ARGUMENT,    setAppearance,    REQUEST_NONE,                       NULL},
-    {COMMAND_TOGGLE_INTERLACED,          E,     WHOLE_WORD, NO_ARGUMENT,      toggleInterlaced, REQUEST_NONE,                       NULL},
-    {COMMAND_TOGGLE_BORDER,              E,     WHOLE_WORD, NO_ARGUMENT,      toggleBorder,     REQUEST_NONE,                       NULL},
-    {COMMAND_SET_BORDER_WIDTH,           E,     WHOLE_WORD, INTEGER_ARGUMENT, setBorderWidth,   REQUEST_NONE,                       &borderWidthBound},
-    {COMMAND_SET_COLOR,                  E,     ANY_PART,   COLOR_ARGUMENT,   setColor,         REQUEST_NONE,                       NULL},
-    {COMMAND_SET_MARGIN_WIDTH,           E,     WHOLE_WORD, INTEGER_ARGUMENT, setMarginWidth,   REQUEST_NONE,                       &marginWidthBound},
-    {COMMAND_SET_HANDLE_HEIGHT,          E,     WHOLE_WORD, INTEGER_ARGUMENT, setHandleHeight,  REQUEST_NONE,                       &handleHeightBound},
-    {COMMAND_SET_FONT,                   E,     WHOLE_WORD, TEXT_ARGUMENT,    setFont,          REQUEST_NONE,                       NULL},
-    {COMMAND_SET_PRESET_FONT,            E,     WHOLE_WORD, TEXT_ARGUMENT,    setPresetFont,    REQUEST_NONE,                       NULL},
-    {COMMAND_SET_FONT_HEIGHT,            E,     WHOLE_WORD, INTEGER_ARGUMENT, setFontHeight,    REQUEST_NONE,                       &fontHeightBound},
-    {COMMAND_SET_FONT_WEIGHT,            E,     WHOLE_WORD, WORD_ARGUMENT,    setFontWeight,    REQUEST_NONE,                       NULL},
-    {COMMAND_TOGGLE_TEXT_SHADOW,         E,     WHOLE_WORD, NO_ARGUMENT,      toggleTextShadow, REQUEST_NONE,                       NULL},
-    {COMMAND_SET_ALIGNMENT,              E,     WHOLE_WORD, WORD_ARGUMENT,    setAlignment,     REQUEST_NONE,                       NULL},
-    {COMMAND_CLONE,                      E,     WHOLE_WORD, WORD_ARGUMENT,    clone,            REQUEST_NONE,                       NULL},
-    {COMMAND_CHOOSE_COLOR_1,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_1,             NULL},
-    {COMMAND_CHOOSE_COLOR_2,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_2,             NULL},
-    {COMMAND_CHOOSE_COLOR_3,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_3,             NULL},
-    {COMMAND_CHOOSE_COLOR_4,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_4,             NULL},
-    {COMMAND_CHOOSE_FONT,                E,     WHOLE_WORD, NO_ARGUMENT,      chooseFont,       REQUEST_NONE,                       NULL},
-    {COMMAND_SET_GLYPH_SIZE,             G,     WHOLE_WORD, INTEGER_ARGUMENT, setGlyphSize,     REQUEST_NONE,                       NULL},
-    {COMMAND_SAVE,                       G,     WHOLE_WORD, NO_ARGUMENT,      save,             REQUEST_NONE,                       NULL},
-    {COMMAND_SAVE_AS,                    G,     WHOLE_WORD, NO_ARGUMENT,      saveAs,           REQUEST_NONE,                       NULL},
-    {COMMAND_REVERT,                     G,     WHOLE_WORD, NO_ARGUMENT,      revert,           REQUEST_NONE,                       NULL},
-    {COMMAND_RECONFIGURE,                G,     WHOLE_WORD, NO_ARGUMENT,      reconfigure,      REQUEST_NONE,                       NULL},
-    {COMMAND_TOGGLE_WINDOW,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_WINDOW,              NULL},
-    {COMMAND_TOGGLE_SHADED,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_SHADED,              NULL},
-    {COMMAND_TOGGLE_STICKY,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_STICKY,              NULL},
-    {COMMAND_TOGGLE_ALWAYS_ON_TOP,       G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_ALWAYS_ON_TOP,       NULL},
-    {COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE, G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE, NULL},
-    {COMMAND_ABOUT,                      G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_SHOW_ABOUT,                 NULL},
-    {COMMAND_UNDO,                       G,     WHOLE_WORD, NO_ARGUMENT,      undo,             REQUEST_NONE,                       NULL},
-    {COMMAND_REDO,                       G,     WHOLE_WORD, NO_ARGUMENT,      redo,             REQUEST_NONE,                       NULL},
-    {COMMAND_SNAPSHOT,                   G,     WHOLE_WORD, TEXT_ARGUMENT,    snapshot,         REQUEST_SNAPSHOT,                   NULL},
-    {COMMAND_TOGGLE_FOLLOW_STYLE_FILE,   G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_FOLLOW_STYLE_FILE,   NULL},
-    {COMMAND_CHECK_STYLE,                G,     WHOLE_WORD, NO_ARGUMENT,      checkStyle,       REQUEST_NONE,                       NULL},
-    {COMMAND_SELECT,                     G,     WHOLE_WORD, TEXT_ARGUMENT,    selectElement,    REQUEST_NONE,                       NULL},
+    {COMMAND_SET_APPEARANCE,             E,     WHOLE_WORD, WORD_ARGUMENT,    setAppearance,    REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_TOGGLE_INTERLACED,          E,     WHOLE_WORD, NO_ARGUMENT,      toggleInterlaced, REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_TOGGLE_BORDER,              E,     WHOLE_WORD, NO_ARGUMENT,      toggleBorder,     REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SET_BORDER_WIDTH,           E,     WHOLE_WORD, INTEGER_ARGUMENT, setBorderWidth,   REQUEST_NONE,                       VALUE_BORDER_WIDTH},
+    {COMMAND_SET_COLOR,                  E,     ANY_PART,   COLOR_ARGUMENT,   setColor,         REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SET_MARGIN_WIDTH,           E,     WHOLE_WORD, INTEGER_ARGUMENT, setMarginWidth,   REQUEST_NONE,                       VALUE_MARGIN_WIDTH},
+    {COMMAND_SET_HANDLE_HEIGHT,          E,     WHOLE_WORD, INTEGER_ARGUMENT, setHandleHeight,  REQUEST_NONE,                       VALUE_HANDLE_HEIGHT},
+    {COMMAND_SET_FONT,                   E,     WHOLE_WORD, TEXT_ARGUMENT,    setFont,          REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SET_PRESET_FONT,            E,     WHOLE_WORD, TEXT_ARGUMENT,    setPresetFont,    REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SET_FONT_HEIGHT,            E,     WHOLE_WORD, INTEGER_ARGUMENT, setFontHeight,    REQUEST_NONE,                       VALUE_LABEL_FONT_HEIGHT},
+    {COMMAND_SET_FONT_WEIGHT,            E,     WHOLE_WORD, WORD_ARGUMENT,    setFontWeight,    REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_TOGGLE_TEXT_SHADOW,         E,     WHOLE_WORD, NO_ARGUMENT,      toggleTextShadow, REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SET_ALIGNMENT,              E,     WHOLE_WORD, WORD_ARGUMENT,    setAlignment,     REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_CLONE,                      E,     WHOLE_WORD, WORD_ARGUMENT,    clone,            REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_CHOOSE_COLOR_1,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_1,             NO_BOUND},
+    {COMMAND_CHOOSE_COLOR_2,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_2,             NO_BOUND},
+    {COMMAND_CHOOSE_COLOR_3,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_3,             NO_BOUND},
+    {COMMAND_CHOOSE_COLOR_4,             E,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHOOSE_COLOR_4,             NO_BOUND},
+    {COMMAND_CHOOSE_FONT,                E,     WHOLE_WORD, NO_ARGUMENT,      chooseFont,       REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SET_GLYPH_SIZE,             G,     WHOLE_WORD, INTEGER_ARGUMENT, setGlyphSize,     REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SAVE,                       G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_SAVE,                       NO_BOUND},
+    {COMMAND_SAVE_AS,                    G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_SAVE_AS,                    NO_BOUND},
+    {COMMAND_REVERT,                     G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_REVERT,                     NO_BOUND},
+    {COMMAND_RECONFIGURE,                G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_RECONFIGURE,                NO_BOUND},
+    {COMMAND_TOGGLE_WINDOW,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_WINDOW,              NO_BOUND},
+    {COMMAND_TOGGLE_SHADED,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_SHADED,              NO_BOUND},
+    {COMMAND_TOGGLE_STICKY,              G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_STICKY,              NO_BOUND},
+    {COMMAND_TOGGLE_ALWAYS_ON_TOP,       G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_ALWAYS_ON_TOP,       NO_BOUND},
+    {COMMAND_TOGGLE_SNAP_WINDOW_TO_EDGE, G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE, NO_BOUND},
+    {COMMAND_ABOUT,                      G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_SHOW_ABOUT,                 NO_BOUND},
+    {COMMAND_UNDO,                       G,     WHOLE_WORD, NO_ARGUMENT,      undo,             REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_REDO,                       G,     WHOLE_WORD, NO_ARGUMENT,      redo,             REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SNAPSHOT,                   G,     WHOLE_WORD, TEXT_ARGUMENT,    snapshot,         REQUEST_SNAPSHOT,                   NO_BOUND},
+    {COMMAND_TOGGLE_FOLLOW_STYLE_FILE,   G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_FOLLOW_STYLE_FILE,   NO_BOUND},
+    {COMMAND_CHECK_STYLE,                G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHECK_STYLE,                NO_BOUND},
+    {COMMAND_SELECT,                     G,     WHOLE_WORD, TEXT_ARGUMENT,    selectElement,    REQUEST_NONE,                       NO_BOUND},
 };
 
 #undef E
 #undef G
+#undef NO_BOUND
 
 static bool matches(const CommandRow* row, const char* word)
 {
@@ -307,8 +334,9 @@ static bool readArgument(const CommandRow* row, EditInput* input, FollowUp* refu
         *refusal = statusOnly("Not a number: %s", input->argument);
         return false;
     }
-    if (kind == INTEGER_ARGUMENT && row->bound && input->number < row->bound->least) {
-        *refusal = statusOnly("Not a %s: %s", row->bound->what, input->argument);
+    const ValueRow* bound = row->bound != STYLE_VALUE_COUNT ? &styleValues[row->bound] : NULL;
+    if (kind == INTEGER_ARGUMENT && bound && input->number < bound->minimum) {
+        *refusal = statusOnly("Not a %s: %s", bound->sizeName, input->argument);
         return false;
     }
     if (kind != COLOR_ARGUMENT)

@@ -3,22 +3,25 @@
  * redo forward one; a new step after an undo overwrites the sets above.
  * Nothing is allocated: the ring and one scratch set are all there is.
  *
- * Values are kept as the records' bytes, compared and put back as bytes,
- * with the two fields that are no part of an edit (rect, shadowColor)
- * zeroed in every kept set and left alone in the records, and the face
- * name's bytes past its terminator zeroed. A field added to
- * the record is thereby remembered without a change here. */
+ * Values are kept as the fields each element's row names its own
+ * (schema/window_elements.h), compared and put back as bytes, the face
+ * name's bytes past its terminator zeroed; the derived shadow colour and
+ * a field that is no element's own (the font of a record that does not
+ * carry it) are no part of an edit. A value added to the schema is
+ * thereby remembered without a change here. */
 #include "edit/edit_history.h"
 
 #include <string.h>
 
+#include "schema/window_elements.h"
 #include "style/element_style.h"
 #include "style/style_file_watch.h"
 #include "style/style_globals.h"
 
-/* What one set of edited values holds. */
+/* What one set of edited values holds: the values of each element's row,
+ * and the one style-wide value an edit changes (SetHandleHeight). */
 struct EditedValues {
-    ElementStyle records[ELEMENT_COUNT]; /* rect and shadowColor zeroed */
+    ElementStyle records[ELEMENT_COUNT]; /* each record's own fields; the rest zero */
     int handleHeight;                    /* of StyleGlobals */
 };
 
@@ -58,13 +61,13 @@ static void clearPastTerminator(char* text, size_t size)
         memset(text + length, 0, size - length);
 }
 
+/* Each record's own fields, as its row gives them; the others stay zero. */
 static void captureValues(EditedValues* values)
 {
-    memcpy(values->records, elementStyles, sizeof values->records);
+    memset(values, 0, sizeof *values);
     for (int i = 0; i < ELEMENT_COUNT; i++) {
         ElementStyle* record = &values->records[i];
-        memset(&record->rect, 0, sizeof record->rect);
-        record->shadowColor = 0;
+        copyOwnFields(record, &elementStyles[i], (ElementId)i);
         clearPastTerminator(record->font, sizeof record->font);
     }
     values->handleHeight = styleGlobals.handleHeight;
@@ -75,18 +78,12 @@ static bool sameValues(const EditedValues* a, const EditedValues* b)
     return memcmp(a, b, sizeof *a) == 0;
 }
 
-/* The layout's rectangle and the derived shadow stay as they are: the
- * follow-up of the undo brings both up to date. */
+/* The derived shadow stays as it is, and so does every field that is no
+ * record's own: the follow-up of the undo brings the shadow up to date. */
 static void restoreValues(const EditedValues* values)
 {
-    for (int i = 0; i < ELEMENT_COUNT; i++) {
-        ElementStyle* record = &elementStyles[i];
-        RECT rect = record->rect;
-        COLORREF shadowColor = record->shadowColor;
-        memcpy(record, &values->records[i], sizeof *record);
-        record->rect = rect;
-        record->shadowColor = shadowColor;
-    }
+    for (int i = 0; i < ELEMENT_COUNT; i++)
+        copyOwnFields(&elementStyles[i], &values->records[i], (ElementId)i);
     styleGlobals.handleHeight = values->handleHeight;
 }
 

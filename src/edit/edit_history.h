@@ -1,9 +1,9 @@
 /* Undo and redo of edits: the last 100 changes to the style records and
  * the style-wide values the editor edits, in order.
  *
- * What is remembered is what a style file stores: every field of the
- * eleven records but the rectangle the layout gives them and the derived
- * shadow colour (recomputed after an undo), and the handle height. The
+ * What is remembered is what a style file stores: every field the rows of
+ * the eleven elements name their own, not the derived shadow colour
+ * (recomputed after an undo), and the handle height. The
  * selection, the colour slot and channel, the window's flags and the glyph
  * baseline (a setting of the preview, never written to the style) are not
  * edits of the style and are not remembered.
@@ -21,7 +21,7 @@
 #ifndef VANTIGLAZE_EDIT_HISTORY_H
 #define VANTIGLAZE_EDIT_HISTORY_H
 
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 enum { EDIT_HISTORY_STEPS = 100 }; /* the oldest step falls off beyond this */
 

@@ -5,7 +5,7 @@
 #define VANTIGLAZE_FONT_PRESETS_H
 
 #include "style/element_style.h"
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 enum { FONT_PRESET_COUNT = 13, PRESET_FONT_HEIGHT = 12 };
 

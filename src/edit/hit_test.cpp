@@ -17,35 +17,47 @@ enum RowKind {
     LABEL     /* one of the labels the caption hit drags by */
 };
 
-/* One row: a run of rectangles of the geometry and what a point in one of
- * them means, with Alt up and with Alt held. */
+/* One row: a run of rectangles of the geometry and the element a point in
+ * one of them selects. What a click on an element gives (its area, and
+ * what Alt selects instead) is the element's row's (window_elements.h);
+ * the panel is no element. */
 struct HitRow {
     size_t firstRect; /* offset of the first rectangle in PreviewGeometry */
     int rectCount;
     RowKind kind;
-    HitArea area;
-    HitArea altArea;
-    ElementId element;    /* or NO_ELEMENT */
-    ElementId altElement;
+    ElementId element; /* or NO_ELEMENT: the information panel */
 };
 
 #define RECT_AT(field) offsetof(PreviewGeometry, field)
 
 static const HitRow hitRows[] = {
-    /* rectangles                            count             kind      area                    with Alt                element              with Alt */
-    {RECT_AT(buttonRect[0]),                 BUTTON_COUNT,     NUMBERED, HIT_FOCUSED_BUTTON_1,   HIT_PRESSED_BUTTON_1,   WindowButtonFocus,   WindowButtonPressed},
-    {RECT_AT(buttonRect[BUTTON_COUNT]),      BUTTON_COUNT,     NUMBERED, HIT_UNFOCUSED_BUTTON_1, HIT_UNFOCUSED_BUTTON_1, WindowButtonUnfocus, WindowButtonUnfocus},
-    {RECT_AT(labelRect[PREVIEW_FOCUSED]),    1,                LABEL,    HIT_FOCUSED_LABEL,      HIT_FOCUSED_TITLE,      WindowLabelFocus,    WindowTitleFocus},
-    {RECT_AT(labelRect[PREVIEW_UNFOCUSED]),  1,                LABEL,    HIT_UNFOCUSED_LABEL,    HIT_UNFOCUSED_TITLE,    WindowLabelUnfocus,  WindowTitleUnfocus},
-    {RECT_AT(titleRect[PREVIEW_FOCUSED]),    1,                AREA,     HIT_FOCUSED_TITLE,      HIT_FOCUSED_TITLE,      WindowTitleFocus,    WindowTitleFocus},
-    {RECT_AT(titleRect[PREVIEW_UNFOCUSED]),  1,                AREA,     HIT_UNFOCUSED_TITLE,    HIT_UNFOCUSED_TITLE,    WindowTitleUnfocus,  WindowTitleUnfocus},
-    {RECT_AT(gripRect[GRIP_FOCUSED_LEFT]),   GRIPS_PER_HANDLE, AREA,     HIT_FOCUSED_GRIP,       HIT_FOCUSED_GRIP,       WindowGripFocus,     WindowGripFocus},
-    {RECT_AT(gripRect[GRIP_UNFOCUSED_LEFT]), GRIPS_PER_HANDLE, AREA,     HIT_UNFOCUSED_GRIP,     HIT_UNFOCUSED_GRIP,     WindowGripUnfocus,   WindowGripUnfocus},
-    {RECT_AT(handleRect[PREVIEW_FOCUSED]),   1,                AREA,     HIT_FOCUSED_HANDLE,     HIT_FOCUSED_HANDLE,     WindowHandleFocus,   WindowHandleFocus},
-    {RECT_AT(handleRect[PREVIEW_UNFOCUSED]), 1,                AREA,     HIT_UNFOCUSED_HANDLE,   HIT_UNFOCUSED_HANDLE,   WindowHandleUnfocus, WindowHandleUnfocus},
+    /* rectangles                            count             kind      element */
+    {RECT_AT(buttonRect[0]),                 BUTTON_COUNT,     NUMBERED, WindowButtonFocus},
+    {RECT_AT(buttonRect[BUTTON_COUNT]),      BUTTON_COUNT,     NUMBERED, WindowButtonUnfocus},
+    {RECT_AT(labelRect[PREVIEW_FOCUSED]),    1,                LABEL,    WindowLabelFocus},
+    {RECT_AT(labelRect[PREVIEW_UNFOCUSED]),  1,                LABEL,    WindowLabelUnfocus},
+    {RECT_AT(titleRect[PREVIEW_FOCUSED]),    1,                AREA,     WindowTitleFocus},
+    {RECT_AT(titleRect[PREVIEW_UNFOCUSED]),  1,                AREA,     WindowTitleUnfocus},
+    {RECT_AT(gripRect[GRIP_FOCUSED_LEFT]),   GRIPS_PER_HANDLE, AREA,     WindowGripFocus},
+    {RECT_AT(gripRect[GRIP_UNFOCUSED_LEFT]), GRIPS_PER_HANDLE, AREA,     WindowGripUnfocus},
+    {RECT_AT(handleRect[PREVIEW_FOCUSED]),   1,                AREA,     WindowHandleFocus},
+    {RECT_AT(handleRect[PREVIEW_UNFOCUSED]), 1,                AREA,     WindowHandleUnfocus},
     /* empty while shaded, so never hit then */
-    {RECT_AT(infoPanelRect),                 1,                AREA,     HIT_INFO_PANEL,         HIT_INFO_PANEL,         NO_ELEMENT,          NO_ELEMENT},
+    {RECT_AT(infoPanelRect),                 1,                AREA,     NO_ELEMENT},
 };
+
+/* The element a point of the row selects, with Alt held or not. */
+static ElementId selectedBy(const HitRow* row, bool altDown)
+{
+    if (row->element == NO_ELEMENT || !altDown)
+        return row->element;
+    return elementRows[row->element].altElement;
+}
+
+static int areaOf(ElementId element)
+{
+    return element == NO_ELEMENT ? HIT_INFO_PANEL : elementRows[element].hitArea;
+}
 
 static const RECT* rowRect(const PreviewGeometry* geometry, const HitRow* row, int index)
 {
@@ -55,9 +67,10 @@ static const RECT* rowRect(const PreviewGeometry* geometry, const HitRow* row, i
 
 static Hit hitOf(const HitRow* row, int index, bool altDown)
 {
+    ElementId element = selectedBy(row, altDown);
     Hit hit;
-    hit.hitArea = (altDown ? row->altArea : row->area) + (row->kind == NUMBERED ? index : 0);
-    hit.element = elementStyle(altDown ? row->altElement : row->element);
+    hit.hitArea = areaOf(element) + (row->kind == NUMBERED ? index : 0);
+    hit.element = elementStyle(element);
     return hit;
 }
 
@@ -90,10 +103,11 @@ ElementId elementOfHitArea(int hitArea)
     for (size_t i = 0; i < dimof(hitRows); i++) {
         const HitRow* row = &hitRows[i];
         int span = row->kind == NUMBERED ? row->rectCount : 1;
-        if (hitArea >= row->area && hitArea < row->area + span)
-            return row->element;
-        if (hitArea >= row->altArea && hitArea < row->altArea + span)
-            return row->altElement;
+        for (int alt = 0; alt < 2; alt++) {
+            ElementId element = selectedBy(row, alt != 0);
+            if (element != NO_ELEMENT && hitArea >= areaOf(element) && hitArea < areaOf(element) + span)
+                return element;
+        }
     }
     return ELEMENT_COUNT;
 }

@@ -3,7 +3,7 @@
 #ifndef VANTIGLAZE_INFO_PAGING_H
 #define VANTIGLAZE_INFO_PAGING_H
 
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 /* The page after the current one; after the last comes the first. */
 void nextInfoPage(void);

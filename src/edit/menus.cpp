@@ -1,6 +1,7 @@
 /* The menus as the host builds them. Every item's command text is made from
- * the command words (command_words.h) and the style words (style_words.h),
- * the vocabulary the interpreter reads, and every submenu is filled before
+ * the command words (command_words.h) and the words of the schema's rows
+ * (schema/style_schema.h), the vocabulary the interpreter reads; what an
+ * element's menu offers follows its row (schema/window_elements.h), and every submenu is filled before
  * it is attached, in the order the items are listed. Separators are inert
  * lines. */
 #include "edit/menus.h"
@@ -9,11 +10,9 @@
 #include "edit/editor_state.h"
 #include "edit/font_presets.h"
 #include "edit/hit_test.h"
+#include "schema/color_text.h"
 #include "style/style_globals.h"
-#include "style/style_words.h"
-#include "style/style_writer.h"
 #include "util/product_texts.h"
-#include "util/table_order.h"
 
 Menu* keptMenu;
 
@@ -113,39 +112,17 @@ static Menu* buildMainMenu(const MenuState* state)
 
 /* ---- the element menu ---- */
 
-/* What an element's menu offers besides what every element's has. Each
- * element is pressed in areas of its own (hit_test.h), so the element
- * decides what the area would. */
-enum Foreground { NO_FOREGROUND, TEXT_FOREGROUND, GLYPH_FOREGROUND };
-
-struct ElementMenuRow {
-    ElementId element;     /* the row's own place in the table: checked below */
-    Foreground foreground; /* the colour shown as "Text:" or "Glyph:" */
-    bool title;            /* no ParentRelative; "HandleHeight:" last, after a separator */
-    bool font;             /* the Font submenu: the face both labels use */
-    bool margin;           /* "MarginWidth:": one of the margins the layout uses */
-    bool handleHeight;     /* "HandleHeight:" before the Clone submenu */
-};
-
-static constexpr ElementMenuRow elementMenuRows[ELEMENT_COUNT] = {
-    /* element            foreground        title  font   margin handleHeight */
-    {WindowTitleFocus,    NO_FOREGROUND,    true,  false, true,  false},
-    {WindowLabelFocus,    TEXT_FOREGROUND,  false, true,  true,  false},
-    {WindowHandleFocus,   NO_FOREGROUND,    false, false, false, true},
-    {WindowGripFocus,     NO_FOREGROUND,    false, false, false, true},
-    {WindowButtonFocus,   GLYPH_FOREGROUND, false, false, true,  false},
-    {WindowButtonPressed, GLYPH_FOREGROUND, false, false, false, false},
-    {WindowTitleUnfocus,  NO_FOREGROUND,    true,  false, false, false},
-    {WindowLabelUnfocus,  TEXT_FOREGROUND,  false, false, false, false},
-    {WindowHandleUnfocus, NO_FOREGROUND,    false, false, false, true},
-    {WindowGripUnfocus,   NO_FOREGROUND,    false, false, false, true},
-    {WindowButtonUnfocus, GLYPH_FOREGROUND, false, false, false, false},
-};
-
-/* The table is read by element, so a row out of order, or one missing,
- * would build another element's menu: the build stops instead. */
-static_assert(rowsInKeyOrder(elementMenuRows, &ElementMenuRow::element),
-              "every row of elementMenuRows stands at the place of its element");
+/* What an element's menu offers besides what every element's has, from
+ * its row: each element is pressed in areas of its own (hit_test.h), so the
+ * element decides what the area would. The title takes no ParentRelative
+ * and ends with "HandleHeight:"; the label that carries the font has the
+ * Font submenu; an element whose margin the layout takes has
+ * "MarginWidth:"; the handles and grips have "HandleHeight:" before the
+ * Clone submenu. */
+static bool offersMargin(const ElementRow& row)
+{
+    return row.margin.layoutFrom == row.id;
+}
 
 enum {
     BORDER_WIDTH_MAX = 30,
@@ -154,6 +131,8 @@ enum {
 };
 
 /* In the menu's order, which is not the reader's. */
+static const int menuWeights[] = {FONT_WEIGHT_NORMAL, FONT_WEIGHT_BOLD};
+static const int menuAlignments[] = {JUSTIFY_LEFT, JUSTIFY_CENTER, JUSTIFY_RIGHT};
 static const int menuTextures[] = {
     TEXTURE_SOLID, TEXTURE_HORIZONTAL, TEXTURE_VERTICAL, TEXTURE_DIAGONAL, TEXTURE_CROSS_DIAGONAL,
     TEXTURE_PIPE_CROSS, TEXTURE_ELLIPTIC, TEXTURE_RECTANGLE, TEXTURE_PYRAMID,
@@ -165,16 +144,26 @@ static void addAppearanceWord(Menu* menu, const char* word, bool marked)
     addCommandItem(menu, word, COMMAND_SET_APPEARANCE, word, marked);
 }
 
-static void addValueWords(Menu* menu, const char* commandWord, const ValueWord* words, size_t count, int value)
+static void addValueWords(Menu* menu, const char* commandWord, const StyleWord* words, size_t count, int value)
 {
     for (size_t i = 0; i < count; i++)
         addCommandItem(menu, words[i].word, commandWord, words[i].word, words[i].value == value);
 }
 
+/* The words of the values, in the order given. */
+static void addWordsInOrder(Menu* menu, const char* commandWord, const StyleWord* words, size_t count,
+                            const int* values, size_t valueCount, int value)
+{
+    for (size_t i = 0; i < valueCount; i++) {
+        const char* word = wordOf(words, count, values[i]);
+        addCommandItem(menu, word, commandWord, word, values[i] == value);
+    }
+}
+
 /* Without a background of its own an element has no bevel and no interlace
  * to offer; a title, which the others are drawn relative to, cannot be
  * parent-relative itself. */
-static Menu* appearanceMenu(const ElementStyle* element, const ElementMenuRow* row)
+static Menu* appearanceMenu(const ElementStyle* element, const ElementRow* row)
 {
     Menu* menu = MakeMenu("Appearance");
     bool background = !isParentRelative(element);
@@ -203,8 +192,8 @@ static Menu* borderMenu(const ElementStyle* element)
     Menu* menu = MakeMenu("Border");
     addCommandItem(menu, "Draw border", COMMAND_TOGGLE_BORDER, NULL, element->border);
     if (element->border)
-        addIntegerItem(menu, "Width:", COMMAND_SET_BORDER_WIDTH, element->borderWidth, borderWidthBound.least,
-                       BORDER_WIDTH_MAX);
+        addIntegerItem(menu, "Width:", COMMAND_SET_BORDER_WIDTH, element->borderWidth,
+                       styleValues[VALUE_BORDER_WIDTH].minimum, BORDER_WIDTH_MAX);
     return menu;
 }
 
@@ -216,10 +205,11 @@ static Menu* presetsMenu(void)
     return menu;
 }
 
-static Menu* wordsMenu(const char* title, const char* commandWord, const ValueWord* words, size_t count, int value)
+static Menu* wordsMenu(const char* title, const char* commandWord, const StyleWord* words, size_t count,
+                       const int* values, size_t valueCount, int value)
 {
     Menu* menu = MakeMenu(title);
-    addValueWords(menu, commandWord, words, count, value);
+    addWordsInOrder(menu, commandWord, words, count, values, valueCount, value);
     return menu;
 }
 
@@ -231,10 +221,10 @@ static Menu* fontMenu(const ElementStyle* element)
     addTextItem(menu, "Name:", COMMAND_SET_FONT, element->font);
     addIntegerItem(menu, "Height:", COMMAND_SET_FONT_HEIGHT, element->fontHeight, FONT_HEIGHT_MIN, FONT_HEIGHT_MAX);
     MakeSubmenu(menu, wordsMenu("Weight", COMMAND_SET_FONT_WEIGHT, fontWeightWords, dimof(fontWeightWords),
-                                element->fontWeight), "Weight");
+                                menuWeights, dimof(menuWeights), element->fontWeight), "Weight");
     addCommandItem(menu, WORD_SHADOW, COMMAND_TOGGLE_TEXT_SHADOW, NULL, element->textShadow);
     MakeSubmenu(menu, wordsMenu("Alignment", COMMAND_SET_ALIGNMENT, justifyWords, dimof(justifyWords),
-                                element->justify), "Alignment");
+                                menuAlignments, dimof(menuAlignments), element->justify), "Alignment");
     return menu;
 }
 
@@ -254,7 +244,7 @@ enum { COLOR_ITEMS_MAX = 4 };
  * the border colour while the border is set, with or without a background
  * to draw it round. The glyph colour is textColor, which a button's
  * picColor always equals. */
-static int offeredColors(const ElementStyle* element, const ElementMenuRow* row, ColorItem items[COLOR_ITEMS_MAX])
+static int offeredColors(const ElementStyle* element, const ElementRow* row, ColorItem items[COLOR_ITEMS_MAX])
 {
     int count = 0;
     if (!isParentRelative(element)) {
@@ -265,9 +255,9 @@ static int offeredColors(const ElementStyle* element, const ElementMenuRow* row,
             items[count++] = ColorItem{"Background2", COMMAND_SET_COLOR_2, COMMAND_CHOOSE_COLOR_2, element->colorTo};
         }
     }
-    if (row->foreground == TEXT_FOREGROUND)
+    if (row->foreground == FOREGROUND_TEXT)
         items[count++] = ColorItem{"Text", COMMAND_SET_COLOR_3, COMMAND_CHOOSE_COLOR_3, element->textColor};
-    else if (row->foreground == GLYPH_FOREGROUND)
+    else if (row->foreground == FOREGROUND_GLYPHS)
         items[count++] = ColorItem{"Glyph", COMMAND_SET_COLOR_3, COMMAND_CHOOSE_COLOR_3, element->textColor};
     if (element->border)
         items[count++] = ColorItem{"Border", COMMAND_SET_COLOR_4, COMMAND_CHOOSE_COLOR_4, element->borderColor};
@@ -277,7 +267,7 @@ static int offeredColors(const ElementStyle* element, const ElementMenuRow* row,
 /* May stay empty: a parent-relative element without text or glyphs and
  * without a border has no colour to offer. The colours to type come first,
  * then the same colours again for the colour dialog. */
-static Menu* colorMenu(const ElementStyle* element, const ElementMenuRow* row)
+static Menu* colorMenu(const ElementStyle* element, const ElementRow* row)
 {
     Menu* menu = MakeMenu("Color");
     ColorItem items[COLOR_ITEMS_MAX];
@@ -311,41 +301,42 @@ static const int cloneElements[] = {
 static Menu* cloneMenu(void)
 {
     Menu* menu = MakeMenu("Clone...");
-    for (size_t i = 0; i < dimof(cloneSections); i++)
-        addCommandItem(menu, cloneSections[i].keyPrefix, COMMAND_CLONE, cloneSections[i].idName, false);
+    for (const SectionRow& section : styleSections)
+        if (section.idName != NULL && elementOfSection(section.section) == ELEMENT_COUNT)
+            addCommandItem(menu, sectionName(section.section), COMMAND_CLONE, section.idName, false);
     addSeparator(menu);
     for (size_t i = 0; i < dimof(cloneElements); i++) {
         if (cloneElements[i] == CLONE_SEPARATOR) {
             addSeparator(menu);
             continue;
         }
-        const ElementInfo* info = &elementTable[cloneElements[i]];
-        addCommandItem(menu, info->keyPrefix, COMMAND_CLONE, info->idName, false);
+        ElementId element = (ElementId)cloneElements[i];
+        addCommandItem(menu, elementKeyPrefix(element), COMMAND_CLONE, elementCloneWord(element), false);
     }
     return menu;
 }
 
 static void addHandleHeightItem(Menu* menu)
 {
-    addIntegerItem(menu, "HandleHeight:", COMMAND_SET_HANDLE_HEIGHT, styleGlobals.handleHeight, handleHeightBound.least,
-                   HANDLE_HEIGHT_MAX);
+    addIntegerItem(menu, "HandleHeight:", COMMAND_SET_HANDLE_HEIGHT, styleGlobals.handleHeight,
+                   styleValues[VALUE_HANDLE_HEIGHT].minimum, HANDLE_HEIGHT_MAX);
 }
 
 /* The root is titled with the element's key prefix, which the area names
  * (window.button.pressed for a focused button pressed with Alt). */
 static Menu* buildElementMenu(ElementId element, const ElementStyle* record)
 {
-    const ElementMenuRow* row = &elementMenuRows[element];
-    Menu* menu = MakeMenu(elementTable[element].keyPrefix);
+    const ElementRow* row = &elementRows[element];
+    Menu* menu = MakeMenu(elementKeyPrefix(element));
     MakeSubmenu(menu, appearanceMenu(record, row), "Appearance");
     if (!isParentRelative(record))
         MakeSubmenu(menu, borderMenu(record), "Border");
-    if (row->font)
+    if (row->labelFont)
         MakeSubmenu(menu, fontMenu(record), "Font");
     MakeSubmenu(menu, colorMenu(record, row), "Color");
-    if (row->margin)
-        addIntegerItem(menu, "MarginWidth:", COMMAND_SET_MARGIN_WIDTH, record->marginWidth, marginWidthBound.least,
-                       MARGIN_WIDTH_MAX);
+    if (offersMargin(*row))
+        addIntegerItem(menu, "MarginWidth:", COMMAND_SET_MARGIN_WIDTH, record->marginWidth,
+                       styleValues[VALUE_MARGIN_WIDTH].minimum, MARGIN_WIDTH_MAX);
     if (row->handleHeight)
         addHandleHeightItem(menu);
     addSeparator(menu);

@@ -11,7 +11,7 @@
 
 #include "render/preview_geometry.h"
 #include "edit/menus.h"
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 /* WM_NCHITTEST with the cursor in window coordinates: HTCAPTION to let the
  * system drag the window by a label, HTCLIENT everywhere else. What must
@@ -26,5 +26,17 @@ FollowUp onRightPress(const PreviewGeometry* geometry, POINT point);
 FollowUp onRightRelease(const PreviewGeometry* geometry, POINT point, const MenuState* state);
 FollowUp onMiddlePress(const PreviewGeometry* geometry, POINT point);
 FollowUp onMouseLeave(void);
+
+/* What the mouse does, as the first help page says it: the action and its
+ * effect ("Left click", "on an element to select it for keyboard
+ * editing"), in groups that a blank line sets apart. */
+struct MouseHelp {
+    int group;
+    const char* action;
+    const char* effect; /* a line break goes on indented */
+};
+
+size_t mouseHelpCount(void);
+MouseHelp mouseHelpAt(size_t index);
 
 #endif

@@ -1,41 +1,13 @@
 /* One table of the parts, each with its test and what its note calls the
- * change; one of the elements, with what each carries that the others draw
- * from it. */
+ * change; what an element draws, and what it takes from another, is its
+ * row's (schema/window_elements.h). */
 #include "edit/shown_parts.h"
 
 #include "util/table_order.h"
 
-enum { NO_MARGIN = ELEMENT_COUNT };
-
-/* What an element shows of its own, by element. */
-struct ElementParts {
-    ElementId element;  /* the row's own place in the table: checked below */
-    bool foreground;    /* draws text (the labels) or glyphs (the buttons) */
-    int marginFrom;     /* ElementId whose margin the layout takes for it, or NO_MARGIN */
-};
-
-static constexpr ElementParts elementParts[ELEMENT_COUNT] = {
-    /* element            foreground marginFrom */
-    {WindowTitleFocus,    false,     WindowTitleFocus},
-    {WindowLabelFocus,    true,      WindowLabelFocus},
-    {WindowHandleFocus,   false,     NO_MARGIN},
-    {WindowGripFocus,     false,     NO_MARGIN},
-    {WindowButtonFocus,   true,      WindowButtonFocus},
-    {WindowButtonPressed, true,      WindowButtonFocus},
-    {WindowTitleUnfocus,  false,     WindowTitleFocus},
-    {WindowLabelUnfocus,  true,      WindowLabelFocus},
-    {WindowHandleUnfocus, false,     NO_MARGIN},
-    {WindowGripUnfocus,   false,     NO_MARGIN},
-    {WindowButtonUnfocus, true,      WindowButtonFocus},
-};
-
-static_assert(rowsInKeyOrder(elementParts, &ElementParts::element),
-              "every row of elementParts stands at the place of its element");
-
 const char* elementName(const ElementStyle* element)
 {
-    ElementId id = elementIdOf(element);
-    return id == ELEMENT_COUNT ? "" : elementTable[id].keyPrefix;
+    return elementKeyPrefix(elementIdOf(element));
 }
 
 /* A test answers true, with the note, when a change of the part cannot
@@ -97,7 +69,7 @@ static bool withoutBorder(const ElementStyle* element, const char* what, FollowU
 
 static bool withoutForeground(const ElementStyle* element, const char* what, FollowUp* note)
 {
-    if (elementParts[elementIdOf(element)].foreground)
+    if (elementRowOf(elementIdOf(element)).foreground != FOREGROUND_NONE)
         return false;
     setStatusText(note, "%s has no text or glyphs: select a label or a button", elementName(element));
     return true;
@@ -106,29 +78,29 @@ static bool withoutForeground(const ElementStyle* element, const char* what, Fol
 static bool withoutOwnMargin(const ElementStyle* element, const char* what, FollowUp* note)
 {
     ElementId id = elementIdOf(element);
-    int from = elementParts[id].marginFrom;
+    ElementId from = elementRowOf(id).margin.layoutFrom;
     if (from == id)
         return false;
-    if (from == NO_MARGIN)
+    if (from == ELEMENT_COUNT)
         setStatusText(note, "The layout takes no margin from %s: select a focused title, label or button",
                       elementName(element));
     else
-        setStatusText(note, "%s uses the margin of %s: select that one", elementName(element),
-                      elementTable[from].keyPrefix);
+        setStatusText(note, "%s uses the margin of %s: select that one", elementName(element), elementKeyPrefix(from));
     return true;
 }
 
-/* Both labels draw their text in what window.label.focus carries. */
+/* Both labels draw their text in what window.label.focus carries: a
+ * change made on the other goes there (labelFontRecordFor). */
 static bool notTheTextCarrier(const ElementStyle* element, const char* what, FollowUp* note)
 {
-    if (element == elementStyle(WindowLabelFocus))
+    ElementId id = elementIdOf(element);
+    if (elementRowOf(id).labelFont)
         return false;
-    if (element == elementStyle(WindowLabelUnfocus))
-        setStatusText(note, "The unfocused label uses the focused label's %s: select %s", what,
-                      elementTable[WindowLabelFocus].keyPrefix);
+    const char* carrier = elementKeyPrefix(labelFontCarrier());
+    if (drawsText(id))
+        setStatusText(note, "The unfocused label uses the focused label's %s: changed on %s", what, carrier);
     else
-        setStatusText(note, "%s has no text: select %s", elementName(element),
-                      elementTable[WindowLabelFocus].keyPrefix);
+        setStatusText(note, "%s has no text: select %s", elementName(element), carrier);
     return true;
 }
 
@@ -163,6 +135,15 @@ bool cannotShow(const ElementStyle* element, ShownPart part, FollowUp* note)
         return false;
     const PartRow* row = &partRows[part];
     return row->test(element, row->what, note);
+}
+
+ElementStyle* labelFontRecordFor(ElementStyle* element, ShownPart part, FollowUp* note)
+{
+    *note = followUp(AFTER_NOTHING);
+    if (!cannotShow(element, part, note))
+        return element;
+    ElementId id = elementIdOf(element);
+    return drawsText(id) ? elementStyle(elementRowOf(id).fontFrom) : NULL;
 }
 
 FollowUp followUpOfChange(const ElementStyle* element, ShownPart part, Redraw redraw)

@@ -7,14 +7,18 @@
  * The parts follow what the painters and the layout draw from a record: a
  * parent-relative element draws no background and no border; a solid one no
  * second colour; a flat one no bevel position; only labels draw text and
- * only buttons glyphs; the label font, height, weight, alignment and shadow
- * are drawn from window.label.focus alone, for both labels; and only the
- * focused title, label and buttons give the layout its margins. */
+ * only buttons glyphs; and only the focused title, label and buttons give
+ * the layout its margins.
+ *
+ * The label font, height, weight, alignment and shadow are values of
+ * window.label.focus alone, which both labels are drawn in: a change of
+ * them made with the unfocused label selected is made on the focused
+ * label, and says so; on an element without text it is not made at all. */
 #ifndef VANTIGLAZE_SHOWN_PARTS_H
 #define VANTIGLAZE_SHOWN_PARTS_H
 
 #include "style/element_style.h"
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 enum ShownPart {
     SHOWN_COLOR,          /* color: the background colour, drawn unless parent-relative */
@@ -38,6 +42,13 @@ enum ShownPart {
  * now; then the status text of *note says why and what would show it, and
  * the rest of *note is left as it was. */
 bool cannotShow(const ElementStyle* element, ShownPart part, FollowUp* note);
+
+/* The record a change of a part of the label font (SHOWN_FONT to
+ * SHOWN_TEXT_SHADOW) goes to: the element itself when it carries the font;
+ * the one that carries it when the element's text is drawn in it (the
+ * unfocused label), with the status text of *note saying so; NULL for an
+ * element without text, and *note the status text of the refusal alone. */
+ElementStyle* labelFontRecordFor(ElementStyle* element, ShownPart part, FollowUp* note);
 
 /* What follows a change of the part that has just been made: the redraw,
  * and where the change cannot show, the status text that says so. */

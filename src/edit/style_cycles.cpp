@@ -25,10 +25,7 @@ void stepTexture(ElementStyle* element, int hitArea)
         setElementTexture(element, texture + 1);
 }
 
-void stepFontPreset(ElementStyle* element)
+void stepFontPreset(ElementStyle* label)
 {
-    if (!isLabel(element))
-        return;
-    ElementStyle* fontCarrier = elementStyle(WindowLabelFocus);
-    applyFontPreset(fontCarrier, nextFontPreset(fontCarrier->font));
+    applyFontPreset(label, nextFontPreset(label->font));
 }

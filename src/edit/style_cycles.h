@@ -16,9 +16,8 @@
  * nextTexture (verbs.h). */
 void stepTexture(ElementStyle* element, int hitArea);
 
-/* The label font, which window.label.focus carries for both labels, goes to
- * the next preset at the preset height, while either label is selected.
- * Any other element leaves the fonts alone. */
-void stepFontPreset(ElementStyle* element);
+/* The label font of label, the record that carries it for both labels
+ * (edit/shown_parts.h), goes to the next preset at the preset height. */
+void stepFontPreset(ElementStyle* label);
 
 #endif

@@ -3,9 +3,8 @@
 #include "edit/edit_history.h"
 #include "style/style_file_watch.h"
 #include "style/style_globals.h"
-#include "util/product_texts.h"
 
-#define CHANGED_ON_DISK STATUS_PREFIX "Style file changed on disk: "
+#define CHANGED_ON_DISK "Style file changed on disk: "
 
 /* As the host's reconfigure does: the records re-read, the window laid out
  * anew; the undo history starts afresh from the load. */
@@ -13,7 +12,7 @@ static FollowUp reloadStyle(void)
 {
     loadStyle();
     FollowUp result = followUp(AFTER_RELAYOUT);
-    copyText(result.statusText, sizeof result.statusText, CHANGED_ON_DISK "reloaded");
+    setStatusText(&result, CHANGED_ON_DISK "reloaded");
     return result;
 }
 
@@ -26,14 +25,11 @@ static FollowUp announceOnce(StyleFileChange change)
         return result;
     styleFileWatch.announced = true;
     if (change == STYLE_FILE_GONE)
-        formatText(result.statusText, sizeof result.statusText, STATUS_PREFIX "Style file is gone: %s",
-                   styleFileWatch.path);
+        setStatusText(&result, "Style file is gone: %s", styleFileWatch.path);
     else if (change == STYLE_FILE_EMPTY)
-        formatText(result.statusText, sizeof result.statusText, STATUS_PREFIX "Style file is empty: %s",
-                   styleFileWatch.path);
+        setStatusText(&result, "Style file is empty: %s", styleFileWatch.path);
     else
-        copyText(result.statusText, sizeof result.statusText,
-                 CHANGED_ON_DISK "Revert loads it (your edits would be lost)");
+        setStatusText(&result, CHANGED_ON_DISK "Revert loads it (your edits would be lost)");
     return result;
 }
 

@@ -12,7 +12,7 @@
 #ifndef VANTIGLAZE_STYLE_FOLLOW_H
 #define VANTIGLAZE_STYLE_FOLLOW_H
 
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 /* One look at the style file: nothing to do (one attribute query), a load
  * with its relayout and status text, or a status text alone. */

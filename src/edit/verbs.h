@@ -16,7 +16,7 @@
 
 #include "edit/shown_parts.h"
 #include "style/element_style.h"
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 /* What a key or a command hands the verb it runs. */
 struct EditInput {

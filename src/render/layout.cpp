@@ -124,14 +124,17 @@ const RECT* buttonRectOf(const PreviewGeometry* g, int button, bool focused)
     return &g->buttonRect[(focused ? 0 : BUTTON_COUNT) + button - 1];
 }
 
-void storeElementRects(const PreviewGeometry* g)
+const RECT* elementRectOf(const PreviewGeometry* g, ElementId id)
 {
-    elementStyle(WindowTitleFocus)->rect = g->titleRect[PREVIEW_FOCUSED];
-    elementStyle(WindowLabelFocus)->rect = g->labelRect[PREVIEW_FOCUSED];
-    elementStyle(WindowHandleFocus)->rect = g->handleRect[PREVIEW_FOCUSED];
-    elementStyle(WindowTitleUnfocus)->rect = g->titleRect[PREVIEW_UNFOCUSED];
-    elementStyle(WindowLabelUnfocus)->rect = g->labelRect[PREVIEW_UNFOCUSED];
-    elementStyle(WindowHandleUnfocus)->rect = g->handleRect[PREVIEW_UNFOCUSED];
+    switch (id) {
+    case WindowTitleFocus:    return &g->titleRect[PREVIEW_FOCUSED];
+    case WindowLabelFocus:    return &g->labelRect[PREVIEW_FOCUSED];
+    case WindowHandleFocus:   return &g->handleRect[PREVIEW_FOCUSED];
+    case WindowTitleUnfocus:  return &g->titleRect[PREVIEW_UNFOCUSED];
+    case WindowLabelUnfocus:  return &g->labelRect[PREVIEW_UNFOCUSED];
+    case WindowHandleUnfocus: return &g->handleRect[PREVIEW_UNFOCUSED];
+    default:                  return NULL;
+    }
 }
 
 void measureScreen(bool virtualScreen, int* width, int* height)

@@ -4,15 +4,22 @@
  * gives the window its place, size, shape and stacking; preview_paint.h
  * lists the painters (title_bar.cpp, button_glyphs.cpp, handle.cpp,
  * info_panel.cpp) and the paint cycle (paint_cycle.cpp) that puts one paint
- * together.
+ * together; kept_objects.h what one paint keeps for the next.
  *
- * Dependencies: render reads the style records and globals (style/) and
- * calls the host's painter (host/); it knows nothing of the editor or the
- * shell. What a paint shows of their state (the window flags, the pressed
- * button, the panel's page) comes in a PaintState, and what the layout
- * depends on beyond the style in LayoutInputs, both filled by the shell.
- * The geometry is the shell's: computeLayout fills the one it is given, and
- * whoever reads a geometry (the painters, the hit test) is handed it. */
+ * Data flows: the style records (style/) -> the layout, a record of its own
+ * (this geometry: every rectangle, the elements' among them, which the
+ * style records do not hold) -> the paint, into any device context. Whose
+ * look an element is drawn in when it has none of its own, and whose font
+ * and shadow a label takes, are the element rows' (schema/window_elements.h).
+ *
+ * Dependencies: render reads the style records and globals (style/, and
+ * the schema's rows below them) and calls the host's painter (host/); it
+ * knows nothing of the editor or the shell. What a paint shows of their
+ * state (the window flags, the pressed button, the panel's page and its
+ * text) comes in a PaintState, and what the layout depends on beyond the
+ * style in LayoutInputs, both filled by the shell. The geometry is the
+ * shell's: computeLayout fills the one it is given, and whoever reads a
+ * geometry (the painters, the hit test) is handed it. */
 #ifndef VANTIGLAZE_PREVIEW_GEOMETRY_H
 #define VANTIGLAZE_PREVIEW_GEOMETRY_H
 
@@ -75,12 +82,13 @@ struct LayoutInputs {
 /* Works the whole geometry out; plain arithmetic, no window needed. */
 void computeLayout(const LayoutInputs* inputs, PreviewGeometry* geometry);
 
+/* The rectangle of an element that has one of its own (a title bar, a
+ * label, a handle); NULL for the buttons and grips, which are six and
+ * two. */
+const RECT* elementRectOf(const PreviewGeometry* geometry, ElementId id);
+
 /* The rectangle of button 1 to 6 of the focused or the unfocused title bar. */
 const RECT* buttonRectOf(const PreviewGeometry* geometry, int button, bool focused);
-
-/* Gives the six records that have a rectangle of their own (titles, labels,
- * handles) their rect from the geometry. */
-void storeElementRects(const PreviewGeometry* geometry);
 
 /* The size of the primary screen, or of the virtual screen spanning all
  * monitors (its size only, not its origin). */

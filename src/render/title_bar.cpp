@@ -1,7 +1,7 @@
 /* One title bar: background, label with its text, and six buttons, painted
  * back to front. Both labels take their font, alignment and shadow switch
- * from window.label.focus, which is the one record that carries them; only
- * the colours and the border are each label's own. */
+ * from the record their row names (window.label.focus, the one that
+ * carries them); only the colours and the border are each label's own. */
 #include <string.h>
 
 #include "host/host_api.h"
@@ -56,10 +56,10 @@ static void buildLabelText(char* text, size_t size, bool focused)
     formatText(text, size, "\"%.*s\"%s", nameRoom, styleGlobals.styleName, suffix);
 }
 
-static RECT labelTextRect(const ElementStyle* label)
+static RECT labelTextRect(const ElementStyle* label, const RECT* labelRect)
 {
     int inset = drawnMargin(WindowLabelFocus) + effectiveBorderWidth(label);
-    RECT rect = label->rect;
+    RECT rect = *labelRect;
     rect.left += inset + 3;
     rect.right -= inset + 4;
     return rect;
@@ -67,9 +67,10 @@ static RECT labelTextRect(const ElementStyle* label)
 
 static void drawLabelText(HDC dc, const PaintTools* tools, bool focused)
 {
-    const ElementStyle* fontSource = elementStyle(WindowLabelFocus);
-    const ElementStyle* label = elementStyle(focused ? WindowLabelFocus : WindowLabelUnfocus);
-    RECT textRect = labelTextRect(label);
+    ElementId id = focused ? WindowLabelFocus : WindowLabelUnfocus;
+    const ElementStyle* fontSource = elementStyle(elementRows[id].fontFrom);
+    const ElementStyle* label = elementStyle(id);
+    RECT textRect = labelTextRect(label, &tools->state->geometry->labelRect[focused ? PREVIEW_FOCUSED : PREVIEW_UNFOCUSED]);
     char text[TEXT_SIZE];
     buildLabelText(text, sizeof text, focused);
 
@@ -91,10 +92,10 @@ static const ElementStyle* buttonRecord(const PaintState* state, int button, boo
 
 void paintTitleBar(HDC dc, const PaintTools* tools, bool focused)
 {
-    const ElementStyle* title = elementStyle(focused ? WindowTitleFocus : WindowTitleUnfocus);
-    const ElementStyle* label = elementStyle(focused ? WindowLabelFocus : WindowLabelUnfocus);
-    paintElement(dc, &title->rect, title);
-    paintElement(dc, &label->rect, label);
+    const PreviewGeometry* geometry = tools->state->geometry;
+    int preview = focused ? PREVIEW_FOCUSED : PREVIEW_UNFOCUSED;
+    paintElement(dc, &geometry->titleRect[preview], elementStyle(focused ? WindowTitleFocus : WindowTitleUnfocus));
+    paintElement(dc, &geometry->labelRect[preview], elementStyle(focused ? WindowLabelFocus : WindowLabelUnfocus));
     drawLabelText(dc, tools, focused);
     for (int button = 1; button <= BUTTON_COUNT; button++)
         paintElement(dc, buttonRectOf(tools->state->geometry, button, focused), buttonRecord(tools->state, button, focused));

@@ -1,23 +1,25 @@
 /* The one place where a change reaches the screen, the shell's toggles and
  * dialogs and the host's toolbar, and where it becomes a step of the undo
  * history. A dialog's answer is a change of its own, carried out here in
- * turn once the dialog has closed. Keys, commands, mouse actions, menus
- * and file operations only say what must follow them (util/follow_up.h). */
+ * turn once the dialog has closed. Keys, commands, mouse actions and menus
+ * only say what must follow them (edit/follow_up.h); the file operations
+ * are carried out here, with their questions (style_dialogs.h). */
 #include "edit/edit_history.h"
-#include "host/host_messages.h"
 #include "shell/choosers.h"
 #include "shell/plugin_shell.h"
 #include "shell/snapshot.h"
+#include "shell/style_dialogs.h"
 #include "shell/toggles.h"
+#include "shell/user_boxes.h"
 #include "style/element_style.h"
-#include "style/user_question.h"
 
-/* The reconfiguration reaches the plugin later, as the host's reconfigure
- * message; posting keeps the host from re-entering us meanwhile. */
-static void requestHostReconfigure(void)
-{
-    PostMessageA(shell.hostWindow, MSG_HOST_REQUEST_RECONFIGURE, 0, 0);
-}
+/* The file operations ask first and say after: what they answer is a
+ * change of its own, carried out in turn. */
+static void save(void) { carryOut(saveCurrentStyle()); }
+static void saveAs(void) { carryOut(saveCurrentStyleAs()); }
+static void revert(void) { carryOut(revertCurrentStyle()); }
+static void reconfigure(void) { carryOut(reconfigureHost()); }
+static void checkStyle(void) { carryOut(checkCurrentStyle()); }
 
 typedef void (*RequestHandler)(void);
 
@@ -35,7 +37,11 @@ static const RequestRow requestRows[] = {
     {REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE, toggleSnapWindowToEdge},
     {REQUEST_SHOW_ABOUT,                 showAbout},
     {REQUEST_FLASH_TASK,                 flashTaskWindow},
-    {REQUEST_HOST_RECONFIGURE,           requestHostReconfigure},
+    {REQUEST_SAVE,                       save},
+    {REQUEST_SAVE_AS,                    saveAs},
+    {REQUEST_REVERT,                     revert},
+    {REQUEST_RECONFIGURE,                reconfigure},
+    {REQUEST_CHECK_STYLE,                checkStyle},
     {REQUEST_CHOOSE_COLOR_1,             chooseColor1},
     {REQUEST_CHOOSE_COLOR_2,             chooseColor2},
     {REQUEST_CHOOSE_COLOR_3,             chooseColor3},

@@ -11,7 +11,7 @@
 #include "edit/color_slots.h"
 #include "edit/editor_state.h"
 #include "shell/plugin_shell.h"
-#include "style/open_dialog.h"
+#include "shell/dialog_guard.h"
 
 /* The platform's own titles of its dialogs, which a refusal names. */
 static const char colorDialogTitle[] = "Color";

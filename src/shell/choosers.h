@@ -2,7 +2,7 @@
  * belong to the preview window, which only the shell holds. What they
  * start from and how an answer is applied is the editor's
  * (edit/chooser_commands.h); here they are opened, one at a time with the
- * plugin's other boxes (style/open_dialog.h), and their answer is carried
+ * plugin's other boxes (dialog_guard.h), and their answer is carried
  * out as one change. Cancel, Escape or closing a dialog changes nothing. */
 #ifndef VANTIGLAZE_CHOOSERS_H
 #define VANTIGLAZE_CHOOSERS_H

@@ -7,7 +7,7 @@
 
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 #include "util/product_texts.h"
 
 struct ShellState {

@@ -7,9 +7,9 @@
 #include "render/preview_paint.h"
 #include "shell/plugin_shell.h"
 #include "shell/toggles.h"
-#include "style/open_dialog.h"
+#include "shell/dialog_guard.h"
 #include "style/style_globals.h"
-#include "style/user_question.h"
+#include "shell/user_boxes.h"
 #include "util/bounded_text.h"
 #include "util/file_paths.h"
 #include "util/png_file.h"
@@ -93,9 +93,7 @@ static void writeSnapshot(const char* path)
         reportFailure(path, reason);
         return;
     }
-    char status[TEXT_SIZE];
-    formatText(status, sizeof status, STATUS_PREFIX "Snapshot written to %s", path);
-    sendStatusText(status);
+    sayStatus("Snapshot written to %s", path);
 }
 
 /* A snapshot may ask or tell the user, so none is taken while a box of the

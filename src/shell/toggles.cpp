@@ -7,6 +7,7 @@
 #include "shell/toggles.h"
 
 #include <windows.h>
+#include <stdarg.h>
 
 #include "edit/command_words.h"
 #include "host/host_api.h"
@@ -14,25 +15,34 @@
 #include "render/preview_geometry.h"
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
-#include "style/open_dialog.h"
+#include "shell/dialog_guard.h"
 #include "util/product_texts.h"
+#include "util/status_text.h"
 
 void sendStatusText(const char* text)
 {
     SendMessageA(shell.hostWindow, MSG_HOST_TOOLBAR_TEXT, 0, (LPARAM)text);
 }
 
+void sayStatus(const char* format, ...)
+{
+    char text[TEXT_SIZE];
+    va_list arguments;
+    va_start(arguments, format);
+    formatStatusTextList(text, sizeof text, format, arguments);
+    va_end(arguments);
+    sendStatusText(text);
+}
+
 static void announce(bool state, const char* whenTrue, const char* whenFalse)
 {
-    sendStatusText(state ? whenTrue : whenFalse);
+    sayStatus("%s", state ? whenTrue : whenFalse);
 }
 
 /* The texts that name the new state by a word in the middle. */
 static void announceEnabled(const char* before, bool state)
 {
-    char text[TEXT_SIZE];
-    formatText(text, sizeof text, "%s%s!", before, state ? "enabled" : "disabled");
-    sendStatusText(text);
+    sayStatus("%s%s!", before, state ? "enabled" : "disabled");
 }
 
 void toggleShaded(void)
@@ -41,7 +51,7 @@ void toggleShaded(void)
     settings->shaded = !settings->shaded;
     applyLayout();
     writeSetting(SETTING_SHADED);
-    announce(settings->shaded, STATUS_PREFIX "Window shaded!", STATUS_PREFIX "Window unshaded!");
+    announce(settings->shaded, "Window shaded!", "Window unshaded!");
 }
 
 void toggleSticky(void)
@@ -54,8 +64,8 @@ void toggleSticky(void)
         RemoveSticky(shell.previewWindow);
     repaintPreview();
     writeSetting(SETTING_STICKY);
-    announce(settings->sticky, STATUS_PREFIX "Window pinned! (sticky)",
-             STATUS_PREFIX "Window unpinned! (not sticky)");
+    announce(settings->sticky, "Window pinned! (sticky)",
+             "Window unpinned! (not sticky)");
 }
 
 void toggleAlwaysOnTop(void)
@@ -65,7 +75,7 @@ void toggleAlwaysOnTop(void)
     setStackingOrder(shell.previewWindow, settings->alwaysOnTop);
     repaintPreview();
     writeSetting(SETTING_ALWAYS_ON_TOP);
-    announceEnabled(STATUS_PREFIX "Always on top ", settings->alwaysOnTop);
+    announceEnabled("Always on top ", settings->alwaysOnTop);
 }
 
 /* Hiding leaves the layout alone; showing applies it first, since a window
@@ -81,8 +91,8 @@ void toggleWindow(void)
         ShowWindow(shell.previewWindow, SW_SHOW);
     }
     writeSetting(SETTING_HIDE_WINDOW);
-    announce(settings->hideWindow, STATUS_PREFIX "Window hidden! (" COMMAND_TEXT(COMMAND_TOGGLE_WINDOW) ")",
-             STATUS_PREFIX "Window shown! (" COMMAND_TEXT(COMMAND_TOGGLE_WINDOW) ")");
+    announce(settings->hideWindow, "Window hidden! (" COMMAND_TEXT(COMMAND_TOGGLE_WINDOW) ")",
+             "Window shown! (" COMMAND_TEXT(COMMAND_TOGGLE_WINDOW) ")");
 }
 
 /* The gap is never stored: every start has it restored. */
@@ -91,8 +101,8 @@ void toggleGap(void)
     PluginSettings* settings = &pluginSettings;
     settings->gapMaximized = !settings->gapMaximized;
     applyLayout();
-    announce(settings->gapMaximized, STATUS_PREFIX "Window gap maximized!",
-             STATUS_PREFIX "Window gap restored!");
+    announce(settings->gapMaximized, "Window gap maximized!",
+             "Window gap restored!");
 }
 
 /* Takes effect at the window's next move; nothing is redrawn. */
@@ -101,7 +111,7 @@ void toggleSnapWindowToEdge(void)
     PluginSettings* settings = &pluginSettings;
     settings->snapWindow = !settings->snapWindow;
     writeSetting(SETTING_SNAP_WINDOW);
-    announceEnabled(STATUS_PREFIX "Snap window to edge ", settings->snapWindow);
+    announceEnabled("Snap window to edge ", settings->snapWindow);
 }
 
 /* Takes effect at the next tick of the follow timer, which runs either
@@ -111,7 +121,7 @@ void toggleFollowStyleFile(void)
     PluginSettings* settings = &pluginSettings;
     settings->followStyleFile = !settings->followStyleFile;
     writeSetting(SETTING_FOLLOW_STYLE_FILE);
-    announceEnabled(STATUS_PREFIX "Follow style file ", settings->followStyleFile);
+    announceEnabled("Follow style file ", settings->followStyleFile);
 }
 
 #define ABOUT_CAPTION "About this plugin..."

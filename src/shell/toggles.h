@@ -37,4 +37,7 @@ void flashTaskWindow(void);
  * only live for the call. */
 void sendStatusText(const char* text);
 
+/* Makes the status text of format (util/status_text.h) and sends it. */
+void sayStatus(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 #endif

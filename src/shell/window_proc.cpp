@@ -18,8 +18,8 @@
 #include "shell/plugin_settings.h"
 #include "shell/plugin_shell.h"
 #include "shell/toggles.h"
-#include "style/open_dialog.h"
-#include "style/style_files.h"
+#include "shell/dialog_guard.h"
+#include "shell/style_dialogs.h"
 
 typedef LRESULT (*MessageHandler)(HWND window, WPARAM wParam, LPARAM lParam);
 
@@ -138,7 +138,7 @@ static LRESULT hostReconfigure(HWND window, WPARAM wParam, LPARAM lParam)
         postWhenDialogCloses(window, MSG_HOST_RECONFIGURE);
         return 0;
     }
-    return carryOut(followHostStyle());
+    return carryOut(takeUpHostStyle());
 }
 
 /* The follow timer runs while following is off too: turned on again, the

@@ -7,20 +7,6 @@
 
 #include <string.h>
 
-const ElementInfo elementTable[ELEMENT_COUNT] = {
-    {WindowTitleFocus,    "WindowTitleFocus",    "window.title.focus"},
-    {WindowLabelFocus,    "WindowLabelFocus",    "window.label.focus"},
-    {WindowHandleFocus,   "WindowHandleFocus",   "window.handle.focus"},
-    {WindowGripFocus,     "WindowGripFocus",     "window.grip.focus"},
-    {WindowButtonFocus,   "WindowButtonFocus",   "window.button.focus"},
-    {WindowButtonPressed, "WindowButtonPressed", "window.button.pressed"},
-    {WindowTitleUnfocus,  "WindowTitleUnfocus",  "window.title.unfocus"},
-    {WindowLabelUnfocus,  "WindowLabelUnfocus",  "window.label.unfocus"},
-    {WindowHandleUnfocus, "WindowHandleUnfocus", "window.handle.unfocus"},
-    {WindowGripUnfocus,   "WindowGripUnfocus",   "window.grip.unfocus"},
-    {WindowButtonUnfocus, "WindowButtonUnfocus", "window.button.unfocus"},
-};
-
 ElementStyle elementStyles[ELEMENT_COUNT];
 
 ElementStyle* elementStyle(ElementId id)
@@ -42,98 +28,14 @@ ElementId elementIdOf(const ElementStyle* record)
 
 bool isLabel(const ElementStyle* record)
 {
-    ElementId id = elementIdOf(record);
-    return id == WindowLabelFocus || id == WindowLabelUnfocus;
-}
-
-/* The table is indexed by id, and ELEMENT_COUNT is its size. */
-ElementId elementIdNamed(const char* name)
-{
-    return (ElementId)rowNamed(elementTable, ELEMENT_COUNT, name);
-}
-
-ElementId elementIdOfAnyName(const char* name)
-{
-    for (int i = 0; i < ELEMENT_COUNT; i++)
-        if (equalsIgnoringCase(elementTable[i].keyPrefix, name))
-            return elementTable[i].id;
-    return elementIdNamed(name);
-}
-
-/* ---- the background ---- */
-
-static bool isTexture(int texture)
-{
-    return texture >= TEXTURE_HORIZONTAL && texture <= TEXTURE_SOLID;
-}
-
-bool isParentRelative(const ElementStyle* element)
-{
-    return element->parentRelative;
-}
-
-int elementTexture(const ElementStyle* element)
-{
-    return isTexture(element->texture) ? element->texture : TEXTURE_SOLID;
-}
-
-bool showsTexture(const ElementStyle* element, int texture)
-{
-    return !isParentRelative(element) && elementTexture(element) == texture;
-}
-
-bool isSolid(const ElementStyle* element)
-{
-    return elementTexture(element) == TEXTURE_SOLID;
-}
-
-void makeParentRelative(ElementStyle* element)
-{
-    element->texture = elementTexture(element);
-    element->parentRelative = true;
-}
-
-void leaveParentRelative(ElementStyle* element)
-{
-    element->texture = elementTexture(element);
-    element->parentRelative = false;
-}
-
-void setElementTexture(ElementStyle* element, int texture)
-{
-    element->texture = isTexture(texture) ? texture : TEXTURE_SOLID;
-    element->parentRelative = false;
-}
-
-void setBackgroundColor(ElementStyle* element, COLORREF color)
-{
-    if (isSolid(element) && element->colorTo == element->color)
-        element->colorTo = color;
-    element->color = color;
+    return drawsText(elementIdOf(record));
 }
 
 /* Every field that matters is set by the reader before anything reads it. */
-void createElementStyles(void)
+void clearElementStyles(void)
 {
     memset(elementStyles, 0, sizeof elementStyles);
 }
-
-void destroyElementStyles(void)
-{
-    memset(elementStyles, 0, sizeof elementStyles);
-}
-
-/* A label without a background of its own shows its title bar, so its shadow
- * is measured against the title's colours. */
-struct ShadowSource {
-    ElementId label;
-    ElementId title;
-};
-
-static const ShadowSource shadowSources[] = {
-    {WindowLabelFocus, WindowTitleFocus},
-    {WindowLabelUnfocus, WindowTitleUnfocus},
-};
 
 enum { SHADOW_DEPTH = 16 };
 
@@ -162,11 +64,14 @@ static COLORREF shadowOf(const ElementStyle* source)
                shadowChannel(GetBValue(base)));
 }
 
+/* A label without a background of its own shows what it lies on. */
 void updateShadowColors(void)
 {
-    for (size_t i = 0; i < dimof(shadowSources); i++) {
-        ElementStyle* label = elementStyle(shadowSources[i].label);
-        const ElementStyle* source = isParentRelative(label) ? elementStyle(shadowSources[i].title) : label;
+    for (const ElementRow& row : elementRows) {
+        if (row.shadowFrom == ELEMENT_COUNT)
+            continue;
+        ElementStyle* label = elementStyle(row.id);
+        const ElementStyle* source = isParentRelative(label) ? elementStyle(row.shadowFrom) : label;
         label->shadowColor = shadowOf(source);
     }
 }

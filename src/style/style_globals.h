@@ -1,25 +1,15 @@
-/* Style-wide values and the path of the previewed style file; the reader's
- * entry points and the border rule. The records themselves are in
- * element_style.h, where reading the style model starts. */
+/* Style-wide values and the path of the previewed style file; loading it,
+ * and the border rule. The records themselves are in element_style.h,
+ * where reading the style model starts; what a load reads is the schema's
+ * (schema/record_reader.h). */
 #ifndef VANTIGLAZE_STYLE_GLOBALS_H
 #define VANTIGLAZE_STYLE_GLOBALS_H
 
 #include <windows.h>
 
+#include "schema/record_reader.h"
 #include "style/element_style.h"
 #include "util/bounded_text.h"
-
-struct StyleGlobals {
-    char styleName[TEXT_SIZE];              /* "style.name:" */
-    char styleAuthor[TEXT_SIZE];            /* "style.author:" */
-    int defaultBorderWidth;                 /* "borderWidth:" */
-    COLORREF defaultBorderColor;            /* "borderColor:" as a colour */
-    char defaultBorderColorText[TEXT_SIZE]; /* "borderColor:" as text: every element's default */
-    int handleHeight;                       /* "window.handleHeight:", "handleWidth:" */
-    int bevelWidth;                         /* "bevelWidth:" */
-    COLORREF frameFocusBorderColor;         /* border of the information panel */
-    int frameBorderWidth;                   /* width of that border */
-};
 
 extern StyleGlobals styleGlobals;
 extern char currentStylePath[PATH_SIZE]; /* the file previewed, read and written */
@@ -32,9 +22,8 @@ extern char loadedStylePath[PATH_SIZE];
 
 /* The baseline of the button glyphs, 7 or 9 pixels: the glyphs are drawn
  * to it, and a style without a title margin gets a thinner one for the
- * small glyphs. It lives here, below the painters, because the reader's
+ * small glyphs. It lives here, below the painters, because a load's
  * default follows it; the SetGlyphSize command changes it. */
-enum { GLYPH_SIZE_SMALL = 7, GLYPH_SIZE_DEFAULT = 9 };
 extern int glyphSize; /* GLYPH_SIZE_SMALL or GLYPH_SIZE_DEFAULT */
 
 /* The border an element draws: none (width 0, black) when its border flag
@@ -90,20 +79,19 @@ void loadStyle(void);
  * finds it. */
 void resetStyleReader(void);
 
-/* What loadStyle would make of the file at path, into the caller's places:
- * the style-wide values and ELEMENT_COUNT records by ElementId (no shadow
- * colours). Nothing of the plugin's own changes. */
-void readStyleInto(const char* path, StyleGlobals* globals, ElementStyle* records);
-
 /* How many loads there have been. A load replaces every record, so whatever
  * remembers edits of the records (the editor's undo history) compares this
  * to tell that its edits belong to a file no longer shown. */
 extern unsigned styleLoadCount;
 
-/* Fills the style fields of one record from the section named by keyPrefix. */
+/* Fills the values of one record from the section named by keyPrefix, as
+ * a load would, with the style-wide values and the glyph size of now: the
+ * values of the element the record is (its margin keys go by it), or of a
+ * window element of its own for a record outside the set. The label font
+ * is not read. */
 void readElementStyle(const char* path, ElementStyle* record, const char* keyPrefix);
 
-/* Fills the font fields of window.label.focus. */
+/* Fills the label font values of window.label.focus. */
 void readLabelFont(const char* path);
 
 #endif

@@ -1,6 +1,7 @@
-/* The style writer. Start reading at saveStyle; the keys come from the
- * dialect table of style_words.h, what a load takes from the file from the
- * reader's own functions (reader_rules.h).
+/* The style writer. Start reading at saveStyle; the keys of a value, and
+ * the key each dialect adds, come from the schema's rows
+ * (schema/style_schema.h), and what a load takes from the file from the
+ * schema's reader itself (schema/record_reader.h).
  *
  * Every value goes through planValue, which leaves the file as it is when a
  * load would read the record's value from it (by what the reader makes of
@@ -22,15 +23,14 @@
 #include <string.h>
 
 #include "host/host_api.h"
-#include "style/open_dialog.h"
-#include "style/reader_rules.h"
+#include "schema/appearance_text.h"
+#include "schema/given_keys.h"
 #include "style/style_backup.h"
 #include "style/style_copy.h"
 #include "style/style_file_watch.h"
 #include "style/style_globals.h"
-#include "style/user_question.h"
 #include "util/file_paths.h"
-#include "util/product_texts.h"
+#include "util/status_text.h"
 
 StyleDialect styleDialect = DIALECT_CLASSIC;
 
@@ -42,45 +42,41 @@ void resetStyleWriter(void)
 
 /* ---- one value: left alone, or planned into its line ---- */
 
-/* Whether the file answers for the key (a line of its own or a shared one):
- * a key without an answer gives back each of two different defaults, an
- * answer, even an empty one, its own value to both. */
-static bool fileHasKey(const char* path, const char* key)
-{
-    if (ReadString(path, key, "")[0] != '\0')
-        return true;
-    return ReadString(path, key, "-")[0] == '\0';
-}
-
 /* The key of the chain a load takes the value from: the strongest one the
  * file answers for. False when it answers for none. */
-static bool sourceKeyOf(const char* path, const char* prefix, const KeyChain* chain, char* key, size_t size)
+static bool sourceKeyOf(const char* path, const ValueKeys& keys, char* key, size_t size)
 {
-    for (size_t i = chain->count; i-- > 0;)
-        if (elementKey(key, size, prefix, chain->keys[i]) && fileHasKey(path, key))
+    for (size_t i = keys.count; i-- > 0;)
+        if (schemaKey(key, size, keys.prefix, keys.keys[i]) && fileAnswersFor(path, key))
             return true;
     return false;
 }
 
 /* The key a changed value goes under: the one a load takes it from, else
- * the dialect's. False when the key does not fit. */
-static bool targetKeyOf(const char* path, const char* prefix, DialectKey what, char* key, size_t size)
+ * the one added, after the same prefix. False when the key does not fit. */
+static bool targetKeyOf(const char* path, const ValueKeys& keys, const char* added, char* key, size_t size)
 {
-    ChainPlace place = dialectKeyPlace(styleDialect, what);
-    if (sourceKeyOf(path, prefix, place.chain, key, size))
+    if (sourceKeyOf(path, keys, key, size))
         return true;
-    return elementKey(key, size, prefix, place.chain->keys[place.index]);
+    return schemaKey(key, size, keys.prefix, added);
+}
+
+/* The key the file's dialect adds for a value of the row. */
+static const char* addedKey(StyleValue value, bool gradient)
+{
+    const ValueRow& row = styleValues[value];
+    return row.keys.keys[dialectKeyIndex(row, styleDialect, gradient)];
 }
 
 /* fileGivesIt: a load would read the record's value from the file as it is
  * now, from a line or from the reader's default. */
-static void planValue(const char* path, const char* prefix, DialectKey what, const SavedValue* value,
+static void planValue(const char* path, const ValueKeys& keys, const char* added, const SavedValue* value,
                       bool fileGivesIt, SavePlan* plan)
 {
     if (fileGivesIt)
         return;
     char key[TEXT_SIZE];
-    if (targetKeyOf(path, prefix, what, key, sizeof key))
+    if (targetKeyOf(path, keys, added, key, sizeof key))
         planWrite(plan, key, value);
     else
         plan->notPlanned++;
@@ -88,13 +84,13 @@ static void planValue(const char* path, const char* prefix, DialectKey what, con
 
 /* Only red, green and blue are written, so only they are compared. A colour
  * keeps the spelling of the line it goes into. */
-static void planColor(const char* path, const char* prefix, DialectKey what, COLORREF color, COLORREF inFile,
+static void planColor(const char* path, const ValueKeys& keys, const char* added, COLORREF color, COLORREF inFile,
                       SavePlan* plan)
 {
     if (((color ^ inFile) & 0x00ffffff) == 0)
         return;
     char key[TEXT_SIZE];
-    if (!targetKeyOf(path, prefix, what, key, sizeof key)) {
+    if (!targetKeyOf(path, keys, added, key, sizeof key)) {
         plan->notPlanned++;
         return;
     }
@@ -102,169 +98,146 @@ static void planColor(const char* path, const char* prefix, DialectKey what, COL
     planWrite(plan, key, &value);
 }
 
-static void planNumber(const char* path, const char* prefix, DialectKey what, int number, int inFile,
+static void planNumber(const char* path, const ValueKeys& keys, const char* added, int number, int inFile,
                        SavePlan* plan)
 {
     SavedValue value = savedNumber(number);
-    planValue(path, prefix, what, &value, number == inFile, plan);
-}
-
-/* ---- words ---- */
-
-static const char* wordOr(const ValueWord* table, size_t count, int value, int fallback)
-{
-    const char* word = wordOf(table, count, value);
-    return word ? word : wordOf(table, count, fallback);
-}
-
-static const char* bevelWord(int bevelStyle)
-{
-    return wordOr(bevelStyleWords, dimof(bevelStyleWords), bevelStyle, BEVEL_RAISED);
-}
-
-static const char* bevelPositionWord(int bevelPosition)
-{
-    return wordOr(bevelPositionWords, dimof(bevelPositionWords), bevelPosition, BEVEL_POSITION_1);
-}
-
-static const char* weightWord(int fontWeight)
-{
-    return wordOr(fontWeightWords, dimof(fontWeightWords), fontWeight, FONT_WEIGHT_NORMAL);
-}
-
-static const char* justifyWord(int justify)
-{
-    return wordOr(justifyWords, dimof(justifyWords), justify, JUSTIFY_CENTER);
-}
-
-/* "Gradient Vertical" for the gradients 0 to 7, "Solid" for Solid. */
-static void textureWordsOf(int texture, char* text, size_t size)
-{
-    if (texture != TEXTURE_SOLID)
-        formatText(text, size, "%s %s", WORD_GRADIENT, textureName(texture));
-    else
-        copyText(text, size, textureName(TEXTURE_SOLID));
-}
-
-/* "Raised Gradient Vertical Bevel1", then Interlaced and Border when set. */
-static void lookTextOf(const ElementStyle* record, char* text, size_t size)
-{
-    char texture[TEXT_SIZE];
-    textureWordsOf(elementTexture(record), texture, sizeof texture);
-    formatText(text, size, "%s %s %s%s%s%s%s", bevelWord(record->bevelStyle), texture,
-               bevelPositionWord(record->bevelPosition), record->interlaced ? " " : "",
-               record->interlaced ? WORD_INTERLACED : "", record->border ? " " : "",
-               record->border ? WORD_BORDER : "");
-}
-
-/* Whether two records read alike from an appearance text: every field it
- * gives, the texture a parent-relative one keeps among them. */
-static bool sameLook(const ElementStyle* one, const ElementStyle* other)
-{
-    return isParentRelative(one) == isParentRelative(other) && elementTexture(one) == elementTexture(other) &&
-           one->bevelStyle == other->bevelStyle && one->bevelPosition == other->bevelPosition &&
-           one->interlaced == other->interlaced && one->border == other->border;
-}
-
-static void lookOfText(const char* text, ElementStyle* look)
-{
-    memset(look, 0, sizeof *look);
-    applyAppearanceText(look, text);
-}
-
-/* A parent-relative element is the one word ParentRelative while the rest
- * of its look is what that word alone reads as (Raised Solid Bevel1); a
- * look of its own, kept for when it has its background again, follows the
- * word. */
-void appearanceTextOf(const ElementStyle* record, char* text, size_t size)
-{
-    char look[TEXT_SIZE];
-    lookTextOf(record, look, sizeof look);
-    if (!isParentRelative(record)) {
-        copyText(text, size, look);
-        return;
-    }
-    ElementStyle plain, own;
-    lookOfText(WORD_PARENT_RELATIVE, &plain);
-    lookOfText(look, &own);
-    makeParentRelative(&own);
-    if (sameLook(&own, &plain))
-        copyText(text, size, WORD_PARENT_RELATIVE);
-    else
-        formatText(text, size, "%s %s", WORD_PARENT_RELATIVE, look);
+    planValue(path, keys, added, &value, number == inFile, plan);
 }
 
 /* ---- one element ---- */
 
+/* What a save into one file needs besides the records: the file's own
+ * style-wide values (the defaults of its element values, which need not be
+ * those of the file the records were loaded from: Save as). */
+struct SaveTarget {
+    const char* path;
+    StyleGlobals globals;
+};
+
+/* The text and the glyph colour are one colour: a text colour (or none
+ * drawn) is kept under the text colour's key, a glyph colour under the
+ * glyph colour's. */
+static StyleValue foregroundValueOf(ElementId id)
+{
+    return elementRowOf(id).foreground == FOREGROUND_GLYPHS ? VALUE_PIC_COLOR : VALUE_TEXT_COLOR;
+}
+
+/* The value as a load would read it from the file now, the record's other
+ * values as the save leaves them: the default of a second colour follows
+ * the texture and the colour, a width's the border flag. */
+static ElementStyle asLoaded(const SaveTarget* target, ElementId id, const char* prefix, StyleValue value,
+                             const ElementStyle* record)
+{
+    ElementStyle read = *record;
+    readElementValue(target->path, &target->globals, glyphSize, id, prefix, value, &read);
+    return read;
+}
+
 /* The file says the saved appearance when a load makes of it what the
  * written text makes (a bevel value of no word is written as Raised, and
  * reads so). */
-static void planAppearance(const char* path, const ElementStyle* record, const char* keyPrefix, SavePlan* plan)
+static void planAppearance(const SaveTarget* target, ElementId id, const char* prefix, const ElementStyle* record,
+                           SavePlan* plan)
 {
     char text[TEXT_SIZE];
     appearanceTextOf(record, text, sizeof text);
-    ElementStyle inFile, written;
-    memset(&inFile, 0, sizeof inFile);
-    readAppearanceOf(path, keyPrefix, &inFile);
-    lookOfText(text, &written);
+    ElementStyle inFile = asLoaded(target, id, prefix, VALUE_APPEARANCE, record);
     SavedValue appearance = savedText(text);
-    planValue(path, keyPrefix, KEY_APPEARANCE, &appearance, sameLook(&inFile, &written), plan);
+    planValue(target->path, keysOfElementValue(id, prefix, VALUE_APPEARANCE), addedKey(VALUE_APPEARANCE, false),
+              &appearance, sameLook(lookOfRecord(&inFile), lookOfAppearanceText(text)), plan);
 }
 
-/* Both colours, whatever the texture: the second colour of a solid element
- * shows once it has a gradient, and a load reads it (a solid element
- * without a key of its own has one colour). */
-static void planBackground(const char* path, const ElementStyle* record, const char* keyPrefix, SavePlan* plan)
+/* Every value of the element's own section, whatever the preview shows of
+ * it now: the second colour of a solid element shows once it has a
+ * gradient, the colours and border of a parent-relative one once it has a
+ * background, a border width once the border is on. */
+static void planElementValue(const SaveTarget* target, ElementId id, const char* prefix, const ElementStyle* record,
+                             StyleValue value, SavePlan* plan)
 {
-    bool solid = isSolid(record);
-    planColor(path, keyPrefix, solid ? KEY_SOLID_COLOR : KEY_COLOR_1, record->color,
-              readBackgroundColor(path, keyPrefix), plan);
-    planColor(path, keyPrefix, KEY_COLOR_2, record->colorTo, readGradientEndColor(path, keyPrefix, solid, record->color),
-              plan);
+    ValueKeys keys = keysOfElementValue(id, prefix, value);
+    ElementStyle inFile = asLoaded(target, id, prefix, value, record);
+    switch (value) {
+    case VALUE_APPEARANCE:
+        planAppearance(target, id, prefix, record, plan);
+        break;
+    case VALUE_COLOR:
+        planColor(target->path, keys, addedKey(value, !isSolid(record)), record->color, inFile.color, plan);
+        break;
+    case VALUE_COLOR_TO:
+        planColor(target->path, keys, addedKey(value, false), record->colorTo, inFile.colorTo, plan);
+        break;
+    case VALUE_TEXT_COLOR:
+    case VALUE_PIC_COLOR: {
+        StyleValue own = foregroundValueOf(id);
+        COLORREF color = own == VALUE_PIC_COLOR ? record->picColor : record->textColor;
+        planColor(target->path, keys, addedKey(own, false), color, inFile.textColor, plan);
+        break;
+    }
+    case VALUE_BORDER_WIDTH:
+        planNumber(target->path, keys, addedKey(value, false), record->borderWidth, inFile.borderWidth, plan);
+        break;
+    case VALUE_BORDER_COLOR:
+        planColor(target->path, keys, addedKey(value, false), record->borderColor, inFile.borderColor, plan);
+        break;
+    case VALUE_MARGIN_WIDTH: {
+        const MarginSource& margin = elementRowOf(id).margin;
+        const char* added = margin.windowKeys.count > 0 ? margin.windowKeys.keys[margin.writtenKey]
+                                                        : addedKey(value, false);
+        planNumber(target->path, keys, added, record->marginWidth, inFile.marginWidth, plan);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
-/* The records whose foreground is a glyph colour (picColor, under the
- * dialect's glyph key); the others' is a text colour (textColor). A load
- * reads both fields from one chain. */
-static bool drawsGlyphs(ElementId id)
+static bool marginIsWindowKey(ElementId id)
 {
-    return id == WindowButtonFocus || id == WindowButtonUnfocus || id == WindowButtonPressed;
+    return elementRowOf(id).margin.windowKeys.count > 0;
 }
 
-static void planForeground(const char* path, const ElementStyle* record, const char* keyPrefix, SavePlan* plan)
+/* The values of the element's section in the order of the rows (the glyph
+ * colour is the text colour's), its margin too unless a window key holds
+ * it. */
+static void planSection(const SaveTarget* target, ElementId id, const ElementStyle* record, const char* prefix,
+                        SavePlan* plan)
 {
-    bool glyphs = drawsGlyphs(elementIdOf(record));
-    planColor(path, keyPrefix, glyphs ? KEY_GLYPH_COLOR : KEY_TEXT_COLOR, glyphs ? record->picColor : record->textColor,
-              readForegroundColor(path, keyPrefix), plan);
+    for (const ValueRow& row : styleValues) {
+        StyleValue value = row.value;
+        if (row.scope != AFTER_PREFIX || value == VALUE_PIC_COLOR || !elementHasValue(id, value) ||
+            (value == VALUE_MARGIN_WIDTH && marginIsWindowKey(id)))
+            continue;
+        planElementValue(target, id, prefix, record, value, plan);
+    }
 }
 
-/* The width a load takes follows the border flag, which the appearance now
- * says as the record does; without keys of their own the width and the
- * colour are the file's style-wide ones, which need not be those of the
- * file the records were loaded from (Save as). */
-static void planBorder(const char* path, const ElementStyle* record, const char* keyPrefix, SavePlan* plan)
+static void readSaveTarget(const char* path, SaveTarget* target)
 {
-    StyleGlobals inFile;
-    readStyleWideValuesOf(path, &inFile);
-    planNumber(path, keyPrefix, KEY_BORDER_WIDTH, record->borderWidth,
-               readBorderWidth(path, keyPrefix, record->border, &inFile), plan);
-    planColor(path, keyPrefix, KEY_BORDER_COLOR, record->borderColor, readBorderColor(path, keyPrefix, &inFile),
-              plan);
+    target->path = path;
+    readStyleWideValues(path, &target->globals);
 }
 
 void planElementStyle(const char* path, const ElementStyle* record, const char* keyPrefix, SavePlan* plan)
 {
-    planAppearance(path, record, keyPrefix, plan);
-    planBackground(path, record, keyPrefix, plan);
-    planForeground(path, record, keyPrefix, plan);
-    planBorder(path, record, keyPrefix, plan);
-    ElementId id = elementIdOf(record);
-    if (!marginIsWindowWide(id))
-        planNumber(path, keyPrefix, KEY_ELEMENT_MARGIN, record->marginWidth, readMarginWidthOf(path, id, keyPrefix),
-                   plan);
+    SaveTarget target;
+    readSaveTarget(path, &target);
+    planSection(&target, elementIdOf(record), record, keyPrefix, plan);
 }
 
 /* ---- the label font ---- */
+
+static const char* weightWord(int fontWeight)
+{
+    const char* word = wordOf(fontWeightWords, dimof(fontWeightWords), fontWeight);
+    return word ? word : wordOf(fontWeightWords, dimof(fontWeightWords), FONT_WEIGHT_NORMAL);
+}
+
+static const char* justifyWord(int justify)
+{
+    const char* word = wordOf(justifyWords, dimof(justifyWords), justify);
+    return word ? word : wordOf(justifyWords, dimof(justifyWords), JUSTIFY_CENTER);
+}
 
 /* Verdana/12/BoldShadow, Verdana/12/Normal. */
 static void compactFontTextOf(const ElementStyle* label, char* text, size_t size)
@@ -286,6 +259,11 @@ static bool sameFont(const ElementStyle* read, const ElementStyle* label)
            read->fontWeight == savedWeight(label->fontWeight) && read->textShadow == label->textShadow;
 }
 
+static ValueKeys labelKeys(StyleValue value)
+{
+    return keysOfElementValue(WindowLabelFocus, "", value);
+}
+
 /* The form the font goes in: compact when the file's font text is, when no
  * key gives a height (a face name then has the default height and weight,
  * and the compact text is what carries them), or when the shadow is on,
@@ -299,7 +277,7 @@ static bool fontIsCompact(const char* path, const ElementStyle* label)
     if (IsInString(fontText, FONT_PART_SEPARATOR))
         return true;
     char key[TEXT_SIZE];
-    return !sourceKeyOf(path, "", &labelFontHeightChain, key, sizeof key);
+    return !sourceKeyOf(path, labelKeys(VALUE_LABEL_FONT_HEIGHT), key, sizeof key);
 }
 
 /* A face name with keys of its own for the height and the weight, each
@@ -307,10 +285,13 @@ static bool fontIsCompact(const char* path, const ElementStyle* label)
 static void planSeparateFont(const char* path, const ElementStyle* label, const ElementStyle* inFile, SavePlan* plan)
 {
     SavedValue face = savedText(label->font);
-    planValue(path, "", KEY_LABEL_FONT, &face, strcmp(inFile->font, label->font) == 0, plan);
-    planNumber(path, "", KEY_LABEL_FONT_HEIGHT, label->fontHeight, inFile->fontHeight, plan);
+    planValue(path, labelKeys(VALUE_LABEL_FONT), addedKey(VALUE_LABEL_FONT, false), &face,
+              strcmp(inFile->font, label->font) == 0, plan);
+    planNumber(path, labelKeys(VALUE_LABEL_FONT_HEIGHT), addedKey(VALUE_LABEL_FONT_HEIGHT, false), label->fontHeight,
+               inFile->fontHeight, plan);
     SavedValue weight = savedText(weightWord(label->fontWeight));
-    planValue(path, "", KEY_LABEL_FONT_WEIGHT, &weight, inFile->fontWeight == savedWeight(label->fontWeight), plan);
+    planValue(path, labelKeys(VALUE_LABEL_FONT_WEIGHT), addedKey(VALUE_LABEL_FONT_WEIGHT, false), &weight,
+              inFile->fontWeight == savedWeight(label->fontWeight), plan);
 }
 
 /* The font keeps the file's form where it can: a compact text stays compact
@@ -327,64 +308,47 @@ void planLabelFont(const char* path, SavePlan* plan)
             char text[TEXT_SIZE];
             compactFontTextOf(label, text, sizeof text);
             SavedValue font = savedText(text);
-            planValue(path, "", KEY_LABEL_FONT, &font, false, plan);
+            planValue(path, labelKeys(VALUE_LABEL_FONT), addedKey(VALUE_LABEL_FONT, false), &font, false, plan);
         } else {
             planSeparateFont(path, label, &inFile, plan);
         }
     }
     SavedValue alignment = savedText(justifyWord(label->justify));
-    planValue(path, "", KEY_JUSTIFY, &alignment, inFile.justify == justifyOfText(alignment.text), plan);
+    planValue(path, labelKeys(VALUE_LABEL_ALIGNMENT), addedKey(VALUE_LABEL_ALIGNMENT, false), &alignment,
+              inFile.justify == justifyOfText(alignment.text), plan);
 }
 
 /* ---- the whole window style ---- */
 
-StyleDialect styleDialectOf(const char* path)
+/* The sections in the order they are written, a group at a time, each
+ * group followed by the margins of its elements that window keys hold. */
+static const ElementId saveGroups[][3] = {
+    {WindowTitleFocus, WindowTitleUnfocus, ELEMENT_COUNT},
+    {WindowLabelFocus, WindowLabelUnfocus, ELEMENT_COUNT},
+    {WindowButtonFocus, WindowButtonUnfocus, WindowButtonPressed},
+    {WindowGripFocus, WindowGripUnfocus, ELEMENT_COUNT},
+    {WindowHandleFocus, WindowHandleUnfocus, ELEMENT_COUNT},
+};
+
+static void planGroup(const SaveTarget* target, const ElementId* group, size_t count, SavePlan* plan)
 {
-    char mark[TEXT_SIZE] = "";
-    readTextChain(path, &dialectMarkChain, mark, sizeof mark);
-    return mark[0] != '\0' ? DIALECT_APPEARANCE : DIALECT_CLASSIC;
+    for (size_t i = 0; i < count && group[i] != ELEMENT_COUNT; i++)
+        planSection(target, group[i], elementStyle(group[i]), elementKeyPrefix(group[i]), plan);
+    for (size_t i = 0; i < count && group[i] != ELEMENT_COUNT; i++)
+        if (marginIsWindowKey(group[i]))
+            planElementValue(target, group[i], "", elementStyle(group[i]), VALUE_MARGIN_WIDTH, plan);
 }
-
-/* The sections in the order they are written, each group followed by the
- * margin of its focused record, which a window key holds. */
-enum { WRITE_SECTION = DIALECT_KEY_COUNT };
-
-struct SaveStep {
-    ElementId element;
-    int what; /* WRITE_SECTION, or the DialectKey of the element's margin */
-};
-
-static const SaveStep saveSteps[] = {
-    {WindowTitleFocus,    WRITE_SECTION},
-    {WindowTitleUnfocus,  WRITE_SECTION},
-    {WindowTitleFocus,    KEY_TITLE_MARGIN},
-    {WindowLabelFocus,    WRITE_SECTION},
-    {WindowLabelUnfocus,  WRITE_SECTION},
-    {WindowLabelFocus,    KEY_LABEL_MARGIN},
-    {WindowButtonFocus,   WRITE_SECTION},
-    {WindowButtonUnfocus, WRITE_SECTION},
-    {WindowButtonPressed, WRITE_SECTION},
-    {WindowButtonFocus,   KEY_BUTTON_MARGIN},
-    {WindowGripFocus,     WRITE_SECTION},
-    {WindowGripUnfocus,   WRITE_SECTION},
-    {WindowHandleFocus,   WRITE_SECTION},
-    {WindowHandleUnfocus, WRITE_SECTION},
-};
 
 void planWindowStyle(const char* path, SavePlan* plan)
 {
-    for (size_t i = 0; i < dimof(saveSteps); i++) {
-        const SaveStep* step = &saveSteps[i];
-        const ElementStyle* record = elementStyle(step->element);
-        const char* keyPrefix = elementTable[step->element].keyPrefix;
-        if (step->what == WRITE_SECTION)
-            planElementStyle(path, record, keyPrefix, plan);
-        else
-            planNumber(path, "", (DialectKey)step->what, record->marginWidth,
-                       readMarginWidthOf(path, step->element, keyPrefix), plan);
-    }
+    SaveTarget target;
+    readSaveTarget(path, &target);
+    for (size_t i = 0; i < dimof(saveGroups); i++)
+        planGroup(&target, saveGroups[i], dimof(saveGroups[i]), plan);
     planLabelFont(path, plan);
-    planNumber(path, "", KEY_HANDLE_HEIGHT, styleGlobals.handleHeight, readHandleHeight(path), plan);
+    ValueKeys handleKeys = keysOfWholeValue(VALUE_HANDLE_HEIGHT);
+    planNumber(path, handleKeys, addedKey(VALUE_HANDLE_HEIGHT, false), styleGlobals.handleHeight,
+               target.globals.handleHeight, plan);
 }
 
 /* The plans of the two writers below, and of the save: large, and never
@@ -431,14 +395,15 @@ static bool copiesInto(const char* path)
  * could not be copied, and the window keys alone would make the chosen
  * file no style (or another style with this one's window). When the loaded
  * file is gone the window keys go in alone, and *alone says why. */
-static bool copyLoadedStyleInto(const char* path, FollowUp* result, char* alone, size_t size)
+static bool copyLoadedStyleInto(const char* path, SaveReport* report, char* alone, size_t size)
 {
     alone[0] = '\0';
     if (!copiesInto(path))
         return true;
     StyleCopy copied = copyStyleFile(loadedStylePath, path);
     if (copied == STYLE_NOT_COPIED)
-        setStatusText(result, "Nothing saved: the style could not be copied from %s into %s", loadedStylePath, path);
+        formatStatusText(report->status, sizeof report->status,
+                         "Nothing saved: the style could not be copied from %s into %s", loadedStylePath, path);
     if (copied == STYLE_SOURCE_GONE)
         formatText(alone, size, ", the window keys alone: the rest of the style could not be copied from %s",
                    loadedStylePath);
@@ -453,27 +418,30 @@ static const char* valuesWord(int count)
 /* What the status bar says of a save: how much reached the file; also
  * what else there is to say. A file that is not there and would get
  * nothing is not made. */
-static void sayWhatWasSaved(FollowUp* result, const char* path, const SaveOutcome* outcome, const char* also,
+static void sayWhatWasSaved(SaveReport* report, const char* path, const SaveOutcome* outcome, const char* also,
                             bool newFile)
 {
+    char* text = report->status;
+    size_t size = sizeof report->status;
     int total = outcome->written + outcome->failed;
     if (total == 0 && newFile)
-        setStatusText(result, "Nothing to save: the window shows the default style, and there is no file %s", path);
+        formatStatusText(text, size, "Nothing to save: the window shows the default style, and there is no file %s",
+                         path);
     else if (total == 0)
-        setStatusText(result, "Nothing to save: %s holds the window style as shown%s", path, also);
+        formatStatusText(text, size, "Nothing to save: %s holds the window style as shown%s", path, also);
     else if (outcome->failed == 0)
-        setStatusText(result, "Saved %d %s into %s%s", total, valuesWord(total), path, also);
+        formatStatusText(text, size, "Saved %d %s into %s%s", total, valuesWord(total), path, also);
     else if (outcome->written == 0)
-        setStatusText(result, "Nothing saved: %d %s could not be written into %s%s", total, valuesWord(total), path,
-                      also);
+        formatStatusText(text, size, "Nothing saved: %d %s could not be written into %s%s", total, valuesWord(total),
+                         path, also);
     else
-        setStatusText(result, "Saved %d of %d values into %s: %d could not be written%s", outcome->written, total,
-                      path, outcome->failed, also);
+        formatStatusText(text, size, "Saved %d of %d values into %s: %d could not be written%s", outcome->written,
+                         total, path, outcome->failed, also);
 }
 
-/* The box the shell shows for a save that did not reach the file whole:
- * the file and the keys, as many as the box holds. */
-static void askToTellOfFailure(FollowUp* result, const char* path, const SaveOutcome* outcome)
+/* The box for a save that did not reach the file whole: the file and the
+ * keys, as many as the box holds. */
+static void tellOfFailure(SaveReport* report, const char* path, const SaveOutcome* outcome)
 {
     if (outcome->failed == 0)
         return;
@@ -481,21 +449,20 @@ static void askToTellOfFailure(FollowUp* result, const char* path, const SaveOut
     int unnamed = outcome->failed - outcome->listed;
     if (unnamed > 0)
         formatText(more, sizeof more, "\n... and %d more", unnamed);
-    result->request = REQUEST_TELL_FAILURE;
-    formatText(result->requestText, sizeof result->requestText,
+    formatText(report->failure, sizeof report->failure,
                "Could not save into   \n%s\n\nThese keys did not read back as written:\n%s%s\n\n"
                "Their values count as unsaved: the next Save tries them again.   ",
                path, outcome->failedKeys, more);
 }
 
-bool cannotSaveInto(const char* path, FollowUp* refusal)
+bool cannotSaveInto(const char* path, char* refusal, size_t size)
 {
     StylePathProblem problem = stylePathProblemOf(path);
     if (problem == STYLE_PATH_FINE)
         return false;
     char why[TEXT_SIZE];
     describeStylePathProblem(problem, path, why, sizeof why);
-    *refusal = statusOnly("Nothing saved: %s", why);
+    formatStatusText(refusal, size, "Nothing saved: %s", why);
     return true;
 }
 
@@ -512,33 +479,48 @@ static void noteWindowKeysAlone(const char* path, char* note, size_t size)
                                "written, into a new file.   ");
 }
 
+SaveQuestion saveQuestion(void)
+{
+    SaveQuestion question;
+    question.text[0] = question.refusal[0] = '\0';
+    const char* path = currentStylePath;
+    question.possible = !cannotSaveInto(path, question.refusal, sizeof question.refusal);
+    if (!question.possible)
+        return question;
+    char alone[TEXT_SIZE];
+    noteWindowKeysAlone(path, alone, sizeof alone);
+    formatText(question.text, sizeof question.text,
+               "Are you sure you want to save the current window style settings to   \n%s ?   %s", path, alone);
+    return question;
+}
+
+bool replacingNeedsQuestion(const char* chosen, char* question, size_t size)
+{
+    if (!isRegularFile(chosen) || (loadedStylePath[0] != '\0' && isSamePath(chosen, loadedStylePath)))
+        return false;
+    formatText(question, size, "Are you sure you want to replace   \n%s ?   ", chosen);
+    return true;
+}
+
 /* The dialect is the file's as it is now: another program may have changed
  * it since the last save. What did not reach the file counts as unsaved:
  * the file as it is now is not taken for a change of someone else's, but
  * the records are not taken for what it holds. A path the plugin cannot
  * take as a style file (none at all, a device, a folder) is never written. */
-FollowUp saveStyle(void)
+SaveReport saveStyle(void)
 {
-    if (dialogIsOpen())
-        return refusedForOpenDialog();
-    FollowUp refusal;
-    if (cannotSaveInto(currentStylePath, &refusal))
-        return refusal;
+    SaveReport report;
+    report.status[0] = report.failure[0] = '\0';
     const char* path = currentStylePath;
+    if (cannotSaveInto(path, report.status, sizeof report.status))
+        return report;
     bool newFile = !copiesInto(path) && !isRegularFile(path);
     char alone[TEXT_SIZE];
-    noteWindowKeysAlone(path, alone, sizeof alone);
-    char question[2 * TEXT_SIZE];
-    formatText(question, sizeof question,
-               "Are you sure you want to save the current window style settings to   \n%s ?   %s", path, alone);
-    if (!userSaysYes(question))
-        return afterNoAnswer();
-    FollowUp result = followUp(AFTER_NOTHING);
     char backedUp[TEXT_SIZE] = "";
     if (copiesInto(path))
         backUpBeforeWriting(path, backedUp, sizeof backedUp);
-    if (!copyLoadedStyleInto(path, &result, alone, sizeof alone))
-        return result;
+    if (!copyLoadedStyleInto(path, &report, alone, sizeof alone))
+        return report;
     if (newFile)
         copyText(alone, sizeof alone, ", the window keys alone, into a new file");
     styleDialect = styleDialectOf(path);
@@ -554,7 +536,7 @@ FollowUp saveStyle(void)
         noteStyleFileWritten(path);
     char also[2 * TEXT_SIZE];
     formatText(also, sizeof also, "%s%s", alone, backedUp);
-    sayWhatWasSaved(&result, path, &outcome, also, newFile);
-    askToTellOfFailure(&result, path, &outcome);
-    return result;
+    sayWhatWasSaved(&report, path, &outcome, also, newFile);
+    tellOfFailure(&report, path, &outcome);
+    return report;
 }

@@ -7,8 +7,8 @@
  *
  * A save writes every value that a load of the file would read otherwise,
  * and nothing else. Each value the preview edits is read by a chain of keys
- * (style_words.h), and the save goes by what a load would take from the
- * file now:
+ * (the schema's rows), and the save goes by what a load would take from
+ * the file now:
  *   - a value a load would read as the record holds it is left alone, its
  *     line byte for byte, however the line spells it ("Flat Solid" for Flat
  *     Solid Bevel1, 0x102030 for #102030), and so is a value no key gives
@@ -29,8 +29,10 @@
  * sections.
  *
  * Every key written is read back through the host (save_plan.h): what did
- * not reach the file is named in a box the shell shows, the status text
- * says how much was saved, and the values not written count as unsaved.
+ * not reach the file is named in the report's box text, which the shell
+ * shows, the status text says how much was saved, and the values not
+ * written count as unsaved. The writer asks nothing: the shell asks the
+ * question saveQuestion makes before it saves.
  *
  * A save into a file the records were not loaded from (Save as) first makes
  * it a copy of the loaded file (style_copy.h), then writes into it; the
@@ -41,11 +43,10 @@
 
 #include <windows.h>
 
-#include "style/color_text.h"
+#include "schema/color_text.h"
+#include "schema/record_reader.h"
 #include "style/element_style.h"
 #include "style/save_plan.h"
-#include "style/style_words.h"
-#include "util/follow_up.h"
 
 /* The dialect of the last save; Classic at start. Read only by the writer. */
 extern StyleDialect styleDialect;
@@ -53,18 +54,35 @@ extern StyleDialect styleDialect;
 /* The dialect as a start finds it. */
 void resetStyleWriter(void);
 
-/* Asks whether to save into currentStylePath; on Yes copies the loaded
- * file there when it is another, decides the dialect and writes what
- * changed. currentStylePath is then the loaded file. What follows is the
- * status text of what was saved, and the box of what could not be. */
-FollowUp saveStyle(void);
+/* What a save into currentStylePath asks first, or why there is none. */
+struct SaveQuestion {
+    bool possible;             /* false: nothing can be saved there, and refusal says why */
+    char text[2 * TEXT_SIZE];  /* the question, naming the file (and that the window keys go in alone) */
+    char refusal[TEXT_SIZE];   /* the status text of a save that cannot be made */
+};
+
+SaveQuestion saveQuestion(void);
+
+/* What a save did: the status text of how much reached the file, and the
+ * box of what did not. */
+struct SaveReport {
+    char status[TEXT_SIZE];  /* "Vantiglaze -> Saved 3 values into PATH", "Nothing saved: ..." */
+    char failure[TEXT_SIZE]; /* the file and the keys that did not read back; "" when every one did */
+};
+
+/* Saves into currentStylePath, no question asked: copies the loaded file
+ * there first when it is another, decides the dialect and writes what
+ * changed. currentStylePath is then the loaded file. */
+SaveReport saveStyle(void);
 
 /* True for a path the plugin cannot take as a style file (style_globals.h),
- * with *refusal then the status text "Nothing saved: ..." that says why. */
-bool cannotSaveInto(const char* path, FollowUp* refusal);
+ * with the status text "Nothing saved: ..." that says why in refusal. */
+bool cannotSaveInto(const char* path, char* refusal, size_t size);
 
-/* Appearance when the file has a non-empty appearance key of the menus. */
-StyleDialect styleDialectOf(const char* path);
+/* Whether Save as into chosen replaces a file there that is not the
+ * loaded style: the user is asked first, by *question ("Are you sure you
+ * want to replace PATH ?"). */
+bool replacingNeedsQuestion(const char* chosen, char* question, size_t size);
 
 /* What a save into the file at path would write, in styleDialect: the
  * eleven sections, the margins, the label font and alignment and the
@@ -81,11 +99,5 @@ void planLabelFont(const char* path, SavePlan* plan);
 /* The plan of one element, or of the label font, carried out at once. */
 void writeElementStyle(const char* path, const ElementStyle* record, const char* keyPrefix);
 void writeLabelFont(const char* path);
-
-/* The appearance text a save writes for the record, such as "Raised
- * Gradient Vertical Bevel1", "ParentRelative", or "ParentRelative Sunken
- * Gradient Diagonal Bevel1" for one that keeps a look of its own for when
- * it has its background again. */
-void appearanceTextOf(const ElementStyle* record, char* text, size_t size);
 
 #endif

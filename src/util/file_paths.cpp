@@ -24,7 +24,7 @@ bool isSamePath(const char* path, const char* other)
 
 bool isFolder(const char* path)
 {
-    DWORD attributes = GetFileAttributesA(path);
+    DWORD attributes = GetFileAttributesA(path[0] ? path : ".");
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -32,4 +32,17 @@ bool isRegularFile(const char* path)
 {
     DWORD attributes = GetFileAttributesA(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void folderOf(const char* path, char* folder, size_t size)
+{
+    copyText(folder, size, path);
+    char* separator = NULL;
+    for (char* c = folder; *c; c++)
+        if (*c == '\\' || *c == '/')
+            separator = c;
+    if (separator)
+        separator[1] = '\0';
+    else if (size > 0)
+        folder[0] = '\0';
 }

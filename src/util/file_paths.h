@@ -13,7 +13,12 @@ bool fullPathOf(const char* path, char* full, size_t size);
 /* Whether the two name one file: their whole paths, compared without case. */
 bool isSamePath(const char* path, const char* other);
 
+/* A folder ("" is the working folder) or a file, there now. */
 bool isFolder(const char* path);
 bool isRegularFile(const char* path);
+
+/* The folder part of path with its trailing separator (a backslash or a
+ * slash); "" for a bare name. */
+void folderOf(const char* path, char* folder, size_t size);
 
 #endif

@@ -55,16 +55,10 @@ long fieldOf(const ShellLook& look, LookField field)
 }
 
 struct LookRow {
-    ShellSection section;
+    StyleSection section;
     LookField field;
     long expected;
 };
-
-const char* sectionName(ShellSection section)
-{
-    const ShellSectionRow& row = shellSections[section];
-    return row.prefixes[row.prefixCount - 1];
-}
 
 void expectRows(const ShellStyle& style, const LookRow* rows, size_t count, const std::string& what)
 {
@@ -174,7 +168,7 @@ const LookRow bothDialects[] = {
     {SECTION_TOOLBAR, COLOR, COLOR_OF(0x10, 0x20, 0x30)},
     {SECTION_TOOLBAR, COLOR_TO, COLOR_OF(0x20, 0x30, 0x40)},
     {SECTION_TOOLBAR, TEXT, COLOR_OF(0xa0, 0xa0, 0xa0)},
-    {SECTION_TOOLBAR, JUSTIFY, SHELL_JUSTIFY_CENTER},
+    {SECTION_TOOLBAR, JUSTIFY, JUSTIFY_CENTER},
     {SECTION_TOOLBAR, BORDER_WIDTH, 2},
     {SECTION_TOOLBAR, BORDER_COLOR, COLOR_OF(0x0a, 0x0b, 0x0c)},
     {SECTION_TOOLBAR, BEVEL_WIDTH, 3},
@@ -185,7 +179,7 @@ const LookRow bothDialects[] = {
     {SECTION_TOOLBAR_LABEL, COLOR, COLOR_OF(0x11, 0x11, 0x11)},
     {SECTION_TOOLBAR_LABEL, COLOR_TO, COLOR_OF(0x11, 0x11, 0x11)},
     {SECTION_TOOLBAR_LABEL, TEXT, COLOR_OF(0xee, 0xee, 0xee)},
-    {SECTION_TOOLBAR_LABEL, JUSTIFY, SHELL_JUSTIFY_CENTER},
+    {SECTION_TOOLBAR_LABEL, JUSTIFY, JUSTIFY_CENTER},
     {SECTION_TOOLBAR_LABEL, FONT_HEIGHT, 11},
     {SECTION_TOOLBAR_LABEL, BORDER_WIDTH, 0},
     {SECTION_TOOLBAR_WINDOW_LABEL, TEXTURE, 2},
@@ -206,9 +200,9 @@ const LookRow bothDialects[] = {
     {SECTION_MENU_TITLE, COLOR, COLOR_OF(0x60, 0x00, 0x00)},
     {SECTION_MENU_TITLE, COLOR_TO, COLOR_OF(0x70, 0x00, 0x00)},
     {SECTION_MENU_TITLE, TEXT, COLOR_OF(0xff, 0xf0, 0xf0)},
-    {SECTION_MENU_TITLE, JUSTIFY, SHELL_JUSTIFY_RIGHT},
+    {SECTION_MENU_TITLE, JUSTIFY, JUSTIFY_RIGHT},
     {SECTION_MENU_TITLE, FONT_HEIGHT, 14},
-    {SECTION_MENU_TITLE, FONT_WEIGHT, SHELL_WEIGHT_BOLD},
+    {SECTION_MENU_TITLE, FONT_WEIGHT, FONT_WEIGHT_BOLD},
     {SECTION_MENU_TITLE, BORDER_WIDTH, 2},
     {SECTION_MENU_TITLE, BEVEL_WIDTH, 3},
     {SECTION_MENU_FRAME, TEXTURE, 8},
@@ -216,7 +210,7 @@ const LookRow bothDialects[] = {
     {SECTION_MENU_FRAME, TEXT, COLOR_OF(0xe0, 0xe0, 0xff)},
     {SECTION_MENU_FRAME, PIC, COLOR_OF(0x00, 0xff, 0x00)},
     {SECTION_MENU_FRAME, DISABLED, COLOR_OF(0x80, 0x80, 0x80)},
-    {SECTION_MENU_FRAME, JUSTIFY, SHELL_JUSTIFY_LEFT},
+    {SECTION_MENU_FRAME, JUSTIFY, JUSTIFY_LEFT},
     {SECTION_MENU_FRAME, BORDER_WIDTH, 2},
     {SECTION_MENU_FRAME, FONT_HEIGHT, 12},
     {SECTION_MENU_HILITE, BEVEL, 1},
@@ -224,8 +218,8 @@ const LookRow bothDialects[] = {
     {SECTION_MENU_HILITE, TEXT, COLOR_OF(0xf0, 0xff, 0xf0)},
     {SECTION_MENU_HILITE, PIC, COLOR_OF(0x00, 0xff, 0x00)},
     {SECTION_MENU_HILITE, BORDER_WIDTH, 0},
-    {SECTION_MENU_BULLET, BULLET, SHELL_BULLET_DIAMOND},
-    {SECTION_MENU_BULLET, BULLET_POSITION, SHELL_BULLET_LEFT},
+    {SECTION_MENU_BULLET, BULLET, BULLET_DIAMOND},
+    {SECTION_MENU_BULLET, BULLET_POSITION, BULLET_LEFT},
 };
 
 /* Real styles set many sections at once with wildcard lines, and name
@@ -257,7 +251,7 @@ const LookRow wildcards[] = {
     {SECTION_MENU_TITLE, BORDER_WIDTH, 1},
     {SECTION_MENU_TITLE, MARGIN, 2},
     {SECTION_MENU_TITLE, FONT_HEIGHT, -12}, /* 9 points */
-    {SECTION_MENU_TITLE, FONT_WEIGHT, SHELL_WEIGHT_BOLD},
+    {SECTION_MENU_TITLE, FONT_WEIGHT, FONT_WEIGHT_BOLD},
     {SECTION_MENU_FRAME, TEXTURE, 1}, /* no appearance: the reader's default */
     {SECTION_MENU_FRAME, BORDER_WIDTH, 0},
     {SECTION_MENU_HILITE, COLOR, COLOR_OF(0, 0, 0xff)},
@@ -279,10 +273,10 @@ const LookRow defaults[] = {
     {SECTION_MENU_FRAME, PIC, COLOR_OF(0, 0, 0)},
     {SECTION_MENU_FRAME, DISABLED, COLOR_OF(0x7f, 0x7f, 0x7f)}, /* halfway from the text to the frame */
     {SECTION_MENU_FRAME, FONT_HEIGHT, 12},
-    {SECTION_MENU_FRAME, FONT_WEIGHT, SHELL_WEIGHT_NORMAL},
-    {SECTION_MENU_FRAME, JUSTIFY, SHELL_JUSTIFY_LEFT},
-    {SECTION_MENU_BULLET, BULLET, SHELL_BULLET_TRIANGLE},
-    {SECTION_MENU_BULLET, BULLET_POSITION, SHELL_BULLET_RIGHT},
+    {SECTION_MENU_FRAME, FONT_WEIGHT, FONT_WEIGHT_NORMAL},
+    {SECTION_MENU_FRAME, JUSTIFY, JUSTIFY_LEFT},
+    {SECTION_MENU_BULLET, BULLET, BULLET_TRIANGLE},
+    {SECTION_MENU_BULLET, BULLET_POSITION, BULLET_RIGHT},
 };
 
 struct ShellStyleRead : ConfigFileTest {
@@ -299,17 +293,19 @@ TEST_F(ShellStyleRead, BothDialectsGiveTheSameLook)
 {
     ShellStyle classic = read("classic.style", classicStyle);
     ShellStyle appearance = read("appearance.style", appearanceStyle);
-    EXPECT_EQ(SCHEMA_CLASSIC, classic.dialect);
-    EXPECT_EQ(SCHEMA_APPEARANCE, appearance.dialect);
+    EXPECT_EQ(DIALECT_CLASSIC, classic.dialect);
+    EXPECT_EQ(DIALECT_APPEARANCE, appearance.dialect);
     expectRows(classic, bothDialects, sizeof bothDialects / sizeof bothDialects[0], "classic");
     expectRows(appearance, bothDialects, sizeof bothDialects / sizeof bothDialects[0], "appearance");
-    for (int section = 0; section < SHELL_SECTION_COUNT; section++) {
+    for (int section = 0; section < STYLE_SECTION_COUNT; section++) {
+        if (!styleSections[section].shellPart)
+            continue;
         for (int field = 0; field < FIELD_COUNT; field++)
             EXPECT_EQ(fieldOf(classic.looks[section], (LookField)field),
                       fieldOf(appearance.looks[section], (LookField)field))
-                << sectionName((ShellSection)section) << " " << fieldNames[field];
+                << sectionName((StyleSection)section) << " " << fieldNames[field];
         EXPECT_STREQ(classic.looks[section].font.face, appearance.looks[section].font.face)
-            << sectionName((ShellSection)section);
+            << sectionName((StyleSection)section);
     }
     EXPECT_STREQ("Tahoma", classic.looks[SECTION_MENU_TITLE].font.face);
 }
@@ -317,7 +313,7 @@ TEST_F(ShellStyleRead, BothDialectsGiveTheSameLook)
 TEST_F(ShellStyleRead, WildcardLinesGiveEveryKeyTheyMatchAndNamedKeysWin)
 {
     ShellStyle style = read("wildcards.style", wildcardStyle);
-    EXPECT_EQ(SCHEMA_APPEARANCE, style.dialect);
+    EXPECT_EQ(DIALECT_APPEARANCE, style.dialect);
     expectRows(style, wildcards, sizeof wildcards / sizeof wildcards[0], "wildcards");
     EXPECT_STREQ("DejaVu Sans", style.looks[SECTION_TOOLBAR_CLOCK].font.face);
 }
@@ -326,7 +322,7 @@ TEST_F(ShellStyleRead, AFileThatIsNotThereGivesTheDefaults)
 {
     ShellStyle style;
     hostReadShellStyle(pathOf("missing.style").c_str(), &style);
-    EXPECT_EQ(SCHEMA_CLASSIC, style.dialect);
+    EXPECT_EQ(DIALECT_CLASSIC, style.dialect);
     expectRows(style, defaults, sizeof defaults / sizeof defaults[0], "defaults");
     EXPECT_STREQ("Tahoma", style.looks[SECTION_MENU_FRAME].font.face);
 }
@@ -363,7 +359,7 @@ TEST_F(ShellStyleRead, AKeyThatIsNoValueCountsAsMissing)
 {
     struct Row {
         const char* lines;
-        ShellSection section;
+        StyleSection section;
         LookField field;
         long expected;
     } rows[] = {
@@ -375,9 +371,9 @@ TEST_F(ShellStyleRead, AKeyThatIsNoValueCountsAsMissing)
         {"toolbar.borderWidth: 2px\nborderWidth: 4\n", SECTION_TOOLBAR, BORDER_WIDTH, 4},
         {"borderWidth: six\n", SECTION_MENU_FRAME, BORDER_WIDTH, 1},
         {"bevelWidth: 99999999999\n", SECTION_MENU_TITLE, BEVEL_WIDTH, 1},
-        {"menu.bullet: star\n", SECTION_MENU_BULLET, BULLET, SHELL_BULLET_TRIANGLE},
-        {"menu.bullet.position: middle\n", SECTION_MENU_BULLET, BULLET_POSITION, SHELL_BULLET_RIGHT},
-        {"toolbar.justify: centre right\n", SECTION_TOOLBAR, JUSTIFY, SHELL_JUSTIFY_RIGHT},
+        {"menu.bullet: star\n", SECTION_MENU_BULLET, BULLET, BULLET_TRIANGLE},
+        {"menu.bullet.position: middle\n", SECTION_MENU_BULLET, BULLET_POSITION, BULLET_RIGHT},
+        {"toolbar.justify: centre right\n", SECTION_TOOLBAR, JUSTIFY, JUSTIFY_RIGHT},
         {"menu.frame.fontHeight: 0\n", SECTION_MENU_FRAME, FONT_HEIGHT, 1},
         {"menu.frame: parentrelative border\n", SECTION_MENU_FRAME, BORDER_WIDTH, 0},
     };
@@ -398,21 +394,21 @@ TEST_F(ShellStyleRead, FontsAreReadInEveryFormStylesUse)
         const char* face;
         int height, weight;
     } rows[] = {
-        {"menu.frame.font: snap\n", "snap", 12, SHELL_WEIGHT_NORMAL},
+        {"menu.frame.font: snap\n", "snap", 12, FONT_WEIGHT_NORMAL},
         {"menu.frame.font: Verdana\nmenu.frame.fontHeight: 16\nmenu.frame.fontWeight: bold\n", "Verdana", 16,
-         SHELL_WEIGHT_BOLD},
-        {"menu.frame.font: Tahoma/8/Bold\n", "Tahoma", 8, SHELL_WEIGHT_BOLD},
-        {"menu.frame.font: Tahoma/\nmenu.frame.fontHeight: 15\n", "Tahoma", 15, SHELL_WEIGHT_NORMAL},
-        {"menu.frame.font: -b&h-lucida-bold-r-normal-*-14-*-*-*-*-*-*-*\n", "lucida", -14, SHELL_WEIGHT_BOLD},
-        {"menu.frame.font: -*-snap-medium-r-normal-*-*-100-*-*-*-*-*-*\n", "snap", -13, SHELL_WEIGHT_NORMAL},
-        {"menu.frame.font: -*-*-*-*-*-*-*-*-*\n", "Tahoma", 12, SHELL_WEIGHT_NORMAL},
-        {"menu.frame.font: sans-9:bold\n", "sans", -12, SHELL_WEIGHT_BOLD},
-        {"menu.frame.font: Bitstream Vera Sans-9:style=Bold\n", "Bitstream Vera Sans", -12, SHELL_WEIGHT_BOLD},
-        {"menu.frame.font: sans:pixelsize=15\n", "sans", -15, SHELL_WEIGHT_NORMAL},
-        {"menu.frame.font: Tahoma-10\n", "Tahoma", -13, SHELL_WEIGHT_NORMAL},
+         FONT_WEIGHT_BOLD},
+        {"menu.frame.font: Tahoma/8/Bold\n", "Tahoma", 8, FONT_WEIGHT_BOLD},
+        {"menu.frame.font: Tahoma/\nmenu.frame.fontHeight: 15\n", "Tahoma", 15, FONT_WEIGHT_NORMAL},
+        {"menu.frame.font: -b&h-lucida-bold-r-normal-*-14-*-*-*-*-*-*-*\n", "lucida", -14, FONT_WEIGHT_BOLD},
+        {"menu.frame.font: -*-snap-medium-r-normal-*-*-100-*-*-*-*-*-*\n", "snap", -13, FONT_WEIGHT_NORMAL},
+        {"menu.frame.font: -*-*-*-*-*-*-*-*-*\n", "Tahoma", 12, FONT_WEIGHT_NORMAL},
+        {"menu.frame.font: sans-9:bold\n", "sans", -12, FONT_WEIGHT_BOLD},
+        {"menu.frame.font: Bitstream Vera Sans-9:style=Bold\n", "Bitstream Vera Sans", -12, FONT_WEIGHT_BOLD},
+        {"menu.frame.font: sans:pixelsize=15\n", "sans", -15, FONT_WEIGHT_NORMAL},
+        {"menu.frame.font: Tahoma-10\n", "Tahoma", -13, FONT_WEIGHT_NORMAL},
         {"menu.frame.font: A face with a name much longer than a face may be\n",
-         "A face with a name much longer ", 12, SHELL_WEIGHT_NORMAL},
-        {"menu*font: Lime\n", "Lime", 12, SHELL_WEIGHT_NORMAL},
+         "A face with a name much longer ", 12, FONT_WEIGHT_NORMAL},
+        {"menu*font: Lime\n", "Lime", 12, FONT_WEIGHT_NORMAL},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         ShellStyle style = read(("font" + std::to_string(i) + ".style").c_str(), rows[i].lines);
@@ -447,7 +443,7 @@ TEST_F(ShellStyleRead, TheStyleIsReadAgainAtTheReconfigureAndForANewStyle)
  * names it, and every value's keys in the dialect that writes them. */
 TEST(ShellSchema, EachSectionAndValueHasItsKeys)
 {
-    struct Row { ShellSection section; const char* idName; const char* prefix; } sections[] = {
+    struct Row { StyleSection section; const char* idName; const char* prefix; } sections[] = {
         {SECTION_TOOLBAR, "Toolbar", "toolbar"},
         {SECTION_TOOLBAR_LABEL, "ToolbarLabel", "toolbar.label"},
         {SECTION_TOOLBAR_WINDOW_LABEL, "ToolbarWindowLabel", "toolbar.windowLabel"},
@@ -459,22 +455,22 @@ TEST(ShellSchema, EachSectionAndValueHasItsKeys)
         {SECTION_MENU_HILITE, "MenuHilite", "menu.hilite"},
     };
     for (const Row& row : sections) {
-        EXPECT_STREQ(row.idName, shellSections[row.section].idName) << row.prefix;
+        EXPECT_STREQ(row.idName, styleSections[row.section].idName) << row.prefix;
         EXPECT_STREQ(row.prefix, sectionName(row.section));
     }
-    struct KeyRow { ShellValue value; const char* classic; const char* appearance; } keys[] = {
-        {SHELL_APPEARANCE, ":", ".appearance:"},
-        {SHELL_COLOR, ".color:", ".backgroundColor:"},
-        {SHELL_COLOR_TO, ".colorTo:", ".color2:"},
-        {SHELL_TEXT_COLOR, ".textColor:", ".textColor:"},
-        {SHELL_PIC_COLOR, ".picColor:", ".foregroundColor:"},
-        {SHELL_DISABLED_COLOR, ".disableColor:", ".disabledColor:"},
-        {SHELL_JUSTIFY, ".justify:", ".alignment:"},
+    struct KeyRow { StyleValue value; const char* classic; const char* appearance; } keys[] = {
+        {VALUE_APPEARANCE, ":", ".appearance:"},
+        {VALUE_COLOR, ".color:", ".backgroundColor:"},
+        {VALUE_COLOR_TO, ".colorTo:", ".color2:"},
+        {VALUE_TEXT_COLOR, ".textColor:", ".textColor:"},
+        {VALUE_PIC_COLOR, ".picColor:", ".foregroundColor:"},
+        {VALUE_DISABLED_COLOR, ".disableColor:", ".disabledColor:"},
+        {VALUE_JUSTIFY, ".justify:", ".alignment:"},
     };
     for (const KeyRow& row : keys) {
-        const ShellValueRow& value = shellValues[row.value];
-        EXPECT_STREQ(row.classic, value.suffixes.keys[value.classicKey]) << value.name;
-        EXPECT_STREQ(row.appearance, value.suffixes.keys[value.appearanceKey]) << value.name;
+        const ValueRow& value = styleValues[row.value];
+        EXPECT_STREQ(row.classic, value.keys.keys[value.classicKey]) << value.name;
+        EXPECT_STREQ(row.appearance, value.keys.keys[value.appearanceKey]) << value.name;
     }
 }
 

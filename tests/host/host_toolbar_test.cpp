@@ -22,7 +22,7 @@ const ToolbarTexts texts = {"Workspace 1", "A window", "12:34"};
 
 const char* const partSection[TOOLBAR_PART_COUNT] = {"toolbar.button", "toolbar.label", "toolbar.button",
                                                      "toolbar.windowLabel", "toolbar.clock"};
-const ShellSection partSections[TOOLBAR_PART_COUNT] = {SECTION_TOOLBAR_BUTTON, SECTION_TOOLBAR_LABEL,
+const StyleSection partSections[TOOLBAR_PART_COUNT] = {SECTION_TOOLBAR_BUTTON, SECTION_TOOLBAR_LABEL,
                                                        SECTION_TOOLBAR_BUTTON, SECTION_TOOLBAR_WINDOW_LABEL,
                                                        SECTION_TOOLBAR_CLOCK};
 
@@ -67,7 +67,7 @@ TEST_F(ToolbarPicture, EachSectionIsPaintedInItsPlaceInBothDialects)
         EXPECT_EQ(UNPAINTED, canvas.at(bar.right, bar.top)) << "nothing past the bar";
         for (int part = 0; part < TOOLBAR_PART_COUNT; part++) {
             RECT rect = movedBy(view.parts[part], ORIGIN, ORIGIN);
-            ShellSection section = part == TOOLBAR_NEXT ? SECTION_TOOLBAR_BUTTON_PRESSED : partSections[part];
+            StyleSection section = part == TOOLBAR_NEXT ? SECTION_TOOLBAR_BUTTON_PRESSED : partSections[part];
             const SectionColors& colors = colorsOf(section);
             EXPECT_EQ(colors.color, canvas.at(rect.left, rect.top)) << partSection[part] << " " << part;
             EXPECT_EQ(colors.color, canvas.at(rect.right - 1, rect.bottom - 1)) << partSection[part] << " " << part;

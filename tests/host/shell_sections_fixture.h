@@ -18,7 +18,7 @@
 
 /* One section's colours. */
 struct SectionColors {
-    ShellSection section;
+    StyleSection section;
     const char* classicPrefix;    /* its keys in the older dialect */
     const char* appearancePrefix; /* and in the newer one */
     COLORREF color, text, pic;
@@ -45,7 +45,7 @@ const SectionColors sectionColors[] = {
      RGB(0x40, 0x00, 0x40)},
 };
 
-inline const SectionColors& colorsOf(ShellSection section)
+inline const SectionColors& colorsOf(StyleSection section)
 {
     for (const SectionColors& row : sectionColors)
         if (row.section == section)
@@ -68,7 +68,7 @@ inline std::string sectionsStyle(bool appearanceDialect, const char* bullet = "s
 {
     std::string style;
     for (const SectionColors& row : sectionColors) {
-        bool framed = shellSections[row.section].framed;
+        bool framed = styleSections[row.section].framed;
         if (appearanceDialect) {
             std::string prefix = row.appearancePrefix;
             style += prefix + ".appearance: Flat Solid" + (framed ? " Border" : "") + "\r\n";

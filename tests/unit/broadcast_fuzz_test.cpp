@@ -34,7 +34,7 @@
 #include "host_config.h"
 #include "host_registry.h"
 #include "seeded_random.h"
-#include "style/style_words.h"
+#include "schema/style_schema.h"
 #include "unit/live_preview_fixture.h"
 #include "unit/record_invariants.h"
 
@@ -118,8 +118,11 @@ std::string styleWord(SeededRandom& random)
     case 2: return bevelPositionWords[random.below(dimof(bevelPositionWords))].word;
     case 3: return justifyWords[random.below(dimof(justifyWords))].word;
     case 4: return fontWeightWords[random.below(dimof(fontWeightWords))].word;
-    case 5: return cloneSections[random.below(dimof(cloneSections))].idName;
-    default: return random.chance(3) ? WORD_PARENT_RELATIVE : elementTable[random.below(ELEMENT_COUNT)].idName;
+    case 5: {
+        const SectionRow& section = styleSections[random.below(SECTION_WINDOW_TITLE_FOCUS)];
+        return section.idName ? section.idName : "Slit";
+    }
+    default: return random.chance(3) ? WORD_PARENT_RELATIVE : elementCloneWord((ElementId)(random.below(ELEMENT_COUNT)));
     }
 }
 

@@ -28,6 +28,7 @@
 #include "test_drops.h"
 #include "unit/editing_fixture.h"
 #include "unit/record_invariants.h"
+#include "util/product_texts.h"
 
 using namespace editing_test;
 
@@ -157,8 +158,11 @@ TEST_F(Choosers, EachSlotTakesTheColourChosenAsOneStep)
         std::vector<FieldValue> after;
         std::function<RECT(ElementStyle*)> shownIn; /* where the window shows the colour */
     };
-    auto whole = [](ElementStyle* e) { return e->rect; };
-    auto leftColumn = [](ElementStyle* e) { return RECT{e->rect.left, e->rect.top, e->rect.left + 1, e->rect.bottom}; };
+    auto whole = [](ElementStyle* e) { return rectOfElement(elementIdOf(e)); };
+    auto leftColumn = [](ElementStyle* e) {
+        RECT r = rectOfElement(elementIdOf(e));
+        return RECT{r.left, r.top, r.left + 1, r.bottom};
+    };
     auto gradient = [](ElementStyle* e) {
         e->texture = TEXTURE_HORIZONTAL;
         e->color = RGB(0x20, 0x40, 0x60);
@@ -169,7 +173,10 @@ TEST_F(Choosers, EachSlotTakesTheColourChosenAsOneStep)
          {{COLOR, RGB(0xc0, 0x10, 0x20)}, {COLOR_TO, RGB(0x60, 0x40, 0x20)}}, leftColumn},
         {"a gradient's second colour", WindowTitleUnfocus, 2, gradient, RGB(0x10, 0xc0, 0x20),
          {{COLOR, RGB(0x20, 0x40, 0x60)}, {COLOR_TO, RGB(0x10, 0xc0, 0x20)}},
-         [](ElementStyle* e) { return RECT{e->rect.right - 1, e->rect.top, e->rect.right, e->rect.bottom}; }},
+         [](ElementStyle* e) {
+             RECT r = rectOfElement(elementIdOf(e));
+             return RECT{r.right - 1, r.top, r.right, r.bottom};
+         }},
         {"a solid background", WindowHandleFocus, 1, [](ElementStyle* e) {}, RGB(0x12, 0x34, 0x56),
          {{COLOR, RGB(0x12, 0x34, 0x56)}}, whole},
         {"a label's text", WindowLabelFocus, 3, [](ElementStyle* e) { e->textColor = e->picColor = RGB(1, 1, 1); },
@@ -442,9 +449,9 @@ TEST_F(Choosers, WithoutTheirElementTheChoosersDoNotOpen)
         select(id);
         hostClearStatusTexts();
         broadcast("@Vantiglaze ChooseFont");
-        EXPECT_TRUE(answered().empty()) << elementTable[id].keyPrefix;
+        EXPECT_TRUE(answered().empty()) << elementKeyPrefix((ElementId)(id));
         EXPECT_EQ(std::vector<std::string>{"Vantiglaze -> Select a label first"}, statusTexts())
-            << elementTable[id].keyPrefix;
+            << elementKeyPrefix((ElementId)(id));
     }
     EXPECT_TRUE(sameValues(before, record_invariants::editedValues()));
     broadcast("@Vantiglaze Undo");
@@ -532,7 +539,7 @@ TEST_F(Choosers, NoChooserOpensOverAQuestion)
     insideDialog = nullptr;
     ASSERT_EQ(1u, answered().size());
     EXPECT_TRUE(answered()[0].messageBox);
-    EXPECT_EQ(std::vector<std::string>(2, "Vantiglaze -> A dialog is open: Vantiglaze 4.0.1"), statusInside);
+    EXPECT_EQ(std::vector<std::string>(2, "Vantiglaze -> A dialog is open: " PLUGIN_CAPTION), statusInside);
     EXPECT_TRUE(sameValues(before, record_invariants::editedValues()));
 }
 

@@ -20,6 +20,7 @@
 #include "style/style_files.h"
 #include "style/style_writer.h"
 #include "unit/editing_fixture.h"
+#include "util/product_texts.h"
 
 using namespace editing_test;
 
@@ -34,6 +35,7 @@ struct CommandCase {
     int follows;                   /* Redraw flags */
     const char* font = NULL;       /* the element's font afterwards; NULL: not looked at */
     const char* status = NULL;     /* the status text sent; NULL: none */
+    int changed = NONE;            /* the element after names, where another than the selected changes */
 };
 
 const int H = WindowHandleFocus;
@@ -60,6 +62,10 @@ const char* const HANDLE_BORDER_UNSEEN =
 const char* const HANDLE_FLAT =
     "Vantiglaze -> window.handle.focus is flat: the bevel position shows once it is raised or sunken (l, SetAppearance)";
 const char* const HANDLE_NO_TEXT = "Vantiglaze -> window.handle.focus has no text: select window.label.focus";
+/* What a font command says with the unfocused label selected: the focused
+ * label carries the font of both. */
+#define ON_THE_FOCUSED_LABEL(what) \
+    "Vantiglaze -> The unfocused label uses the focused label's " what ": changed on window.label.focus"
 const char* const SEVEN = "Vantiglaze -> Baseline set to 7 pixel glyphs! (bbLeanSkin)";
 const char* const NINE = "Vantiglaze -> Baseline set to 9 pixel glyphs! (bb4nix/default)";
 
@@ -154,9 +160,8 @@ const CommandCase commandCases[] = {
      "@Vantiglaze ToggleInterlaced", {{INTERLACED, 1}, {PARENT_RELATIVE, 1}}, REPAINT, NULL, HANDLE_CHANGE_UNSEEN},
     {"ToggleBorder on a parent-relative element", H, {{PARENT_RELATIVE, 1}, {BORDER, 0}},
      "@Vantiglaze ToggleBorder", {{BORDER, 1}, {PARENT_RELATIVE, 1}}, RELAYOUT, NULL, HANDLE_CHANGE_UNSEEN},
-    {"ToggleTextShadow on the unfocused label", WindowLabelUnfocus, {{TEXT_SHADOW, 0}},
-     "@Vantiglaze ToggleTextShadow", {{TEXT_SHADOW, 1}}, SHADOWS, NULL,
-     "Vantiglaze -> The unfocused label uses the focused label's text shadow: select window.label.focus"},
+    {"ToggleTextShadow on the unfocused label", WindowLabelUnfocus, {}, "@Vantiglaze ToggleTextShadow",
+     {{TEXT_SHADOW, 1}}, SHADOWS, NULL, ON_THE_FOCUSED_LABEL("text shadow"), L},
 
     /* integers */
     {"SetBorderWidth", H, {{BORDER, 1}}, "@Vantiglaze SetBorderWidth 3", {{BORDER_WIDTH, 3}}, RELAYOUT},
@@ -200,11 +205,10 @@ const CommandCase commandCases[] = {
     {"SetHandleHeight is style-wide", H, {{HANDLE_HEIGHT, 5}}, "@Vantiglaze SetHandleHeight +9",
      {{HANDLE_HEIGHT, 9}, {MARGIN_WIDTH, 0}}, RELAYOUT},
     {"SetFontHeight", L, {}, "@Vantiglaze SetFontHeight 20", {{FONT_HEIGHT, 20}}, RELAYOUT},
-    {"SetFontHeight on the unfocused label", WindowLabelUnfocus, {{FONT_HEIGHT, 0}}, "@Vantiglaze SetFontHeight 20",
-     {{FONT_HEIGHT, 20}}, RELAYOUT, NULL,
-     "Vantiglaze -> The unfocused label uses the focused label's font height: select window.label.focus"},
-    {"SetFontHeight on a handle", H, {{FONT_HEIGHT, 0}}, "@Vantiglaze SetFontHeight 20", {{FONT_HEIGHT, 20}}, RELAYOUT,
-     NULL, HANDLE_NO_TEXT},
+    {"SetFontHeight on the unfocused label", WindowLabelUnfocus, {}, "@Vantiglaze SetFontHeight 20",
+     {{FONT_HEIGHT, 20}}, RELAYOUT, NULL, ON_THE_FOCUSED_LABEL("font height"), L},
+    {"SetFontHeight on a handle changes nothing", H, {{FONT_HEIGHT, 0}}, "@Vantiglaze SetFontHeight 20",
+     {{FONT_HEIGHT, 0}}, NOTHING, NULL, HANDLE_NO_TEXT},
 
     /* colours */
     {"SetColor1 with a hash", H, {}, "@Vantiglaze SetColor1 #ff8000", {{COLOR, ORANGE}}, SHADOWS},
@@ -271,12 +275,12 @@ const CommandCase commandCases[] = {
      {{FONT_HEIGHT, 12}}, REPAINT, "Lucida Sans Unicode"},
     {"SetFont without its trailing blanks", L, {}, "@Vantiglaze SetFont  Lucida Console  ", {}, REPAINT, "Lucida Console"},
     {"SetFont without a name", L, {}, "@Vantiglaze SetFont", {}, REPAINT, ""},
-    {"SetFont on another element", H, {}, "@Vantiglaze SetFont Verdana", {}, REPAINT, "Verdana", HANDLE_NO_TEXT},
+    {"SetFont on an element without text changes nothing", H, {}, "@Vantiglaze SetFont Verdana", {}, NOTHING, "",
+     HANDLE_NO_TEXT},
     {"SetFont on the unfocused label", WindowLabelUnfocus, {}, "@Vantiglaze SetFont Verdana", {}, REPAINT, "Verdana",
-     "Vantiglaze -> The unfocused label uses the focused label's font: select window.label.focus"},
-    {"SetPresetFont on the unfocused label", WindowLabelUnfocus, {{FONT_HEIGHT, 0}}, "@Vantiglaze SetPresetFont nu",
-     {{FONT_HEIGHT, 12}}, RELAYOUT, "nu",
-     "Vantiglaze -> The unfocused label uses the focused label's font: select window.label.focus"},
+     ON_THE_FOCUSED_LABEL("font"), L},
+    {"SetPresetFont on the unfocused label", WindowLabelUnfocus, {}, "@Vantiglaze SetPresetFont nu",
+     {{FONT_HEIGHT, 12}}, RELAYOUT, "nu", ON_THE_FOCUSED_LABEL("font"), L},
     {"SetPresetFont sets the preset height", L, {{FONT_HEIGHT, 20}}, "@Vantiglaze SetPresetFont glisp-bold",
      {{FONT_HEIGHT, 12}}, RELAYOUT, "glisp-bold"},
     {"SetFontWeight Bold", L, {}, "@Vantiglaze SetFontWeight Bold", {{FONT_WEIGHT, 700}}, REPAINT},
@@ -284,16 +288,16 @@ const CommandCase commandCases[] = {
     {"SetFontWeight Normal", L, {{FONT_WEIGHT, 700}}, "@Vantiglaze SetFontWeight Normal", {{FONT_WEIGHT, 400}}, REPAINT},
     {"SetFontWeight with any other word", L, {{FONT_WEIGHT, 700}}, "@Vantiglaze SetFontWeight Heavy",
      {{FONT_WEIGHT, 400}}, REPAINT},
-    {"SetFontWeight on a button", WindowButtonFocus, {{FONT_WEIGHT, 0}}, "@Vantiglaze SetFontWeight Bold",
-     {{FONT_WEIGHT, 700}}, REPAINT, NULL, "Vantiglaze -> window.button.focus has no text: select window.label.focus"},
+    {"SetFontWeight on a button changes nothing", WindowButtonFocus, {{FONT_WEIGHT, 0}},
+     "@Vantiglaze SetFontWeight Bold", {{FONT_WEIGHT, 0}}, NOTHING, NULL,
+     "Vantiglaze -> window.button.focus has no text: select window.label.focus"},
     {"SetAlignment Left", L, {}, "@Vantiglaze SetAlignment Left", {{JUSTIFY, 0}}, REPAINT},
     {"SetAlignment right in lower case", L, {}, "@Vantiglaze SetAlignment right", {{JUSTIFY, 2}}, REPAINT},
     {"SetAlignment center in lower case", L, {{JUSTIFY, 0}}, "@Vantiglaze SetAlignment center", {{JUSTIFY, 1}}, REPAINT},
     {"SetAlignment with any other word", L, {{JUSTIFY, 2}}, "@Vantiglaze SetAlignment Middle", {{JUSTIFY, 1}}, REPAINT},
     {"SetAlignment with a blank after the word", L, {}, "@Vantiglaze SetAlignment Right ", {{JUSTIFY, 2}}, REPAINT},
     {"SetAlignment on the unfocused label", WindowLabelUnfocus, {{JUSTIFY, 0}}, "@Vantiglaze SetAlignment Right",
-     {{JUSTIFY, 2}}, REPAINT, NULL,
-     "Vantiglaze -> The unfocused label uses the focused label's alignment: select window.label.focus"},
+     {{JUSTIFY, 2}}, REPAINT, NULL, ON_THE_FOCUSED_LABEL("alignment"), L},
 
     /* Clone (the file operations' own tests have the rest) */
     {"Clone another element", H, {}, "@Vantiglaze Clone windowhandleunfocus",
@@ -340,14 +344,17 @@ protected:
 
     void broadcast(const std::string& text) { hostBroadcast(text.c_str()); }
 
-    /* The status texts but those of a face that is not installed, which
-     * depend on the fonts of the machine (FontsNotInstalled has them). */
+    /* The status texts but what they say of a face that is not installed,
+     * which depends on the fonts of the machine (FontsNotInstalled has it). */
     std::vector<std::string> saidBesidesFonts(void)
     {
         std::vector<std::string> said;
-        for (const std::string& text : hostStatusTexts())
-            if (text.compare(0, 20, "Vantiglaze -> Font \"") != 0)
-                said.push_back(text);
+        for (std::string text : hostStatusTexts()) {
+            if (text.compare(0, 20, "Vantiglaze -> Font \"") == 0)
+                continue;
+            size_t font = text.find("; Font \"");
+            said.push_back(font == std::string::npos ? text : text.substr(0, font));
+        }
         return said;
     }
 };
@@ -365,7 +372,7 @@ TEST_F(Commands, EveryCommandOfTheTableDoesItsEditAndWhatFollowsIt)
                 hostClearStatusTexts();
                 broadcast(c.text);
             },
-            c.after, c.follows);
+            c.after, c.follows, c.changed);
         if (c.font) {
             EXPECT_STREQ(c.font, element->font) << name;
         }
@@ -373,7 +380,8 @@ TEST_F(Commands, EveryCommandOfTheTableDoesItsEditAndWhatFollowsIt)
         if (c.status)
             status.push_back(c.status);
         EXPECT_EQ(status, saidBesidesFonts()) << name;
-        EXPECT_EQ(c.element == NONE ? NULL : element, editorState.selected) << name << ": the selection stays";
+        EXPECT_EQ(c.element == NONE ? NULL : record(c.element), editorState.selected) << name
+                                                                                        << ": the selection stays";
     }
 }
 
@@ -535,8 +543,9 @@ TEST_F(Commands, OnlyWhatChangesTheRecordIsAStepToUndo)
     EXPECT_EQ(start, handle->color);
     EXPECT_EQ(std::vector<std::string>({"Vantiglaze -> Nothing to undo"}), hostStatusTexts());
 
-    /* The border is off, the handle has no margin in the layout and draws
-     * no text: each change is made, says so, and is undone on its own. */
+    /* The border is off and the handle has no margin in the layout: each
+     * change is made, says so, and is undone on its own. It draws no text,
+     * and has no font to set: that says so and is no step. */
     int width = handle->borderWidth, margin = handle->marginWidth;
     std::string font = handle->font;
     hostClearStatusTexts();
@@ -546,10 +555,7 @@ TEST_F(Commands, OnlyWhatChangesTheRecordIsAStepToUndo)
     EXPECT_EQ(3u, hostStatusTexts().size());
     EXPECT_EQ(4, handle->borderWidth);
     EXPECT_EQ(3, handle->marginWidth);
-    EXPECT_STREQ("Verdana", handle->font);
-    broadcast("@Vantiglaze Undo");
     EXPECT_EQ(font, handle->font);
-    EXPECT_EQ(3, handle->marginWidth);
     broadcast("@Vantiglaze Undo");
     EXPECT_EQ(margin, handle->marginWidth);
     EXPECT_EQ(4, handle->borderWidth);
@@ -690,14 +696,17 @@ TEST_F(Commands, AFaceThatIsNotInstalledIsNamedWithTheFaceShownInstead)
         EXPECT_TRUE(hostStatusTexts().empty()) << face << ": " << hostStatusTexts()[0];
     }
 
-    struct { const char* name; std::function<void(void)> set; const char* face; } ways[] = {
-        {"SetFont", [&] { broadcast("@Vantiglaze SetFont No Such Face"); }, "No Such Face"},
-        {"SetPresetFont", [&] { broadcast("@Vantiglaze SetPresetFont glisp"); }, "glisp"},
-        {"the preset key", [&] { type("f"); }, "glisp-bold"},
+    /* With the unfocused label selected, what is said of the face follows
+     * what is said of where it was set. */
+    const std::string unfocused = ON_THE_FOCUSED_LABEL("font") "; ";
+    struct { const char* name; std::function<void(void)> set; const char* face; std::string before; } ways[] = {
+        {"SetFont", [&] { broadcast("@Vantiglaze SetFont No Such Face"); }, "No Such Face", ""},
+        {"SetPresetFont", [&] { broadcast("@Vantiglaze SetPresetFont glisp"); }, "glisp", ""},
+        {"the preset key", [&] { type("f"); }, "glisp-bold", ""},
         {"the preset key on the unfocused label", [&] {
              editorState.selected = record(WindowLabelUnfocus);
              type("F");
-         }, "lime"},
+         }, "lime", unfocused},
     };
     for (const auto& way : ways) {
         ASSERT_FALSE(listed(families, way.face)) << "the test needs a face the machine lacks: " << way.face;
@@ -706,7 +715,8 @@ TEST_F(Commands, AFaceThatIsNotInstalledIsNamedWithTheFaceShownInstead)
         EXPECT_EQ(way.face, std::string(label->font)) << way.name << ": the face is set all the same";
         ASSERT_EQ(1u, hostStatusTexts().size()) << way.name;
         const std::string& said = hostStatusTexts()[0];
-        std::string start = std::string("Vantiglaze -> Font \"") + way.face + "\" is not installed: the label shows \"";
+        std::string start = (way.before.empty() ? std::string("Vantiglaze -> ") : way.before) + "Font \"" + way.face +
+                            "\" is not installed: the label shows \"";
         ASSERT_EQ(0, said.compare(0, start.size(), start)) << way.name << ": " << said;
         ASSERT_EQ('"', said.back()) << said;
         std::string shown = said.substr(start.size(), said.size() - start.size() - 1);
@@ -882,6 +892,6 @@ TEST_F(Commands, TheFileCommandsAskAndWorkWithoutASelection)
     std::vector<std::string> captions;
     for (const MessageBoxRecord& box : answeredMessageBoxes())
         captions.push_back(box.caption);
-    EXPECT_EQ(std::vector<std::string>({"Vantiglaze 4.0.1"}), captions);
+    EXPECT_EQ(std::vector<std::string>({PLUGIN_CAPTION}), captions);
     EXPECT_FALSE(logLinesStartingWith({"reconfigure"}).empty());
 }

@@ -6,6 +6,8 @@
  * read from the window (editing_fixture.h). */
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <functional>
 
 #include "dialog_answers.h"
@@ -341,37 +343,29 @@ TEST_F(EditHistory, ChangesThatChangeNothingAreNoSteps)
 }
 
 /* A face name is its characters: what a buffer holds past the terminator
- * (left there by a longer name before) is no part of it. Clone onto the
- * unfocused label of a focused label that differs from it only there
- * changes nothing, so it is no step: the undo after it takes back the
- * face name. */
+ * (left there by a longer name before) is no part of it. A face set again
+ * as it was, over such bytes, changes nothing, so it is no step: the undo
+ * after it takes back the step before. */
 TEST_F(EditHistory, BytesPastAFaceNameAreNoPartOfAStep)
 {
-    startFromHere();
     ElementStyle* focused = record(WindowLabelFocus);
-    ElementStyle* unfocused = record(WindowLabelUnfocus);
-    editorState.selected = unfocused;
-    broadcast("@Vantiglaze Clone WindowLabelFocus");
+    copyText(focused->font, sizeof focused->font, "Tahoma");
+    startFromHere();
     editorState.selected = focused;
-    broadcast("@Vantiglaze SetFont Tahoma Long Name");
+    broadcast("@Vantiglaze SetFontHeight 20");
+    const char longer[] = "Tahoma Long Name";
+    memcpy(focused->font, longer, sizeof longer);
+    focused->font[strlen("Tahoma")] = '\0';
     broadcast("@Vantiglaze SetFont Tahoma");
     ASSERT_STREQ("Tahoma", focused->font);
-    ASSERT_STREQ("Tahoma", unfocused->font);
-    editorState.selected = unfocused;
-    broadcast("@Vantiglaze Clone WindowLabelFocus");
-    EXPECT_STREQ("Tahoma", unfocused->font);
 
     type(UNDO);
-    EXPECT_STREQ("Tahoma Long Name", focused->font) << "the undo takes back the last face name";
-    type(REDO);
+    EXPECT_EQ(12, focused->fontHeight) << "the undo takes back the height, the step before";
     EXPECT_STREQ("Tahoma", focused->font);
-    EXPECT_STREQ("Tahoma", unfocused->font);
+    type(REDO);
+    EXPECT_EQ(20, focused->fontHeight);
 }
 
-/* Before anything was edited, undo and redo change nothing and repaint
- * nothing, selected or not, by key or command; nor do the keys act as the
- * colour edit they fell to before (which, with slot 4, would give a border
- * its width). */
 TEST_F(EditHistory, UndoAndRedoWithNothingToDoChangeNothing)
 {
     ElementStyle* handle = record(WindowHandleFocus);

@@ -23,7 +23,7 @@ using namespace live_preview;
 
 enum { NONE = ELEMENT_COUNT }; /* no element selected */
 
-/* The fields of a record an edit changes are indexes into fieldSpans
+/* The fields of a record an edit changes are indexes into recordFields
  * (style_values.h), in its order; the editor's and the style-wide values
  * follow them. */
 enum Field {
@@ -34,16 +34,16 @@ enum Field {
     HANDLE_HEIGHT, GLYPH_SIZE, DEFAULT_BORDER_WIDTH /* style-wide */
 };
 
-static_assert(fieldSpans[COLOR].offset == offsetof(ElementStyle, color), "Field follows fieldSpans");
-static_assert(fieldSpans[BORDER_COLOR].offset == offsetof(ElementStyle, borderColor), "Field follows fieldSpans");
-static_assert(fieldSpans[TEXT_SHADOW].offset == offsetof(ElementStyle, textShadow), "Field follows fieldSpans");
-static_assert(fieldSpans[SLOT].offset == offsetof(ElementStyle, font), "every number and flag has a Field");
+static_assert(recordFields[COLOR].offset == offsetof(ElementStyle, color), "Field follows recordFields");
+static_assert(recordFields[BORDER_COLOR].offset == offsetof(ElementStyle, borderColor), "Field follows recordFields");
+static_assert(recordFields[TEXT_SHADOW].offset == offsetof(ElementStyle, textShadow), "Field follows recordFields");
+static_assert(recordFields[SLOT].offset == offsetof(ElementStyle, font), "every number and flag has a Field");
 
 inline const char* fieldName(Field field)
 {
     static const char* const others[] = {"colorSlot", "colorChannel", "handleHeight", "glyphSize",
                                          "defaultBorderWidth"};
-    return field < SLOT ? fieldSpans[field].name : others[field - SLOT];
+    return field < SLOT ? recordFields[field].name : others[field - SLOT];
 }
 
 struct FieldValue {
@@ -59,7 +59,7 @@ inline long long readField(const ElementStyle* e, Field field)
     case HANDLE_HEIGHT:   return styleGlobals.handleHeight;
     case GLYPH_SIZE:      return glyphSize;
     case DEFAULT_BORDER_WIDTH: return styleGlobals.defaultBorderWidth;
-    default:              return fieldNumber(*e, fieldSpans[field]);
+    default:              return fieldNumber(*e, recordFields[field]);
     }
 }
 
@@ -71,7 +71,7 @@ inline void writeField(ElementStyle* e, Field field, long long value)
     case HANDLE_HEIGHT:   styleGlobals.handleHeight = (int)value; break;
     case GLYPH_SIZE:      glyphSize = (int)value; break;
     case DEFAULT_BORDER_WIDTH: styleGlobals.defaultBorderWidth = (int)value; break;
-    default:              setFieldNumber(e, fieldSpans[field], value); break;
+    default:              setFieldNumber(e, recordFields[field], value); break;
     }
 }
 
@@ -139,8 +139,8 @@ protected:
         for (int id = 0; id < ELEMENT_COUNT; id++) {
             if (&elementStyles[id] == edited || id == WindowLabelFocus || id == WindowLabelUnfocus)
                 continue;
-            EXPECT_EQ(0, memcmp(&before.records[id], &elementStyles[id], offsetof(ElementStyle, rect)))
-                << name << ": " << elementTable[id].keyPrefix << " changed";
+            EXPECT_EQ(0, memcmp(&before.records[id], &elementStyles[id], sizeof(ElementStyle)))
+                << name << ": " << elementKeyPrefix((ElementId)(id)) << " changed";
         }
     }
 
@@ -166,11 +166,13 @@ protected:
     /* One case of a table of edits: the fixture's records again, the
      * element given the fields of before and selected (NONE: none, with the
      * focused handle's record looked at), the follow-ups poisoned and the
-     * edit made; then the fields of after, the follow-ups, and no other
-     * record changed. Returns the record looked at, for checks of a case's
-     * own. */
+     * edit made; then the fields of after (of the record changed, when
+     * the edit changes another than the one selected: the label font, which
+     * the focused label carries), the follow-ups, and no other record
+     * changed. Returns the record looked at, for checks of a case's own. */
     ElementStyle* runCase(const std::string& name, int selected, const std::vector<FieldValue>& before,
-                          const std::function<void(void)>& edit, const std::vector<FieldValue>& after, int follows)
+                          const std::function<void(void)>& edit, const std::vector<FieldValue>& after, int follows,
+                          int changed = NONE)
     {
         resetCase();
         ElementStyle* element = selected == NONE ? record(WindowHandleFocus) : record(selected);
@@ -184,10 +186,11 @@ protected:
         edit();
         Followed followed = observe(height);
 
-        expectFields(element, after, name);
+        ElementStyle* looked = changed == NONE ? element : record(changed);
+        expectFields(looked, after, name);
         expectFollowed(followed, follows, name);
         expectOnlyEdited(untouched, element, name);
-        return element;
+        return looked;
     }
 };
 

@@ -1,19 +1,20 @@
 /* The element set, the records' lifetime and the text-shadow colour. */
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <stddef.h>
 #include <string.h>
 
 #include "style/element_style.h"
 
 namespace {
 
-struct ElementRow {
+struct ExpectedElement {
     ElementId id;
     const char* idName;
     const char* keyPrefix;
 };
 
-const ElementRow expectedElements[] = {
+const ExpectedElement expectedElements[] = {
     {WindowTitleFocus, "WindowTitleFocus", "window.title.focus"},
     {WindowLabelFocus, "WindowLabelFocus", "window.label.focus"},
     {WindowHandleFocus, "WindowHandleFocus", "window.handle.focus"},
@@ -31,10 +32,10 @@ TEST(ElementSet, ElevenElementsInCreationOrderWithTheirNames)
 {
     ASSERT_EQ(dimof(expectedElements), (size_t)ELEMENT_COUNT);
     for (int i = 0; i < ELEMENT_COUNT; i++) {
-        EXPECT_EQ(expectedElements[i].id, elementTable[i].id) << "row " << i;
-        EXPECT_EQ(i, (int)elementTable[i].id) << "row " << i << ": the table is indexed by id";
-        EXPECT_STREQ(expectedElements[i].idName, elementTable[i].idName) << "row " << i;
-        EXPECT_STREQ(expectedElements[i].keyPrefix, elementTable[i].keyPrefix) << "row " << i;
+        EXPECT_EQ(expectedElements[i].id, elementRows[i].id) << "row " << i;
+        EXPECT_EQ(i, (int)elementRows[i].id) << "row " << i << ": the table is indexed by id";
+        EXPECT_STREQ(expectedElements[i].idName, elementCloneWord((ElementId)(i))) << "row " << i;
+        EXPECT_STREQ(expectedElements[i].keyPrefix, elementKeyPrefix((ElementId)(i))) << "row " << i;
     }
 }
 
@@ -61,14 +62,10 @@ bool allBytesAre(const void* data, size_t size, unsigned char value)
     return true;
 }
 
-TEST(ElementSet, CreateZeroesEveryRecordAndDestroyDiscardsThem)
+TEST(ElementSet, ClearingZeroesEveryRecord)
 {
     memset(elementStyles, 0xb0, sizeof elementStyles);
-    createElementStyles();
-    EXPECT_TRUE(allBytesAre(elementStyles, sizeof elementStyles, 0));
-
-    memset(elementStyles, 0xb0, sizeof elementStyles);
-    destroyElementStyles();
+    clearElementStyles();
     EXPECT_TRUE(allBytesAre(elementStyles, sizeof elementStyles, 0));
 }
 
@@ -133,7 +130,7 @@ TEST(ShadowColor, FromTheLabelOrItsTitle)
 {
     for (size_t i = 0; i < dimof(shadowCases); i++) {
         const ShadowCase& c = shadowCases[i];
-        createElementStyles();
+        clearElementStyles();
         apply(WindowTitleFocus, c.titleFocus);
         apply(WindowLabelFocus, c.labelFocus);
         apply(WindowTitleUnfocus, c.titleUnfocus);
@@ -149,3 +146,50 @@ TEST(ShadowColor, FromTheLabelOrItsTitle)
 }
 
 }  // namespace
+
+/* ---- what the rows say of each element ---- */
+
+/* Whose look an element's may change with: a partial repaint goes by these. */
+TEST(ElementRows, EachElementFollowsTheElementsItDrawsFrom)
+{
+    struct {
+        ElementId follower, leader;
+        bool follows;
+        const char* why;
+    } cases[] = {
+        {WindowGripFocus, WindowHandleFocus, true, "a parent-relative grip takes the handle's look"},
+        {WindowGripFocus, WindowTitleFocus, true, "and then the title's"},
+        {WindowHandleFocus, WindowTitleFocus, true, "a parent-relative handle takes the title's look"},
+        {WindowGripUnfocus, WindowHandleUnfocus, true, "the same in the unfocused preview"},
+        {WindowHandleUnfocus, WindowTitleUnfocus, true, ""},
+        {WindowLabelFocus, WindowTitleFocus, true, "a parent-relative label's shadow is measured on its title"},
+        {WindowLabelUnfocus, WindowTitleUnfocus, true, ""},
+        {WindowLabelUnfocus, WindowLabelFocus, true, "the unfocused label is drawn in the focused label's font"},
+        {WindowLabelFocus, WindowLabelUnfocus, false, "but not the other way"},
+        {WindowTitleFocus, WindowGripFocus, false, "a title takes from nothing below it"},
+        {WindowGripFocus, WindowHandleUnfocus, false, "nor does a preview take from the other"},
+        {WindowButtonFocus, WindowTitleFocus, false, "buttons draw their own look"},
+        {WindowTitleFocus, WindowTitleFocus, false, "an element is no follower of itself"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.follows, elementFollows(c.follower, c.leader))
+            << elementKeyPrefix(c.follower) << " after " << elementKeyPrefix(c.leader) << ": " << c.why;
+}
+
+/* The label font is the focused label's alone: Clone and the undo history
+ * take a record's own fields, and no other record has the font's. */
+TEST(ElementRows, OnlyTheFocusedLabelHasTheLabelFont)
+{
+    const size_t fontFields[] = {offsetof(ElementStyle, font), offsetof(ElementStyle, fontHeight),
+                                 offsetof(ElementStyle, fontWeight), offsetof(ElementStyle, justify),
+                                 offsetof(ElementStyle, textShadow)};
+    for (int id = 0; id < ELEMENT_COUNT; id++) {
+        for (size_t field : fontFields)
+            EXPECT_EQ(id == WindowLabelFocus, elementHasField((ElementId)id, field))
+                << elementKeyPrefix((ElementId)id) << " field at " << field;
+        EXPECT_TRUE(elementHasField((ElementId)id, offsetof(ElementStyle, color))) << elementKeyPrefix((ElementId)id);
+        EXPECT_FALSE(elementHasField((ElementId)id, offsetof(ElementStyle, shadowColor)))
+            << "the shadow is derived, no value of " << elementKeyPrefix((ElementId)id);
+    }
+    EXPECT_EQ(WindowLabelFocus, labelFontCarrier());
+}

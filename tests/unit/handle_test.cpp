@@ -85,10 +85,10 @@ TEST_F(HandlePaint, GripsAndHandleFallBackAlongTheirChains)
             paintHandle(canvas.dc, &previewGeometry, focused);
             EXPECT_TRUE(rectHasColor(&canvas, previewGeometry.gripRect[own.left], sourceColor(own, c.gripSource)));
             EXPECT_TRUE(rectHasColor(&canvas, previewGeometry.gripRect[own.right], sourceColor(own, c.gripSource)));
-            EXPECT_TRUE(rectHasColor(&canvas, elementStyles[own.handle].rect, sourceColor(own, c.handleSource)));
+            EXPECT_TRUE(rectHasColor(&canvas, rectOfElement((ElementId)(own.handle)), sourceColor(own, c.handleSource)));
             EXPECT_TRUE(rectHasColor(&canvas, previewGeometry.gripRect[other.left], background));
-            EXPECT_TRUE(rectHasColor(&canvas, elementStyles[other.handle].rect, background));
-            EXPECT_TRUE(rectHasColor(&canvas, elementStyles[own.title].rect, background)) << "title painted";
+            EXPECT_TRUE(rectHasColor(&canvas, rectOfElement((ElementId)(other.handle)), background));
+            EXPECT_TRUE(rectHasColor(&canvas, rectOfElement((ElementId)(own.title)), background)) << "title painted";
         }
     }
 }

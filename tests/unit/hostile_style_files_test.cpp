@@ -15,7 +15,7 @@
 #include "host/host_config_fixture.h"
 #include "seeded_random.h"
 #include "gdi_accounting.h"
-#include "style/style_check.h"
+#include "schema/style_check.h"
 #include "unit/record_invariants.h"
 #include "unit/render_fixture.h"
 
@@ -188,7 +188,7 @@ TEST_F(HostileStyleFiles, KeysGivenTwiceReadAsTheirFirstLines)
     std::string twice = sample + withEveryValue(sample, [](const std::string&) { return "Flat Solid #010203"; });
     ASSERT_TRUE(loadAndPaint(writeFile("twice.style", twice)));
     for (int id = 0; id < ELEMENT_COUNT; id++)
-        EXPECT_EQ(0, memcmp(&once[id], &elementStyles[id], sizeof once[id])) << elementTable[id].keyPrefix;
+        EXPECT_EQ(0, memcmp(&once[id], &elementStyles[id], sizeof once[id])) << elementKeyPrefix((ElementId)(id));
 }
 
 /* Texts are cut to their buffers at exactly their limits: 4095 characters

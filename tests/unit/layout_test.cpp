@@ -148,14 +148,13 @@ TEST_F(PreviewLayout, WorkedExamplesGiveEveryFieldAndRectangle)
         EXPECT_EQ(x, pluginSettings.x) << "position moved";
         EXPECT_EQ(y, pluginSettings.y) << "position moved";
 
-        storeElementRects(&g);
-        EXPECT_TRUE(sameRect(c.titleFocus, elementStyles[WindowTitleFocus].rect)) << "window.title.focus";
-        EXPECT_TRUE(sameRect(c.labelFocus, elementStyles[WindowLabelFocus].rect)) << "window.label.focus";
-        EXPECT_TRUE(sameRect(c.handleFocus, elementStyles[WindowHandleFocus].rect)) << "window.handle.focus";
-        EXPECT_TRUE(sameRect(c.titleUnfocus, elementStyles[WindowTitleUnfocus].rect)) << "window.title.unfocus";
-        EXPECT_TRUE(sameRect(c.labelUnfocus, elementStyles[WindowLabelUnfocus].rect)) << "window.label.unfocus";
-        EXPECT_TRUE(sameRect(c.handleUnfocus, elementStyles[WindowHandleUnfocus].rect))
-            << "window.handle.unfocus";
+        EXPECT_TRUE(sameRect(c.titleFocus, *elementRectOf(&g, WindowTitleFocus))) << "window.title.focus";
+        EXPECT_TRUE(sameRect(c.labelFocus, *elementRectOf(&g, WindowLabelFocus))) << "window.label.focus";
+        EXPECT_TRUE(sameRect(c.handleFocus, *elementRectOf(&g, WindowHandleFocus))) << "window.handle.focus";
+        EXPECT_TRUE(sameRect(c.titleUnfocus, *elementRectOf(&g, WindowTitleUnfocus))) << "window.title.unfocus";
+        EXPECT_TRUE(sameRect(c.labelUnfocus, *elementRectOf(&g, WindowLabelUnfocus))) << "window.label.unfocus";
+        EXPECT_TRUE(sameRect(c.handleUnfocus, *elementRectOf(&g, WindowHandleUnfocus))) << "window.handle.unfocus";
+        EXPECT_EQ(NULL, elementRectOf(&g, WindowButtonFocus)) << "six buttons have no rectangle of one";
     }
 }
 

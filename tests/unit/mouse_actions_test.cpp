@@ -27,7 +27,7 @@ protected:
     std::string selectedName(void)
     {
         ElementId id = elementIdOf(editorState.selected);
-        return id == ELEMENT_COUNT ? "none" : elementTable[id].keyPrefix;
+        return id == ELEMENT_COUNT ? "none" : elementKeyPrefix((ElementId)(id));
     }
     /* Moves the window (the non-client points are taken relative to it). */
     void moveWindowTo(int x, int y)

@@ -31,12 +31,12 @@ RECT labelStart(const RECT& label)
     return strip;
 }
 
-RECT focusedLabel(void) { return labelStart(elementStyles[WindowLabelFocus].rect); }
-RECT unfocusedLabel(void) { return labelStart(elementStyles[WindowLabelUnfocus].rect); }
+RECT focusedLabel(void) { return labelStart(rectOfElement((ElementId)(WindowLabelFocus))); }
+RECT unfocusedLabel(void) { return labelStart(rectOfElement((ElementId)(WindowLabelUnfocus))); }
 RECT focusedButton4(void) { return topRowOf(previewGeometry.buttonRect[3]); }
 RECT unfocusedButton4(void) { return topRowOf(previewGeometry.buttonRect[BUTTON_COUNT + 3]); }
-RECT focusedHandle(void) { return elementStyles[WindowHandleFocus].rect; }
-RECT unfocusedHandle(void) { return elementStyles[WindowHandleUnfocus].rect; }
+RECT focusedHandle(void) { return rectOfElement((ElementId)(WindowHandleFocus)); }
+RECT unfocusedHandle(void) { return rectOfElement((ElementId)(WindowHandleUnfocus)); }
 RECT focusedRightGrip(void) { return previewGeometry.gripRect[GRIP_FOCUSED_RIGHT]; }
 RECT unfocusedLeftGrip(void) { return previewGeometry.gripRect[GRIP_UNFOCUSED_LEFT]; }
 

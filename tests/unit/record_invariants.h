@@ -64,7 +64,7 @@ inline ::testing::AssertionResult recordHolds(int id)
         problem = "a colour";
     if (problem == NULL)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << elementTable[id].keyPrefix << ": " << problem << " out of range";
+    return ::testing::AssertionFailure() << elementKeyPrefix((ElementId)(id)) << ": " << problem << " out of range";
 }
 
 /* Everything that holds at any time, whatever was done to the plugin. */

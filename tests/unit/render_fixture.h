@@ -37,9 +37,7 @@ inline COLORREF recordColor(int id)
 
 inline void plainElement(ElementStyle* record, COLORREF color)
 {
-    RECT rect = record->rect;
     memset(record, 0, sizeof *record);
-    record->rect = rect;
     record->texture = TEXTURE_SOLID;
     record->bevelStyle = BEVEL_FLAT;
     record->bevelPosition = BEVEL_POSITION_1;
@@ -69,13 +67,18 @@ inline void resetRenderState(void)
 }
 
 /* The geometry of the current records with the panel and the gap as the
- * settings say, on a screen larger than any test window, rectangles stored
- * in the records; the position is left alone. */
+ * settings say, on a screen larger than any test window; the position is
+ * left alone. */
 inline void layOut(void)
 {
     LayoutInputs inputs = {pluginSettings.shaded, pluginSettings.gapMaximized, 4000, 4000};
     computeLayout(&inputs, &previewGeometry);
-    storeElementRects(&previewGeometry);
+}
+
+/* Where the last layout put an element that has a rectangle of its own. */
+inline RECT rectOfElement(ElementId id)
+{
+    return *elementRectOf(&previewGeometry, id);
 }
 
 /* The tools of one paint of what the shell shows now (window flags, pressed

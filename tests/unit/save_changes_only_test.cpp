@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "style/reader_rules.h"
+#include "schema/record_reader.h"
 #include "unit/saving_fixture.h"
 #include "unit/style_lines.h"
 #include "unit/style_values.h"
@@ -61,7 +61,7 @@ struct OneEdit {
     ElementId element;
     void (*apply)(ElementStyle* record);
     const char* prefix;
-    const KeyChain* chains[2];
+    StyleValue values[2]; /* the values whose keys the edit may write: STYLE_VALUE_COUNT for none */
 };
 
 void otherColor(ElementStyle* r) { r->color ^= 0x00203040; }
@@ -83,36 +83,43 @@ void otherWeight(ElementStyle* r) { r->fontWeight = r->fontWeight == FONT_WEIGHT
 void nextAlignment(ElementStyle* r) { r->justify = (r->justify + 1) % 3; }
 void tallerHandle(ElementStyle*) { styleGlobals.handleHeight += 1; }
 
+#define ONE(value) {value, STYLE_VALUE_COUNT}
 const OneEdit oneEdits[] = {
-    {"the focused title's first colour", WindowTitleFocus, otherColor, "window.title.focus", {&backgroundColorChain}},
+    {"the focused title's first colour", WindowTitleFocus, otherColor, "window.title.focus", ONE(VALUE_COLOR)},
     {"the unfocused label's text colour", WindowLabelUnfocus, otherTextColor, "window.label.unfocus",
-     {&foregroundColorChain}},
+     ONE(VALUE_TEXT_COLOR)},
     {"the focused button's second colour, whatever its texture", WindowButtonFocus, otherColorTo,
-     "window.button.focus", {&gradientEndChain}},
+     "window.button.focus", ONE(VALUE_COLOR_TO)},
     {"the unfocused label parent-relative, or not", WindowLabelUnfocus, otherBackground, "window.label.unfocus",
-     {&appearanceChain}},
+     ONE(VALUE_APPEARANCE)},
     {"the unfocused handle's border width, with the border on or off", WindowHandleUnfocus, widerBorder,
-     "window.handle.unfocus", {&borderWidthChain}},
+     "window.handle.unfocus", ONE(VALUE_BORDER_WIDTH)},
     {"the unfocused grip's border colour", WindowGripUnfocus, otherBorderColor, "window.grip.unfocus",
-     {&borderColorChain}},
+     ONE(VALUE_BORDER_COLOR)},
     {"the focused grip's text colour, which no grip shows", WindowGripFocus, otherTextColor, "window.grip.focus",
-     {&foregroundColorChain}},
+     ONE(VALUE_TEXT_COLOR)},
     {"the unfocused title's margin, which the layout takes from the focused one", WindowTitleUnfocus, widerMargin,
-     "window.title.unfocus", {&elementMarginChain}},
-    {"the focused button's bevel", WindowButtonFocus, nextBevel, "window.button.focus", {&appearanceChain}},
-    {"the title margin", WindowTitleFocus, widerMargin, "", {&titleMarginChain}},
-    {"the label font height", WindowLabelFocus, tallerFont, "", {&labelFontChain, &labelFontHeightChain}},
-    {"the label font weight", WindowLabelFocus, otherWeight, "", {&labelFontChain, &labelFontWeightChain}},
-    {"the label alignment", WindowLabelFocus, nextAlignment, "", {&labelAlignmentChain}},
-    {"the handle height", WindowHandleFocus, tallerHandle, "", {&handleHeightChain}},
+     "window.title.unfocus", ONE(VALUE_MARGIN_WIDTH)},
+    {"the focused button's bevel", WindowButtonFocus, nextBevel, "window.button.focus", ONE(VALUE_APPEARANCE)},
+    {"the title margin", WindowTitleFocus, widerMargin, "", ONE(VALUE_MARGIN_WIDTH)},
+    {"the label font height", WindowLabelFocus, tallerFont, "", {VALUE_LABEL_FONT, VALUE_LABEL_FONT_HEIGHT}},
+    {"the label font weight", WindowLabelFocus, otherWeight, "", {VALUE_LABEL_FONT, VALUE_LABEL_FONT_WEIGHT}},
+    {"the label alignment", WindowLabelFocus, nextAlignment, "", ONE(VALUE_LABEL_ALIGNMENT)},
+    {"the handle height", WindowHandleFocus, tallerHandle, "", ONE(VALUE_HANDLE_HEIGHT)},
 };
+#undef ONE
 
+/* Every key a load reads the edited values through, of either dialect. */
 std::set<std::string> keysOf(const OneEdit& edit)
 {
     std::set<std::string> keys;
-    for (const KeyChain* chain : edit.chains)
-        for (size_t i = 0; chain && i < chain->count; i++)
-            keys.insert(keyOfLine(std::string(edit.prefix) + chain->keys[i], false));
+    for (StyleValue value : edit.values) {
+        if (value == STYLE_VALUE_COUNT)
+            continue;
+        ValueKeys chain = keysOfElementValue(edit.element, edit.prefix, value);
+        for (size_t i = 0; i < chain.count; i++)
+            keys.insert(keyOfLine(std::string(chain.prefix) + chain.keys[i], false));
+    }
     return keys;
 }
 

@@ -151,7 +151,7 @@ TEST_F(SaveKeepsLines, EverySaveChangesOnlyTheLinesOfTheKeysItWrites)
             bool yes = !random.chance(4);
             hostLogClear();
             startAnsweringMessageBoxes(yes ? IDYES : IDNO);
-            saveStyle();
+            saveCurrentStyle();
             stopAnsweringMessageBoxes();
             std::string after = fileBytes(path);
             if (!yes) {

@@ -13,6 +13,7 @@
 #include "dialog_answers.h"
 #include "host/host_config_fixture.h"
 #include "shell/plugin_shell.h"
+#include "shell/style_dialogs.h"
 #include "style/style_backup.h"
 #include "style/style_globals.h"
 #include "style/style_writer.h"
@@ -40,11 +41,12 @@ protected:
         loadStyle();
     }
 
-    /* Saves into currentStylePath, answering the question with `button`. */
+    /* Saves into currentStylePath as the Save command does, answering the
+     * question with `button`. */
     static FollowUp save(int button)
     {
         startAnsweringMessageBoxes(button);
-        FollowUp result = saveStyle();
+        FollowUp result = saveCurrentStyle();
         stopAnsweringMessageBoxes();
         return result;
     }

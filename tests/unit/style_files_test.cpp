@@ -17,6 +17,7 @@
 #include "shell/plugin_shell.h"
 #include "style/element_style.h"
 #include "style/style_backup.h"
+#include "shell/style_dialogs.h"
 #include "style/style_files.h"
 #include "style/style_globals.h"
 #include "style/style_writer.h"
@@ -25,6 +26,7 @@
 #include "unit/saving_fixture.h"
 #include "unit/style_values.h"
 #include "unit/style_lines.h"
+#include "util/product_texts.h"
 
 namespace {
 
@@ -135,12 +137,12 @@ TEST_F(StyleFilesTest, ADroppedStyleIsShownWithItsNameAndAuthorAndSavedInto)
     EXPECT_EQ(6, record(WindowTitleFocus).marginWidth);
 
     record(WindowTitleFocus).marginWidth = 8;
-    answering(IDYES, saveStyle);
+    answering(IDYES, saveCurrentStyle);
     EXPECT_NE(std::string::npos, fileBytes(dusk).find("\nwindow.title.marginWidth: 8\n"));
     EXPECT_EQ(harborStyle, fileBytes(harbor));
 
     writeFileBytes(dusk, "style.name: Dusk again\n");
-    EXPECT_EQ(AFTER_RELAYOUT, answering(IDYES, revertStyle).redraw);
+    EXPECT_EQ(AFTER_RELAYOUT, answering(IDYES, revertCurrentStyle).redraw);
     EXPECT_STREQ("Dusk again", styleGlobals.styleName) << "Revert reads the dropped file";
 }
 
@@ -254,7 +256,7 @@ TEST_F(StyleFilesTest, SaveAsShowsTheOpenFileDialogInTheStylesFolder)
 {
     FakeOpenFileDialog dialog("");
     ASSERT_TRUE(dialog.real != NULL);
-    FollowUp result = answering(IDYES, saveStyleAs);
+    FollowUp result = answering(IDYES, saveCurrentStyleAs);
     ASSERT_EQ(1, seenDialog.calls);
     const OPENFILENAMEA& fields = seenDialog.fields;
     EXPECT_EQ(sizeof(OPENFILENAMEA), fields.lStructSize);
@@ -281,7 +283,7 @@ TEST_F(StyleFilesTest, SaveAsKeepsTheNewPathAfterNoSoRevertReadsTheMissingFile)
     std::string chosen = pathOf("renamed.style");
     {
         FakeOpenFileDialog dialog(chosen);
-        FollowUp result = answering(IDNO, saveStyleAs);
+        FollowUp result = answering(IDNO, saveCurrentStyleAs);
         EXPECT_EQ(AFTER_NOTHING, result.redraw);
     }
     ASSERT_EQ(1u, answeredMessageBoxes().size());
@@ -290,7 +292,7 @@ TEST_F(StyleFilesTest, SaveAsKeepsTheNewPathAfterNoSoRevertReadsTheMissingFile)
     EXPECT_EQ(chosen, currentStylePath);
     EXPECT_EQ("(no file)", fileBytes(chosen));
 
-    FollowUp result = answering(IDYES, revertStyle);
+    FollowUp result = answering(IDYES, revertCurrentStyle);
     EXPECT_EQ(AFTER_RELAYOUT, result.redraw);
     EXPECT_STREQ("[Unknown]", styleGlobals.styleName);
     const ElementStyle& title = record(WindowTitleFocus);
@@ -343,7 +345,7 @@ TEST_F(StyleFilesTest, SaveAsMakesTheChosenFileACopyOfTheLoadedStyleAndSavesInto
     ASSERT_TRUE(setCurrentStylePath(copy.c_str()));
     loadStyle();
     setBackgroundColor(&record(WindowTitleFocus), RGB(0x0a, 0x0b, 0x0c));
-    answering(IDYES, saveStyle);
+    answering(IDYES, saveCurrentStyle);
     std::string expected = fileBytes(copy);
     ASSERT_NE(std::string::npos, expected.find("\nwindow.title.focus.color: #0a0b0c\n"));
 
@@ -353,7 +355,7 @@ TEST_F(StyleFilesTest, SaveAsMakesTheChosenFileACopyOfTheLoadedStyleAndSavesInto
     std::string chosen = writeFile("other.style", "menu.title.appearance: Flat Solid\nmenu.frame: Flat\n");
     {
         FakeOpenFileDialog dialog(chosen);
-        FollowUp result = answering(IDYES, saveStyleAs);
+        FollowUp result = answering(IDYES, saveCurrentStyleAs);
         EXPECT_EQ(AFTER_NOTHING, result.redraw);
         EXPECT_EQ("Vantiglaze -> Saved 1 value into " + chosen, savedWithoutBackup(result.statusText));
     }
@@ -368,7 +370,7 @@ TEST_F(StyleFilesTest, SaveAsMakesTheChosenFileACopyOfTheLoadedStyleAndSavesInto
      * and copies nothing, even when the old file has changed. */
     ASSERT_TRUE(writeFileBytes(harbor, "style.name: Changed since\nmenu.frame: Flat\n"));
     setBackgroundColor(&record(WindowTitleFocus), RGB(1, 2, 3));
-    answering(IDYES, saveStyle);
+    answering(IDYES, saveCurrentStyle);
     size_t at = expected.find("#0a0b0c");
     EXPECT_EQ(expected.replace(at, 7, "#010203"), fileBytes(chosen));
 }
@@ -378,13 +380,13 @@ TEST_F(StyleFilesTest, SaveAsAnsweredNoCopiesNothingAndTheNextSaveCopies)
     std::string chosen = pathOf("later.style");
     {
         FakeOpenFileDialog dialog(chosen);
-        answering(IDNO, saveStyleAs);
+        answering(IDNO, saveCurrentStyleAs);
     }
     EXPECT_EQ("(no file)", fileBytes(chosen)) << "nothing copied";
     EXPECT_EQ(chosen, currentStylePath);
     EXPECT_EQ(harbor, loadedStylePath);
 
-    FollowUp result = answering(IDYES, saveStyle);
+    FollowUp result = answering(IDYES, saveCurrentStyle);
     EXPECT_EQ("Vantiglaze -> Nothing to save: " + chosen + " holds the window style as shown", result.statusText);
     EXPECT_EQ(harborStyle, fileBytes(chosen)) << "harbor's bytes, and nothing else: no value had changed";
     EXPECT_EQ(harborStyle, fileBytes(harbor));
@@ -399,7 +401,7 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
     FollowUp result = followUp(AFTER_NOTHING);
     {
         FakeOpenFileDialog dialog(chosen);
-        result = answering(IDYES, saveStyleAs);
+        result = answering(IDYES, saveCurrentStyleAs);
     }
     EXPECT_EQ(0u, std::string(result.statusText).find("Vantiglaze -> Saved ")) << result.statusText;
     EXPECT_NE(std::string::npos, std::string(result.statusText).find(
@@ -412,7 +414,7 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
     EXPECT_EQ(chosen, loadedStylePath);
 
     /* The saved file is the loaded one now: the next save is one like any. */
-    FollowUp next = answering(IDYES, saveStyle);
+    FollowUp next = answering(IDYES, saveCurrentStyle);
     EXPECT_EQ("Vantiglaze -> Nothing to save: " + chosen + " holds the window style as shown", next.statusText);
     EXPECT_EQ(saved, fileBytes(chosen));
 
@@ -428,7 +430,7 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
 TEST_F(StyleFilesTest, TheQuestionSaysWhenTheWindowKeysWouldBeWrittenAlone)
 {
     ASSERT_TRUE(DeleteFileA(harbor.c_str()));
-    answering(IDNO, saveStyle);
+    answering(IDNO, saveCurrentStyle);
     ASSERT_EQ(1u, answeredMessageBoxes().size());
     EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" + harbor +
                   " ?   \n\nThe style file is not there (any more): only the window keys would be written, into a "
@@ -438,7 +440,7 @@ TEST_F(StyleFilesTest, TheQuestionSaysWhenTheWindowKeysWouldBeWrittenAlone)
 
     std::string chosen = pathOf("elsewhere.style");
     ASSERT_TRUE(setCurrentStylePath(chosen.c_str()));
-    answering(IDNO, saveStyle);
+    answering(IDNO, saveCurrentStyle);
     ASSERT_EQ(1u, answeredMessageBoxes().size());
     EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" + chosen +
                   " ?   \n\nThe style file it was loaded from is gone:   \n" + harbor +
@@ -447,7 +449,7 @@ TEST_F(StyleFilesTest, TheQuestionSaysWhenTheWindowKeysWouldBeWrittenAlone)
 
     record(WindowTitleFocus).bevelStyle = BEVEL_SUNKEN;
     ASSERT_TRUE(setCurrentStylePath(harbor.c_str()));
-    FollowUp result = answering(IDYES, saveStyle);
+    FollowUp result = answering(IDYES, saveCurrentStyle);
     EXPECT_EQ(0u, std::string(result.statusText).find("Vantiglaze -> Saved ")) << result.statusText;
     EXPECT_NE(std::string::npos, std::string(result.statusText).find(", the window keys alone, into a new file"))
         << result.statusText;
@@ -465,7 +467,7 @@ TEST_F(StyleFilesTest, ACopyThatCannotBeMadeSavesNothingAndTheStatusSaysSo)
     FollowUp result = followUp(AFTER_NOTHING);
     {
         FakeOpenFileDialog dialog(other);
-        result = answering(IDYES, saveStyleAs);
+        result = answering(IDYES, saveCurrentStyleAs);
     }
     CloseHandle(held);
     EXPECT_EQ("Vantiglaze -> Nothing saved: the style could not be copied from " + harbor + " into " + other,
@@ -474,7 +476,7 @@ TEST_F(StyleFilesTest, ACopyThatCannotBeMadeSavesNothingAndTheStatusSaysSo)
     EXPECT_EQ(files, filesIn(folder));
     EXPECT_EQ(harbor, loadedStylePath);
 
-    answering(IDYES, saveStyle);
+    answering(IDYES, saveCurrentStyle);
     EXPECT_EQ(0u, fileBytes(other).find(harborStyle)) << "let go, the file is copied";
 }
 
@@ -493,7 +495,7 @@ TEST_F(StyleFilesTest, TheCopyIsNeverTakenForTheFileItReplaces)
     EXPECT_STREQ("Harrow", ReadString(chosen.c_str(), "style.name:", ""));
     {
         FakeOpenFileDialog dialog(chosen);
-        answering(IDYES, saveStyleAs);
+        answering(IDYES, saveCurrentStyleAs);
     }
     EXPECT_EQ(0u, fileBytes(chosen).find(harborStyle));
     loadStyle();
@@ -506,7 +508,7 @@ TEST_F(StyleFilesTest, SaveAsThroughThePlatformDialog)
 {
     std::string chosen = pathOf("typed.style");
     startAnsweringSaveAs(IDYES, chosen);
-    FollowUp result = saveStyleAs();
+    FollowUp result = saveCurrentStyleAs();
     stopAnsweringMessageBoxes();
     EXPECT_EQ(AFTER_NOTHING, result.redraw);
     EXPECT_EQ(0, _stricmp(chosen.c_str(), currentStylePath)) << currentStylePath;
@@ -522,7 +524,7 @@ TEST_F(StyleFilesTest, SaveAsThroughThePlatformDialog)
     /* An existing file other than the loaded one: the open-file dialog does
      * not ask about it, the plugin does; No changes nothing. */
     startAnsweringSaveAs(IDNO, harbor);
-    saveStyleAs();
+    saveCurrentStyleAs();
     stopAnsweringMessageBoxes();
     ASSERT_EQ(2u, answeredMessageBoxes().size());
     EXPECT_EQ("Are you sure you want to replace   \n" + harbor + " ?   ", answeredMessageBoxes()[1].text);
@@ -539,7 +541,7 @@ TEST_F(StyleFilesTest, SaveAsOntoAFileThatIsThereAsksFirst)
     std::string other = writeFile("other.style", otherStyle);
     {
         FakeOpenFileDialog dialog(other);
-        answering(IDNO, saveStyleAs);
+        answering(IDNO, saveCurrentStyleAs);
     }
     ASSERT_EQ(1u, answeredMessageBoxes().size()) << "no save asked for";
     EXPECT_EQ("Are you sure you want to replace   \n" + other + " ?   ", answeredMessageBoxes()[0].text);
@@ -548,7 +550,7 @@ TEST_F(StyleFilesTest, SaveAsOntoAFileThatIsThereAsksFirst)
 
     {
         FakeOpenFileDialog dialog(other);
-        answering(IDYES, saveStyleAs);
+        answering(IDYES, saveCurrentStyleAs);
     }
     ASSERT_EQ(2u, answeredMessageBoxes().size());
     EXPECT_EQ(0u, answeredMessageBoxes()[1].text.find("Are you sure you want to save")) << answeredMessageBoxes()[1].text;
@@ -556,7 +558,7 @@ TEST_F(StyleFilesTest, SaveAsOntoAFileThatIsThereAsksFirst)
 
     {
         FakeOpenFileDialog dialog(other);
-        answering(IDNO, saveStyleAs);
+        answering(IDNO, saveCurrentStyleAs);
     }
     ASSERT_EQ(1u, answeredMessageBoxes().size());
     EXPECT_EQ(0u, answeredMessageBoxes()[0].text.find("Are you sure you want to save"))
@@ -569,7 +571,7 @@ TEST_F(StyleFilesTest, SaveAsOntoAFileThatIsThereAsksFirst)
     };
     for (const auto& path : refused) {
         FakeOpenFileDialog dialog(path[0]);
-        FollowUp result = answering(IDYES, saveStyleAs);
+        FollowUp result = answering(IDYES, saveCurrentStyleAs);
         EXPECT_TRUE(answeredMessageBoxes().empty()) << path[0];
         EXPECT_EQ("Vantiglaze -> Nothing saved: Style path " + path[1] + ": " + path[0], result.statusText);
         EXPECT_EQ(other, currentStylePath);
@@ -581,15 +583,15 @@ TEST_F(StyleFilesTest, SaveAsOntoAFileThatIsThereAsksFirst)
 TEST_F(StyleFilesTest, RevertAsksAndOnYesReadsTheFileAgain)
 {
     record(WindowTitleFocus).color = RGB(1, 2, 3);
-    EXPECT_EQ(AFTER_NOTHING, answering(IDNO, revertStyle).redraw);
+    EXPECT_EQ(AFTER_NOTHING, answering(IDNO, revertCurrentStyle).redraw);
     EXPECT_EQ(RGB(1, 2, 3), record(WindowTitleFocus).color);
     ASSERT_EQ(1u, answeredMessageBoxes().size());
     const MessageBoxRecord& box = answeredMessageBoxes()[0];
     EXPECT_EQ(revertQuestion, box.text);
-    EXPECT_EQ("Vantiglaze 4.0.1", box.caption);
+    EXPECT_EQ(PLUGIN_CAPTION, box.caption);
     EXPECT_TRUE(box.hasYesNo);
 
-    EXPECT_EQ(AFTER_RELAYOUT, answering(IDYES, revertStyle).redraw);
+    EXPECT_EQ(AFTER_RELAYOUT, answering(IDYES, revertCurrentStyle).redraw);
     EXPECT_EQ(RGB(0x22, 0x22, 0x22), record(WindowTitleFocus).color);
     EXPECT_EQ(harbor, currentStylePath);
 }
@@ -598,19 +600,18 @@ TEST_F(StyleFilesTest, ReconfigureAsksAndOnYesOnlyPostsTheHostsRequest)
 {
     record(WindowTitleFocus).color = RGB(1, 2, 3);
     hostLogClear();
-    FollowUp no = answering(IDNO, reconfigureStyle);
+    FollowUp no = answering(IDNO, reconfigureHost);
     EXPECT_EQ(REQUEST_NONE, no.request);
     EXPECT_EQ(AFTER_NOTHING, no.redraw);
     ASSERT_EQ(1u, answeredMessageBoxes().size());
     EXPECT_EQ(reconfigureQuestion, answeredMessageBoxes()[0].text);
     EXPECT_TRUE(answeredMessageBoxes()[0].hasYesNo);
 
-    FollowUp yes = answering(IDYES, reconfigureStyle);
-    EXPECT_EQ(REQUEST_HOST_RECONFIGURE, yes.request);
+    FollowUp yes = answering(IDYES, reconfigureHost);
+    EXPECT_EQ(REQUEST_NONE, yes.request);
     EXPECT_EQ(AFTER_NOTHING, yes.redraw);
     EXPECT_STREQ("", yes.statusText);
     EXPECT_EQ(RGB(1, 2, 3), record(WindowTitleFocus).color) << "nothing is read until the host says so";
-    carryOut(yes);
     EXPECT_TRUE(hostLogEntries().empty()) << "posted, not sent";
     hostPumpMessages();
     EXPECT_EQ(std::vector<std::string>{"reconfigure"}, hostLogEntries());
@@ -621,9 +622,9 @@ TEST_F(StyleFilesTest, EveryBoxHasItsFlags)
 {
     void* real = startFakingMessageBoxes(IDNO);
     ASSERT_TRUE(real != NULL);
-    saveStyle();
-    revertStyle();
-    reconfigureStyle();
+    saveCurrentStyle();
+    revertCurrentStyle();
+    reconfigureHost();
     HDROP nothing = makeDrop({pathOf("missing.style")});
     takeDroppedFiles(nothing);
     stopFakingMessageBoxes(real);
@@ -633,9 +634,9 @@ TEST_F(StyleFilesTest, EveryBoxHasItsFlags)
         const char* caption;
         UINT flags;
     } expected[] = {
-        {"Vantiglaze 4.0.1", question},
-        {"Vantiglaze 4.0.1", question},
-        {"Vantiglaze 4.0.1", question},
+        {PLUGIN_CAPTION, question},
+        {PLUGIN_CAPTION, question},
+        {PLUGIN_CAPTION, question},
         {"Quorvex", MB_OK | MB_TOPMOST},
     };
     ASSERT_EQ(dimof(expected), fakeBoxCalls.size());
@@ -652,10 +653,8 @@ TEST_F(StyleFilesTest, CloneReadsASectionFromDiskIntoTheSelectedRecord)
 {
     ElementStyle& title = record(WindowTitleFocus);
     title.fontHeight = 77;
-    title.rect = {1, 2, 3, 4};
     writeFileBytes(harbor, std::string(harborStyle) + "menu.frame.picColor: #0f0e0d\n");
-    FollowUp result = cloneStyle(&title, "menuframe");
-    EXPECT_EQ(AFTER_SHADOWS_RELAYOUT, result.redraw);
+    EXPECT_TRUE(cloneStyle(&title, "menuframe"));
     EXPECT_EQ(TEXTURE_DIAGONAL, title.texture);
     EXPECT_EQ(BEVEL_SUNKEN, title.bevelStyle);
     EXPECT_EQ(BEVEL_POSITION_2, title.bevelPosition);
@@ -667,7 +666,6 @@ TEST_F(StyleFilesTest, CloneReadsASectionFromDiskIntoTheSelectedRecord)
     EXPECT_EQ(RGB(0xa0, 0xb0, 0xc0), title.borderColor);
     EXPECT_EQ(4, title.marginWidth) << "the title's own margin keys, not the section's";
     EXPECT_EQ(77, title.fontHeight) << "the element reader leaves the font alone";
-    EXPECT_EQ(1, title.rect.left);
 
     ElementStyle& grip = record(WindowGripUnfocus);
     cloneStyle(&grip, "MenuFrame");
@@ -682,6 +680,8 @@ TEST_F(StyleFilesTest, CloneOfAParentRelativeSectionKeepsTheTextureOfItsText)
     EXPECT_EQ(TEXTURE_SOLID, handle.texture) << "not 255: only a whole load marks it";
 }
 
+/* An element lends the fields the selected one has too: the focused label
+ * keeps its font, which no other has, and the unfocused label takes none. */
 TEST_F(StyleFilesTest, CloneOfAnElementCopiesItsRecordButTheFocusedLabelKeepsItsFont)
 {
     ElementStyle& label = record(WindowLabelFocus);
@@ -690,14 +690,15 @@ TEST_F(StyleFilesTest, CloneOfAnElementCopiesItsRecordButTheFocusedLabelKeepsIts
     unfocused.fontHeight = 30;
     unfocused.justify = JUSTIFY_LEFT;
     ElementStyle before = label;
-    EXPECT_EQ(AFTER_SHADOWS_RELAYOUT, cloneStyle(&label, "windowlabelunfocus").redraw);
+    EXPECT_TRUE(cloneStyle(&label, "windowlabelunfocus"));
     ElementStyle expected = unfocused;
     copyText(expected.font, sizeof expected.font, before.font);
     expected.fontHeight = before.fontHeight;
     expected.fontWeight = before.fontWeight;
     expected.justify = before.justify;
     expected.textShadow = before.textShadow;
-    EXPECT_EQ(0, memcmp(&expected, &label, sizeof label));
+    expected.shadowColor = before.shadowColor; /* derived, recomputed by the follow-up */
+    EXPECT_TRUE(sameFields(expected, label));
     EXPECT_STREQ("Tahoma", label.font);
     EXPECT_EQ(9, label.fontHeight);
     EXPECT_TRUE(label.textShadow);
@@ -705,8 +706,14 @@ TEST_F(StyleFilesTest, CloneOfAnElementCopiesItsRecordButTheFocusedLabelKeepsIts
     EXPECT_EQ(7, label.marginWidth);
     EXPECT_EQ(5, label.borderWidth);
 
+    ElementStyle unfocusedBefore = unfocused;
     cloneStyle(&unfocused, "WindowLabelFocus");
-    EXPECT_EQ(0, memcmp(&label, &unfocused, sizeof label)) << "the font fields come along elsewhere";
+    EXPECT_EQ(label.texture, unfocused.texture);
+    EXPECT_EQ(label.color, unfocused.color);
+    EXPECT_EQ(label.borderWidth, unfocused.borderWidth);
+    EXPECT_STREQ("Courier", unfocused.font) << "the font is the focused label's alone";
+    EXPECT_EQ(unfocusedBefore.fontHeight, unfocused.fontHeight);
+    EXPECT_EQ(unfocusedBefore.justify, unfocused.justify);
 }
 
 TEST_F(StyleFilesTest, CloneFromItselfOrAnUnknownNameCopiesNothing)
@@ -715,11 +722,11 @@ TEST_F(StyleFilesTest, CloneFromItselfOrAnUnknownNameCopiesNothing)
     ElementStyle before = title;
     const char* names[] = {"WindowTitleFocus", "Window", "", "menu.frame", "Toolbar "};
     for (const char* name : names) {
-        EXPECT_EQ(AFTER_SHADOWS_RELAYOUT, cloneStyle(&title, name).redraw) << name;
+        EXPECT_FALSE(cloneStyle(&title, name)) << name;
         EXPECT_EQ(0, memcmp(&before, &title, sizeof title)) << name;
     }
     ElementStyle all[ELEMENT_COUNT];
     memcpy(all, elementStyles, sizeof all);
-    EXPECT_EQ(AFTER_NOTHING, cloneStyle(NULL, "MenuFrame").redraw);
+    EXPECT_FALSE(cloneStyle(NULL, "MenuFrame"));
     EXPECT_EQ(0, memcmp(all, elementStyles, sizeof all));
 }

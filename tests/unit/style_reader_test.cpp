@@ -122,7 +122,7 @@ TEST_F(StyleReaderTest, ParentRelativeKeepsTheTextureItsTextNamesAndTheSolidRule
     EXPECT_EQ(hex(RGB(0x70, 0x70, 0x70)), hex(label.shadowColor)) << "shadow from the solid title";
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         if (id != WindowLabelFocus) {
-            EXPECT_FALSE(elementStyles[id].parentRelative) << elementTable[id].idName;
+            EXPECT_FALSE(elementStyles[id].parentRelative) << elementCloneWord((ElementId)(id));
         }
     }
 }
@@ -242,7 +242,7 @@ void expectDefaultStyle(int titleMargin)
 
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         const ElementStyle& r = elementStyles[id];
-        const char* name = elementTable[id].idName;
+        const char* name = elementCloneWord((ElementId)(id));
         EXPECT_EQ(TEXTURE_VERTICAL, r.texture) << name;
         EXPECT_EQ(BEVEL_RAISED, r.bevelStyle) << name;
         EXPECT_EQ(BEVEL_POSITION_1, r.bevelPosition) << name;
@@ -458,7 +458,7 @@ bool untouched(const void* field, size_t size)
     return true;
 }
 
-TEST_F(StyleReaderTest, ElementReaderLeavesFontShadowAndRectAlone)
+TEST_F(StyleReaderTest, ElementReaderLeavesFontAndShadowAlone)
 {
     std::string path = fixtureStylePath("appearance.style");
     ElementStyle read;
@@ -470,7 +470,6 @@ TEST_F(StyleReaderTest, ElementReaderLeavesFontShadowAndRectAlone)
     EXPECT_TRUE(untouched(&read.justify, sizeof read.justify));
     EXPECT_TRUE(untouched(&read.shadowColor, sizeof read.shadowColor));
     EXPECT_TRUE(untouched(&read.textShadow, sizeof read.textShadow));
-    EXPECT_TRUE(untouched(&read.rect, sizeof read.rect));
     EXPECT_EQ(TEXTURE_RECTANGLE, read.texture);
     EXPECT_EQ(hex(RGB(0x0f, 0x0f, 0x0f)), hex(read.textColor));
 }
@@ -481,7 +480,7 @@ TEST_F(StyleReaderTest, FontReaderFillsOnlyTheFocusedLabelsFontFields)
     readLabelFont(fixtureStylePath("appearance.style").c_str());
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         if (id != WindowLabelFocus) {
-            EXPECT_TRUE(untouched(&elementStyles[id], sizeof elementStyles[id])) << elementTable[id].idName;
+            EXPECT_TRUE(untouched(&elementStyles[id], sizeof elementStyles[id])) << elementCloneWord((ElementId)(id));
         }
     }
     const ElementStyle& label = record(WindowLabelFocus);

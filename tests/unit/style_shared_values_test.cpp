@@ -76,7 +76,7 @@ TEST_F(SharedValuesStyle, RecordsGetTheSharedColours)
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++)
         EXPECT_EQ(rows[i].expected, hex(record(rows[i].id).*rows[i].field))
-            << "row " << i << " " << elementTable[rows[i].id].keyPrefix << ": " << rows[i].why;
+            << "row " << i << " " << elementKeyPrefix(rows[i].id) << ": " << rows[i].why;
 }
 
 TEST_F(SharedValuesStyle, RecordsGetTheSharedWidthsAndAlignment)

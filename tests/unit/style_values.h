@@ -1,7 +1,6 @@
 /* The values an edit of the style can change, taken whole and compared
  * field by field: every record (its shadow colour too, which an undo
- * recomputes; not its rectangle, which the layout owns, nor the bytes
- * past the face name's terminator) and the handle height. For the tests of
+ * recomputes; not the bytes past the face name's terminator) and the handle height. For the tests of
  * the undo history and of the storms that undo and redo between everything
  * else; and the one table of a record's fields by name, which the tables of
  * edits, of reads and of writes go by. */
@@ -31,7 +30,6 @@ inline StyleValues currentValues(void)
     StyleValues values;
     memcpy(values.records, elementStyles, sizeof values.records);
     for (ElementStyle& record : values.records) {
-        memset(&record.rect, 0, sizeof record.rect);
         size_t length = strnlen(record.font, sizeof record.font);
         memset(record.font + length, 0, sizeof record.font - length);
     }
@@ -43,13 +41,13 @@ inline StyleValues currentValues(void)
  * numbers and flags come first, colours leading, in the order of the
  * editing tests' Field (editing_fixture.h); the face name and the derived
  * shadow colour last. */
-struct FieldSpan {
+struct RecordField {
     const char* name;
     size_t offset, size;
 };
 
 #define STYLE_VALUES_FIELD(name) {#name, offsetof(ElementStyle, name), sizeof(((ElementStyle*)0)->name)}
-constexpr FieldSpan fieldSpans[] = {
+constexpr RecordField recordFields[] = {
     STYLE_VALUES_FIELD(color), STYLE_VALUES_FIELD(colorTo), STYLE_VALUES_FIELD(textColor),
     STYLE_VALUES_FIELD(picColor), STYLE_VALUES_FIELD(borderColor), STYLE_VALUES_FIELD(borderWidth),
     STYLE_VALUES_FIELD(border), STYLE_VALUES_FIELD(texture), STYLE_VALUES_FIELD(parentRelative),
@@ -60,17 +58,17 @@ constexpr FieldSpan fieldSpans[] = {
 };
 #undef STYLE_VALUES_FIELD
 
-inline const FieldSpan& fieldSpanNamed(const char* name)
+inline const RecordField& recordFieldNamed(const char* name)
 {
-    for (const FieldSpan& span : fieldSpans)
+    for (const RecordField& span : recordFields)
         if (strcmp(span.name, name) == 0)
             return span;
     ADD_FAILURE() << "no field " << name;
-    return fieldSpans[0];
+    return recordFields[0];
 }
 
 /* A number or flag of the record (not the face name), as a number. */
-inline long long fieldNumber(const ElementStyle& record, const FieldSpan& span)
+inline long long fieldNumber(const ElementStyle& record, const RecordField& span)
 {
     const char* at = (const char*)&record + span.offset;
     if (span.size == sizeof(bool)) {
@@ -83,7 +81,7 @@ inline long long fieldNumber(const ElementStyle& record, const FieldSpan& span)
     return number;
 }
 
-inline void setFieldNumber(ElementStyle* record, const FieldSpan& span, long long value)
+inline void setFieldNumber(ElementStyle* record, const RecordField& span, long long value)
 {
     char* at = (char*)record + span.offset;
     if (span.size == sizeof(bool)) {
@@ -105,17 +103,28 @@ inline std::string hex(COLORREF color)
 
 inline std::string differingField(const ElementStyle& a, const ElementStyle& b)
 {
-    for (const FieldSpan& span : fieldSpans)
+    for (const RecordField& span : recordFields)
         if (memcmp((const char*)&a + span.offset, (const char*)&b + span.offset, span.size) != 0)
             return span.name;
     return "bytes between the fields";
 }
 
+/* Every field alike, the bytes between them and past the face name aside. */
+inline ::testing::AssertionResult sameFields(const ElementStyle& expected, const ElementStyle& actual)
+{
+    if (strncmp(expected.font, actual.font, sizeof expected.font) != 0)
+        return ::testing::AssertionFailure() << "font differs";
+    for (const RecordField& span : recordFields)
+        if (span.offset != offsetof(ElementStyle, font) && memcmp((const char*)&expected + span.offset, (const char*)&actual + span.offset, span.size) != 0)
+            return ::testing::AssertionFailure() << span.name << " differs";
+    return ::testing::AssertionSuccess();
+}
+
 inline ::testing::AssertionResult sameValues(const StyleValues& expected, const StyleValues& actual)
 {
     for (int id = 0; id < ELEMENT_COUNT; id++)
-        if (memcmp(&expected.records[id], &actual.records[id], offsetof(ElementStyle, rect)) != 0)
-            return ::testing::AssertionFailure() << elementTable[id].keyPrefix << " differs in "
+        if (memcmp(&expected.records[id], &actual.records[id], sizeof(ElementStyle)) != 0)
+            return ::testing::AssertionFailure() << elementKeyPrefix((ElementId)(id)) << " differs in "
                                                  << differingField(expected.records[id], actual.records[id]);
     if (expected.handleHeight != actual.handleHeight)
         return ::testing::AssertionFailure() << "handle height " << actual.handleHeight << ", not "

@@ -15,6 +15,7 @@
 #include "unit/style_lines.h"
 #include "unit/style_values.h"
 #include "style/style_writer.h"
+#include "util/product_texts.h"
 
 namespace {
 
@@ -79,36 +80,112 @@ TEST_F(StyleWriterTest, AChangedColourKeepsTheSpellingOfItsLine)
     EXPECT_EQ("window.title.focus: Flat Solid\nwindow.title.focus.color: #123abc\n", fileBytes(path));
 }
 
-TEST_F(StyleWriterTest, EachDialectHasItsKeys)
+/* ---- each value in each dialect, in each form a file may hold it ---- */
+
+/* A value of the window style, the lines it stands in with each dialect's
+ * key, and a change of it. The file of a dialect holds the setup of that
+ * dialect (the element's look, where the key depends on it) and the value
+ * in one of three forms: no line (the save adds the key of the file's
+ * dialect), a line of the older key or a line of the newer one (the save
+ * rewrites the line it is read from, whatever the dialect). */
+struct DialectField {
+    const char* what;
+    const char* olderSetup; /* the file's other lines in the older dialect */
+    const char* newerSetup; /* and in the newer one */
+    const char* olderKey;
+    const char* newerKey;
+    const char* before;     /* the value in the file */
+    void (*change)(void);   /* makes the value `after` */
+    const char* after;      /* as the save writes it */
+};
+
+void sunkenDiagonal(void)
 {
-    struct {
-        DialectKey what;
-        const char* classic;
-        const char* appearance;
-    } cases[] = {
-        {KEY_APPEARANCE, ":", ".appearance:"},
-        {KEY_SOLID_COLOR, ".color:", ".backgroundColor:"},
-        {KEY_COLOR_1, ".color:", ".color1:"},
-        {KEY_COLOR_2, ".colorTo:", ".color2:"},
-        {KEY_TEXT_COLOR, ".textColor:", ".textColor:"},
-        {KEY_GLYPH_COLOR, ".picColor:", ".foregroundColor:"},
-        {KEY_BORDER_WIDTH, ".borderWidth:", ".borderWidth:"},
-        {KEY_BORDER_COLOR, ".borderColor:", ".borderColor:"},
-        {KEY_ELEMENT_MARGIN, ".marginWidth:", ".marginWidth:"},
-        {KEY_TITLE_MARGIN, "window.title.marginWidth:", "window.title.marginWidth:"},
-        {KEY_LABEL_MARGIN, "window.label.marginWidth:", "window.label.marginWidth:"},
-        {KEY_BUTTON_MARGIN, "window.button.marginWidth:", "window.button.marginWidth:"},
-        {KEY_LABEL_FONT, "window.font:", "window.font:"},
-        {KEY_LABEL_FONT_HEIGHT, "window.fontHeight:", "window.fontHeight:"},
-        {KEY_LABEL_FONT_WEIGHT, "window.fontWeight:", "window.fontWeight:"},
-        {KEY_JUSTIFY, "window.justify:", "window.alignment:"},
-        {KEY_HANDLE_HEIGHT, "handleWidth:", "window.handleHeight:"},
-    };
-    ASSERT_EQ((size_t)DIALECT_KEY_COUNT, dimof(cases));
-    for (size_t i = 0; i < dimof(cases); i++) {
-        EXPECT_STREQ(cases[i].classic, dialectKey(DIALECT_CLASSIC, cases[i].what)) << "case " << i;
-        EXPECT_STREQ(cases[i].appearance, dialectKey(DIALECT_APPEARANCE, cases[i].what)) << "case " << i;
-    }
+    ElementStyle& title = *elementStyle(WindowTitleFocus);
+    title.texture = TEXTURE_DIAGONAL;
+    title.bevelStyle = BEVEL_SUNKEN;
+    title.bevelPosition = BEVEL_POSITION_2;
+}
+void oneColour(void) { elementStyle(WindowLabelFocus)->color = elementStyle(WindowLabelFocus)->colorTo = RGB(0xab, 0xcd, 0xef); }
+void firstColour(void) { elementStyle(WindowLabelFocus)->color = RGB(0xab, 0xcd, 0xef); }
+void secondColour(void) { elementStyle(WindowLabelFocus)->colorTo = RGB(0xab, 0xcd, 0xef); }
+void labelText(void) { elementStyle(WindowLabelUnfocus)->textColor = elementStyle(WindowLabelUnfocus)->picColor = RGB(0xab, 0xcd, 0xef); }
+void buttonGlyph(void) { elementStyle(WindowButtonUnfocus)->textColor = elementStyle(WindowButtonUnfocus)->picColor = RGB(0xab, 0xcd, 0xef); }
+void gripText(void) { elementStyle(WindowGripFocus)->textColor = elementStyle(WindowGripFocus)->picColor = RGB(0xab, 0xcd, 0xef); }
+void handleBorderWidth(void) { elementStyle(WindowHandleFocus)->borderWidth = 3; }
+void handleBorderColour(void) { elementStyle(WindowHandleFocus)->borderColor = RGB(0xab, 0xcd, 0xef); }
+void gripMargin(void) { elementStyle(WindowGripUnfocus)->marginWidth = 5; }
+void titleMargin(void) { elementStyle(WindowTitleFocus)->marginWidth = 5; }
+void arialNine(void)
+{
+    ElementStyle& label = *elementStyle(WindowLabelFocus);
+    copyText(label.font, sizeof label.font, "Arial");
+    label.fontHeight = 9;
+    label.fontWeight = FONT_WEIGHT_NORMAL;
+    label.textShadow = false;
+}
+void rightAligned(void) { elementStyle(WindowLabelFocus)->justify = JUSTIFY_RIGHT; }
+void handleOfEight(void) { styleGlobals.handleHeight = 8; }
+
+#define SOLID_LABEL "window.label.focus: Flat Solid\n", "window.label.focus.appearance: Flat Solid\n"
+#define GRADIENT_LABEL "window.label.focus: Flat Gradient Vertical\n", "window.label.focus.appearance: Flat Gradient Vertical\n"
+#define NO_SETUP "", ""
+
+const DialectField dialectFields[] = {
+    {"an appearance", NO_SETUP, "window.title.focus", "window.title.focus.appearance", "Flat Gradient Diagonal",
+     sunkenDiagonal, "Sunken Gradient Diagonal Bevel2"},
+    {"a solid colour", SOLID_LABEL, "window.label.focus.color", "window.label.focus.backgroundColor", "#111111",
+     oneColour, "#abcdef"},
+    {"a gradient's first colour", GRADIENT_LABEL, "window.label.focus.color", "window.label.focus.color1", "#111111",
+     firstColour, "#abcdef"},
+    {"a gradient's second colour", GRADIENT_LABEL, "window.label.focus.colorTo", "window.label.focus.color2",
+     "#111111", secondColour, "#abcdef"},
+    {"a label's text colour", NO_SETUP, "window.label.unfocus.textColor", "window.label.unfocus.textColor", "#111111",
+     labelText, "#abcdef"},
+    {"a button's glyph colour", NO_SETUP, "window.button.unfocus.picColor", "window.button.unfocus.foregroundColor",
+     "#111111", buttonGlyph, "#abcdef"},
+    {"the text colour of an element without text", NO_SETUP, "window.grip.focus.textColor",
+     "window.grip.focus.textColor", "#111111", gripText, "#abcdef"},
+    {"a border width", NO_SETUP, "window.handle.focus.borderWidth", "window.handle.focus.borderWidth", "2",
+     handleBorderWidth, "3"},
+    {"a border colour", NO_SETUP, "window.handle.focus.borderColor", "window.handle.focus.borderColor", "#111111",
+     handleBorderColour, "#abcdef"},
+    {"an element's own margin", NO_SETUP, "window.grip.unfocus.marginWidth", "window.grip.unfocus.marginWidth", "2",
+     gripMargin, "5"},
+    {"a margin of a window key", NO_SETUP, "window.title.marginWidth", "window.title.marginWidth", "2", titleMargin,
+     "5"},
+    {"the label font", NO_SETUP, "window.font", "window.font", "Tahoma/9/Normal", arialNine, "Arial/9/Normal"},
+    {"the label alignment", NO_SETUP, "window.justify", "window.alignment", "Left", rightAligned, "Right"},
+    {"the handle height", NO_SETUP, "handleWidth", "window.handleHeight", "6", handleOfEight, "8"},
+};
+
+#undef SOLID_LABEL
+#undef GRADIENT_LABEL
+#undef NO_SETUP
+
+TEST_F(StyleWriterTest, EachValueGoesIntoItsLineOrUnderItsDialectsKey)
+{
+    enum Form { NO_LINE, OLDER_LINE, NEWER_LINE };
+    const char* const formNames[] = {"no line", "the older key's line", "the newer key's line"};
+    int file = 0;
+    for (const DialectField& field : dialectFields)
+        for (StyleDialect dialect : {DIALECT_CLASSIC, DIALECT_APPEARANCE})
+            for (Form form : {NO_LINE, OLDER_LINE, NEWER_LINE}) {
+                bool newer = dialect == DIALECT_APPEARANCE;
+                std::string setup = std::string("style.name: Dialects\n") +
+                                    (newer ? "menu.title.appearance: Flat Solid\n" : "menu.title: Flat Solid\n") +
+                                    (newer ? field.newerSetup : field.olderSetup);
+                std::string key = form == OLDER_LINE ? field.olderKey : field.newerKey;
+                std::string line = form == NO_LINE ? "" : key + ": " + field.before + "\n";
+                std::string path = writeFile("dialect" + std::to_string(file++) + ".style", setup + line);
+                load(path);
+                field.change();
+                saveStyle(); /* the writer alone: no question asked */
+                std::string added = std::string(newer ? field.newerKey : field.olderKey) + ": " + field.after + "\n";
+                std::string written = form == NO_LINE ? added : key + ": " + field.after + "\n";
+                EXPECT_EQ(setup + written, fileBytes(path))
+                    << field.what << ", " << (newer ? "the newer" : "the older") << " dialect, " << formNames[form];
+            }
 }
 
 TEST_F(StyleWriterTest, TheDialectComesFromTheMenuAppearanceKeysAtEverySave)
@@ -197,7 +274,7 @@ TEST_F(StyleWriterTest, EveryKeyIsWrittenInItsOrder)
         }
         int id = -1;
         for (int e = 0; e < ELEMENT_COUNT; e++)
-            if (strcmp(elementTable[e].keyPrefix, section) == 0)
+            if (strcmp(elementKeyPrefix((ElementId)(e)), section) == 0)
                 id = e;
         bool glyphs = id == WindowButtonFocus || id == WindowButtonUnfocus || id == WindowButtonPressed;
         char lines[1024];
@@ -465,7 +542,7 @@ static const ElementCase elementCases[] = {
 
 TEST_F(StyleWriterTest, AnElementWritesItsAppearanceWordsColoursAndBorderKeys)
 {
-    createElementStyles();
+    clearElementStyles();
     styleGlobals.defaultBorderWidth = 1;
     copyInto(styleGlobals.defaultBorderColorText, "#000000");
     ElementStyle& button = record(WindowButtonFocus);
@@ -501,7 +578,7 @@ TEST_F(StyleWriterTest, AnElementWritesItsAppearanceWordsColoursAndBorderKeys)
  * foreground is all a save writes. */
 TEST_F(StyleWriterTest, EachRecordWritesItsForegroundUnderItsKey)
 {
-    createElementStyles();
+    clearElementStyles();
     copyInto(styleGlobals.defaultBorderColorText, "#000000");
     for (int id = 0; id < ELEMENT_COUNT; id++) {
         ElementStyle& element = elementStyles[id];
@@ -518,10 +595,10 @@ TEST_F(StyleWriterTest, EachRecordWritesItsForegroundUnderItsKey)
         for (int id = 0; id < ELEMENT_COUNT; id++) {
             bool glyphs = id == WindowButtonFocus || id == WindowButtonUnfocus || id == WindowButtonPressed;
             const char* key = !glyphs ? ".textColor:" : dialect == DIALECT_CLASSIC ? ".picColor:" : ".foregroundColor:";
-            std::string path = pathOf(std::string(elementTable[id].idName) + std::to_string(dialect) + ".style");
+            std::string path = pathOf(std::string(elementCloneWord((ElementId)(id))) + std::to_string(dialect) + ".style");
             writeElementStyle(path.c_str(), &elementStyles[id], "x");
             EXPECT_EQ(std::string("x") + key + " #010101\n", fileBytes(path))
-                << elementTable[id].idName << ", dialect " << dialect;
+                << elementCloneWord((ElementId)(id)) << ", dialect " << dialect;
         }
     }
 }
@@ -553,7 +630,7 @@ TEST_F(StyleWriterTest, TheFontIsCompactUnlessTheStyleHasASeparateHeight)
         {"window.fontHeight: 9\n", 100, true, JUSTIFY_RIGHT, DIALECT_APPEARANCE,
          "window.fontHeight: 9\nwindow.font: Verdana/12/NormalShadow\nwindow.alignment: Right\n"},
     };
-    createElementStyles();
+    clearElementStyles();
     ElementStyle& label = record(WindowLabelFocus);
     copyText(label.font, sizeof label.font, "Verdana");
     label.fontHeight = 12;
@@ -617,7 +694,7 @@ TEST_F(StyleWriterTest, TheQuestionNamesTheFileAndNoWritesNothing)
     EXPECT_EQ(0, CompareFileTime(&before, &after));
     ASSERT_EQ(1u, answeredMessageBoxes().size());
     const MessageBoxRecord& box = answeredMessageBoxes()[0];
-    EXPECT_EQ("Vantiglaze 4.0.1", box.caption);
+    EXPECT_EQ(PLUGIN_CAPTION, box.caption);
     EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" + path + " ?   ", box.text);
     EXPECT_TRUE(box.messageBox);
     EXPECT_TRUE(box.hasYesNo);
@@ -924,7 +1001,7 @@ static void setValues(Variant variant)
 /* Every field a style file holds, of every element: all but the derived
  * shadow colour and the label font fields of the other records, which no
  * key holds and nothing reads. */
-static bool heldByTheFile(ElementId id, const FieldSpan& span)
+static bool heldByTheFile(ElementId id, const RecordField& span)
 {
     static const char* const fontFields[] = {"font", "fontHeight", "fontWeight", "justify", "textShadow"};
     if (strcmp(span.name, "shadowColor") == 0)
@@ -935,7 +1012,7 @@ static bool heldByTheFile(ElementId id, const FieldSpan& span)
     return true;
 }
 
-static std::string fieldText(const ElementStyle& record, const FieldSpan& span)
+static std::string fieldText(const ElementStyle& record, const RecordField& span)
 {
     if (strcmp(span.name, "font") == 0)
         return record.font;
@@ -964,10 +1041,10 @@ TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryValueOfEveryElementInBothDiale
 
             std::string name = std::string(file.name) + ", variant " + std::to_string(variant);
             for (int id = 0; id < ELEMENT_COUNT; id++)
-                for (const FieldSpan& span : fieldSpans)
+                for (const RecordField& span : recordFields)
                     if (heldByTheFile((ElementId)id, span)) {
                         EXPECT_EQ(fieldText(saved[id], span), fieldText(elementStyles[id], span))
-                            << name << ": " << elementTable[id].idName << "." << span.name;
+                            << name << ": " << elementCloneWord((ElementId)(id)) << "." << span.name;
                     }
             EXPECT_EQ(handleHeight, styleGlobals.handleHeight) << name;
 

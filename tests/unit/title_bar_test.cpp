@@ -45,8 +45,8 @@ protected:
         unfocus->textShadow = true;
         unfocus->marginWidth = 9;
         copyText(unfocus->font, sizeof unfocus->font, "Courier New");
-        focus->rect = rectOf(63, 0, 413, 21);
-        unfocus->rect = rectOf(63, 100, 413, 121);
+        previewGeometry.labelRect[PREVIEW_FOCUSED] = rectOf(63, 0, 413, 21);
+        previewGeometry.labelRect[PREVIEW_UNFOCUSED] = rectOf(63, 100, 413, 121);
         ASSERT_TRUE(createCanvas(&canvas, previewGeometry.windowWidth, previewGeometry.windowHeight));
         fillCanvas(&canvas, background);
     }
@@ -161,7 +161,7 @@ TEST_F(TitleBar, TextIsDrawnWithItsShadowOnePixelDownRight)
 {
     ElementStyle* focus = &elementStyles[WindowLabelFocus];
     focus->fontHeight = 16;
-    focus->rect = rectOf(39, 0, 389, 24);
+    previewGeometry.labelRect[PREVIEW_FOCUSED] = rectOf(39, 0, 389, 24);
     const bool shadows[] = {false, true};
     for (size_t i = 0; i < dimof(shadows); i++) {
         fillCanvas(&canvas, background);
@@ -211,7 +211,7 @@ TEST_F(TitleBar, BackgroundsLieInOrderAndParentRelativePaintsNothing)
         fillCanvas(&canvas, background);
         paintTitleBarNow(canvas.dc, true);
         const PreviewGeometry& g = previewGeometry;
-        const RECT& labelRect = elementStyles[WindowLabelFocus].rect;
+        const RECT& labelRect = rectOfElement((ElementId)(WindowLabelFocus));
         RECT betweenButtons = {g.buttonX[0] + g.buttonSize, 0, g.buttonX[1], g.titleHeight};
         RECT labelStart = {labelRect.left, labelRect.top, labelRect.left + 2, labelRect.bottom};
         RECT belowTitle = {0, g.titleHeight, g.windowWidth, g.titleHeight + 1};

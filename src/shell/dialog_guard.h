@@ -1,8 +1,8 @@
 /* One box or dialog of the plugin at a time.
  *
- * Every modal box and dialog the plugin opens (the questions of
- * user_question.h, the Save as file dialog, the About box, the refusal of a
- * drop, the colour and font choosers) runs a modal loop of the platform's,
+ * Every modal box and dialog the plugin opens (the boxes of user_boxes.h,
+ * the Save as file dialog, the About box, the refusal of a drop, the colour
+ * and font choosers) runs a modal loop of the platform's,
  * and that loop goes on delivering the host's broadcasts, its reconfigure
  * message and drops to the preview window. A command that opens a second
  * box on top of the first, or a reload that replaces the records under an
@@ -12,12 +12,12 @@
  * endDialog; what was refused says so in the status bar, naming the dialog
  * that is open by its title. The window's other messages (paint, mouse,
  * keys) go on as usual. */
-#ifndef VANTIGLAZE_OPEN_DIALOG_H
-#define VANTIGLAZE_OPEN_DIALOG_H
+#ifndef VANTIGLAZE_DIALOG_GUARD_H
+#define VANTIGLAZE_DIALOG_GUARD_H
 
 #include <windows.h>
 
-#include "util/follow_up.h"
+#include "edit/follow_up.h"
 
 /* Notes the dialog of this title open and answers true; answers false, and
  * notes nothing, while another is open. The title is kept by address: a

@@ -1,10 +1,10 @@
-/* What must follow a change, as a value.
- *
- * Every change the editor makes (a key, a broadcast command, a mouse action,
- * a file operation) returns one of these instead of repainting or relaying
- * out on its own; the shell carries it out in one place (carryOut in
- * shell/carry_out.cpp). A change below the shell cannot reach the
- * window or the shell's own toggles, so it asks for them here.
+/* What must follow a change, as a value: the vocabulary between the editor,
+ * which says what follows each key, command and mouse action, and the
+ * shell above it, which carries it out in one place (carryOut in
+ * shell/carry_out.cpp). The editor cannot reach the window, the shell's
+ * toggles, its boxes and dialogs or the style file's questions, so it asks
+ * for them here; the file operations below the editor (style/) answer with
+ * reports of their own, which the shell turns into these.
  *
  * A change that could not be made says why in its status text, and asks
  * for nothing else: the user is never left guessing.
@@ -41,8 +41,9 @@ inline Redraw& operator|=(Redraw& flags, Redraw more)
     return flags = flags | more;
 }
 
-/* What only the shell can do: its window-state toggles and the messages to
- * the host's core window. */
+/* What only the shell can do: its window-state toggles, the messages to
+ * the host's core window, and whatever asks or tells the user in a box or
+ * dialog of the plugin's. */
 enum ShellRequest {
     REQUEST_NONE,
     REQUEST_TOGGLE_SHADED,
@@ -53,7 +54,11 @@ enum ShellRequest {
     REQUEST_TOGGLE_SNAP_WINDOW_TO_EDGE,
     REQUEST_SHOW_ABOUT,
     REQUEST_FLASH_TASK,          /* flash a task window of the host's list */
-    REQUEST_HOST_RECONFIGURE,    /* post the host's reconfigure request */
+    REQUEST_SAVE,                /* ask, then save into the style file */
+    REQUEST_SAVE_AS,             /* choose a file, ask, then save into it */
+    REQUEST_REVERT,              /* ask, then read the style file again */
+    REQUEST_RECONFIGURE,         /* ask, then post the host's reconfigure request */
+    REQUEST_CHECK_STYLE,         /* check the style file and show what was found */
     REQUEST_SNAPSHOT,            /* a picture of the window into a PNG file: requestText's path, or
                                     beside the style file when that is "" */
     REQUEST_CHOOSE_COLOR_1,      /* the colour dialog for colour slot 1, owned by the window */
@@ -93,8 +98,15 @@ inline FollowUp shellRequest(ShellRequest request)
  * makes it, cut to the buffer. */
 void setStatusText(FollowUp* followUp, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+/* A status text (one made as setStatusText makes it) goes before what
+ * the follow-up says already, the two joined by "; "; "" adds nothing. */
+void putStatusTextFirst(FollowUp* followUp, const char* statusText);
+
 /* Nothing follows but that status text: what a change that could not be
  * made answers. */
 FollowUp statusOnly(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+/* The same for a status text made already (util/status_text.h). */
+FollowUp saying(const char* statusText);
 
 #endif

@@ -1,10 +1,10 @@
-/* The questions the style operations ask before they write or discard, and
- * the notices the plugin gives. Each opens through the guard of
- * open_dialog.h: while another box or dialog of the plugin is open, none is
- * shown, and the question's answer is false (afterNoAnswer tells the two
- * apart) or the notice answers false. */
-#ifndef VANTIGLAZE_USER_QUESTION_H
-#define VANTIGLAZE_USER_QUESTION_H
+/* The questions the plugin asks before it writes or discards, and the
+ * notices it gives: its message boxes, all here. Each opens through the
+ * guard of dialog_guard.h: while another box or dialog of the plugin is
+ * open, none is shown, and the question's answer is false (afterNoAnswer
+ * tells the two apart) or the notice answers false. */
+#ifndef VANTIGLAZE_USER_BOXES_H
+#define VANTIGLAZE_USER_BOXES_H
 
 #include <windows.h>
 

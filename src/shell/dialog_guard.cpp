@@ -1,6 +1,6 @@
-#include "style/open_dialog.h"
+#include "shell/dialog_guard.h"
 
-#include "util/product_texts.h"
+#include "util/status_text.h"
 
 enum { PUT_OFF_MESSAGES = 4 }; /* more kinds than the plugin puts off */
 
@@ -42,10 +42,7 @@ bool dialogIsOpen(void)
 
 FollowUp refusedForOpenDialog(void)
 {
-    FollowUp result = followUp(AFTER_NOTHING);
-    formatText(result.statusText, sizeof result.statusText, STATUS_PREFIX "A dialog is open: %s",
-               openDialog.title ? openDialog.title : "");
-    return result;
+    return statusOnly("A dialog is open: %s", openDialog.title ? openDialog.title : "");
 }
 
 FollowUp afterNoAnswer(void)

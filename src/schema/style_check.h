@@ -17,7 +17,7 @@
 
 #include <stddef.h>
 
-#include "util/follow_up.h"
+#include "schema/record_reader.h"
 
 enum {
     CHECK_SHOWN_FINDINGS = 20, /* the box shows these, then how many more there are */
@@ -37,16 +37,22 @@ struct StyleCheck {
     StyleFinding shown[CHECK_SHOWN_FINDINGS];   /* those of the first lines, in line order */
 };
 
-/* Checks the window keys of the file at path. */
-void checkStyleFile(const char* path, StyleCheck* check);
+/* Every finding as it is made (not in line order), for a caller that keeps
+ * more of them than the first CHECK_SHOWN_FINDINGS: a check of a whole
+ * folder that lists them all. Its text lives for the call. */
+struct FindingSink {
+    void (*take)(void* context, int line, const char* text);
+    void* context;
+};
+
+/* Checks the window keys of the file at path, as a load with glyphSize
+ * would read it; every finding also to *sink when one is given. */
+void checkStyleFile(const char* path, StyleCheck* check, int glyphSize = GLYPH_SIZE_DEFAULT,
+                    const FindingSink* sink = NULL);
 
 /* The text of the box: the findings one a line as "LINE: what", then
  * "... and N more"; "No problems found in the window keys of PATH" when
  * there are none. */
 void formatCheckReport(const char* path, const StyleCheck* check, char* text, size_t size);
-
-/* The CheckStyle command: checks currentStylePath and shows the report in
- * a box owned by the preview window. */
-FollowUp checkCurrentStyle(void);
 
 #endif

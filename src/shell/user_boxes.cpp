@@ -1,6 +1,6 @@
-#include "style/user_question.h"
+#include "shell/user_boxes.h"
 
-#include "style/open_dialog.h"
+#include "shell/dialog_guard.h"
 #include "util/product_texts.h"
 
 static HWND boxOwner; /* the preview window, or NULL */

@@ -5,97 +5,23 @@
  * which line of a key given twice it takes), and a read of the whole file
  * as a load would make it says what the preview uses instead.
  *
- * The keys known are those of both dialects, made from the reader's key
- * chains (style_words.h): each element's suffixes after its prefix, and the
- * whole keys of the window. */
-#include "style/style_check.h"
+ * The keys known are those of both dialects, made from the schema's rows:
+ * each window element's values after its prefix, its margin keys, and the
+ * whole keys of the window. It keeps nothing of the plugin's: the stand-in
+ * shell checks a whole folder of styles with it, one file after another. */
+#include "schema/style_check.h"
 
 #include <windows.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "host/host_api.h"
-#include "style/element_style.h"
-#include "style/open_dialog.h"
-#include "style/style_globals.h"
-#include "style/style_words.h"
-#include "style/style_writer.h"
-#include "style/user_question.h"
+#include "schema/appearance_text.h"
+#include "schema/color_text.h"
+#include "schema/given_keys.h"
+#include "schema/record_reader.h"
 
 /* ---- the keys known ---- */
-
-/* Which value of a load a key feeds. */
-enum LoadedValue {
-    VALUE_APPEARANCE,
-    VALUE_COLOR,
-    VALUE_COLOR_TO,
-    VALUE_FOREGROUND,
-    VALUE_BORDER_COLOR,
-    VALUE_BORDER_WIDTH,
-    VALUE_MARGIN,
-    VALUE_FONT,
-    VALUE_FONT_HEIGHT,
-    VALUE_FONT_WEIGHT,
-    VALUE_ALIGNMENT,
-    VALUE_HANDLE_HEIGHT,
-    VALUE_FRAME_COLOR,
-    VALUE_FRAME_WIDTH,
-    VALUE_UNSHOWN /* a key of the shell's that the preview does not show */
-};
-
-/* How the reader takes a value, and so what can be wrong with it. */
-enum ValueForm { FORM_APPEARANCE, FORM_COLOR, FORM_NUMBER, FORM_TEXT };
-
-static int formOf(int value)
-{
-    switch (value) {
-    case VALUE_APPEARANCE:
-        return FORM_APPEARANCE;
-    case VALUE_COLOR:
-    case VALUE_COLOR_TO:
-    case VALUE_FOREGROUND:
-    case VALUE_BORDER_COLOR:
-    case VALUE_FRAME_COLOR:
-        return FORM_COLOR;
-    case VALUE_BORDER_WIDTH:
-    case VALUE_MARGIN:
-    case VALUE_FONT_HEIGHT:
-    case VALUE_HANDLE_HEIGHT:
-    case VALUE_FRAME_WIDTH:
-        return FORM_NUMBER;
-    default:
-        return FORM_TEXT;
-    }
-}
-
-struct KeySource {
-    const KeyChain* chain;
-    bool perElement;  /* suffixes after each element's prefix; else whole keys */
-    int value;        /* LoadedValue */
-    ElementId record; /* whole keys: the record the value lands in (ELEMENT_COUNT: style-wide) */
-};
-
-static const KeySource keySources[] = {
-    /* chain                  perElement value                record */
-    {&appearanceChain,       true,  VALUE_APPEARANCE,    ELEMENT_COUNT},
-    {&backgroundColorChain,  true,  VALUE_COLOR,         ELEMENT_COUNT},
-    {&gradientEndChain,      true,  VALUE_COLOR_TO,      ELEMENT_COUNT},
-    {&foregroundColorChain,  true,  VALUE_FOREGROUND,    ELEMENT_COUNT},
-    {&borderColorChain,      true,  VALUE_BORDER_COLOR,  ELEMENT_COUNT},
-    {&borderWidthChain,      true,  VALUE_BORDER_WIDTH,  ELEMENT_COUNT},
-    {&elementMarginChain,    true,  VALUE_MARGIN,        ELEMENT_COUNT},
-    {&labelFontChain,        false, VALUE_FONT,          WindowLabelFocus},
-    {&labelFontHeightChain,  false, VALUE_FONT_HEIGHT,   WindowLabelFocus},
-    {&labelFontWeightChain,  false, VALUE_FONT_WEIGHT,   WindowLabelFocus},
-    {&labelAlignmentChain,   false, VALUE_ALIGNMENT,     WindowLabelFocus},
-    {&titleMarginChain,      false, VALUE_MARGIN,        WindowTitleFocus},
-    {&labelMarginChain,      false, VALUE_MARGIN,        WindowLabelFocus},
-    {&buttonMarginChain,     false, VALUE_MARGIN,        WindowButtonFocus},
-    {&handleHeightChain,     false, VALUE_HANDLE_HEIGHT, ELEMENT_COUNT},
-    {&frameFocusColorChain,  false, VALUE_FRAME_COLOR,   ELEMENT_COUNT},
-    {&frameBorderWidthChain, false, VALUE_FRAME_WIDTH,   ELEMENT_COUNT},
-    {&unshownWindowKeys,     false, VALUE_UNSHOWN,       ELEMENT_COUNT},
-};
 
 enum {
     KNOWN_KEY_SIZE = 64,     /* longer than any key known */
@@ -107,7 +33,7 @@ enum {
 
 struct KnownKey {
     char key[KNOWN_KEY_SIZE]; /* with its colon, as the reader asks for it */
-    int value;                /* LoadedValue */
+    StyleValue value;
     ElementId record;         /* where the value lands; ELEMENT_COUNT for a style-wide one */
 };
 
@@ -128,6 +54,7 @@ struct Occurrence {
  * the check (the box is shown after it). */
 struct CheckWork {
     const char* path;
+    const FindingSink* sink;                 /* or NULL */
     KnownKey keys[MAX_KNOWN_KEYS];
     int keyCount;
     KeyUse uses[MAX_KNOWN_KEYS];
@@ -139,44 +66,47 @@ struct CheckWork {
 
 static CheckWork work;
 
-static bool beginsWithIgnoringCase(const char* text, const char* start)
-{
-    size_t length = strlen(start);
-    char head[KNOWN_KEY_SIZE];
-    if (length >= sizeof head || strlen(text) < length)
-        return false;
-    memcpy(head, text, length);
-    head[length] = '\0';
-    return equalsIgnoringCase(head, start);
-}
-
-static void addKnownKey(const char* prefix, const char* suffix, const KeySource* source, ElementId record)
+static void addKnownKey(const char* prefix, const char* key, StyleValue value, ElementId record)
 {
     if (work.keyCount == MAX_KNOWN_KEYS)
         return;
     KnownKey* known = &work.keys[work.keyCount];
-    if (!formatText(known->key, sizeof known->key, "%s%s", prefix, suffix) ||
+    if (!formatText(known->key, sizeof known->key, "%s%s", prefix, key) ||
         !beginsWithIgnoringCase(known->key, WINDOW_KEY_PREFIX))
         return;
-    known->value = source->value;
+    known->value = value;
     known->record = record;
     work.keyCount++;
 }
 
+static void addKnownKeys(const char* prefix, const KeyChain& keys, StyleValue value, ElementId record)
+{
+    for (size_t k = 0; k < keys.count; k++)
+        addKnownKey(prefix, keys.keys[k], value, record);
+}
+
+/* Every key of every window element's values, in both dialects, and the
+ * whole keys of the window: the label font lands in the record that
+ * carries it, the others in the style-wide values. A typo nearest to two
+ * keys is named with the first of them. */
 static void collectKnownKeys(void)
 {
     work.keyCount = 0;
-    for (size_t s = 0; s < dimof(keySources); s++) {
-        const KeySource* source = &keySources[s];
-        for (size_t k = 0; k < source->chain->count; k++) {
-            const char* suffix = source->chain->keys[k];
-            if (!source->perElement) {
-                addKnownKey("", suffix, source, source->record);
-                continue;
-            }
-            for (int e = 0; e < ELEMENT_COUNT; e++)
-                addKnownKey(elementTable[e].keyPrefix, suffix, source, elementTable[e].id);
-        }
+    for (const ValueRow& row : styleValues)
+        for (size_t k = 0; row.scope == AFTER_PREFIX && k < row.keys.count; k++)
+            for (const ElementRow& element : elementRows)
+                if (elementHasValue(element.id, row.value))
+                    addKnownKey(elementKeyPrefix(element.id), row.keys.keys[k], row.value, element.id);
+    for (const ElementRow& element : elementRows)
+        addKnownKeys("", element.margin.windowKeys, VALUE_MARGIN_WIDTH, element.id);
+    for (const ValueRow& row : styleValues) {
+        if (row.scope != WHOLE_KEYS)
+            continue;
+        ElementId record = ELEMENT_COUNT;
+        for (const ElementRow& element : elementRows)
+            if (elementHasValue(element.id, row.value))
+                record = element.id;
+        addKnownKeys("", row.keys, row.value, record);
     }
 }
 
@@ -201,11 +131,6 @@ static int knownKeyNamed(const char* name)
 }
 
 /* ---- texts ---- */
-
-static char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c;
-}
 
 /* The edit distance with transpositions (a typo like "lable" is one step),
  * ignoring case; more than `limit` is answered as limit + 1. */
@@ -287,30 +212,47 @@ static unsigned hashOf(const char* text)
     return hash;
 }
 
-/* What a load makes of the value a key feeds; false for a value the
- * preview does not show. */
+/* What a load makes of the value a key feeds, from the field the value
+ * lands in, spelt as its form is; false for a value the preview does not
+ * show. */
 static bool describeLoaded(const KnownKey* known, char* text, size_t size)
 {
-    const ElementStyle* record = known->record < ELEMENT_COUNT ? &work.records[known->record] : NULL;
-    const StyleGlobals* globals = &work.globals;
-    switch (known->value) {
-    case VALUE_APPEARANCE:    appearanceTextOf(record, text, size); return true;
-    case VALUE_COLOR:         copyText(text, size, colorToText(record->color).text); return true;
-    case VALUE_COLOR_TO:      copyText(text, size, colorToText(record->colorTo).text); return true;
-    case VALUE_FOREGROUND:    copyText(text, size, colorToText(record->textColor).text); return true;
-    case VALUE_BORDER_COLOR:  copyText(text, size, colorToText(record->borderColor).text); return true;
-    case VALUE_FRAME_COLOR:   copyText(text, size, colorToText(globals->frameFocusBorderColor).text); return true;
-    case VALUE_BORDER_WIDTH:  formatText(text, size, "%d", record->borderWidth); return true;
-    case VALUE_MARGIN:        formatText(text, size, "%d", record->marginWidth); return true;
-    case VALUE_FONT_HEIGHT:   formatText(text, size, "%d", record->fontHeight); return true;
-    case VALUE_HANDLE_HEIGHT: formatText(text, size, "%d", globals->handleHeight); return true;
-    case VALUE_FRAME_WIDTH:   formatText(text, size, "%d", globals->frameBorderWidth); return true;
-    case VALUE_FONT:          copyText(text, size, record->font); return true;
-    case VALUE_FONT_WEIGHT:
-        copyText(text, size, wordOf(fontWeightWords, dimof(fontWeightWords), record->fontWeight));
+    const ValueRow& row = styleValues[known->value];
+    const char* base;
+    const FieldSpan* field;
+    if (known->record < ELEMENT_COUNT) {
+        const ElementStyle* record = &work.records[known->record];
+        if (row.form == FORM_APPEARANCE) {
+            appearanceTextOf(record, text, size);
+            return true;
+        }
+        const ValueFields* fields = fieldsOfValue(known->value);
+        if (fields == NULL)
+            return false;
+        base = (const char*)record;
+        field = &fields->fields[0];
+    } else {
+        base = (const char*)&work.globals;
+        field = globalFieldOfValue(known->value);
+        if (field == NULL)
+            return false;
+    }
+    const void* at = base + field->offset;
+    switch (row.form) {
+    case FORM_COLOR:
+        copyText(text, size, colorToText(*(const COLORREF*)at).text);
         return true;
-    case VALUE_ALIGNMENT:
-        copyText(text, size, wordOf(justifyWords, dimof(justifyWords), record->justify));
+    case FORM_NUMBER:
+        formatText(text, size, "%d", *(const int*)at);
+        return true;
+    case FORM_WORD: {
+        const char* word = wordOf(row.words, row.wordCount, *(const int*)at);
+        copyText(text, size, word ? word : "");
+        return true;
+    }
+    case FORM_FONT:
+    case FORM_TEXT:
+        copyText(text, size, (const char*)at);
         return true;
     default:
         return false;
@@ -324,7 +266,8 @@ static bool describeLoaded(const KnownKey* known, char* text, size_t size)
  * otherwise be measured against every known key, line after line). */
 static bool wouldShow(const StyleCheck* check, int line)
 {
-    return check->shownCount < CHECK_SHOWN_FINDINGS || line < check->shown[check->shownCount - 1].line;
+    return work.sink != NULL || check->shownCount < CHECK_SHOWN_FINDINGS ||
+           line < check->shown[check->shownCount - 1].line;
 }
 
 /* Counted always; kept in line order among the first lines, a later
@@ -332,7 +275,9 @@ static bool wouldShow(const StyleCheck* check, int line)
 static void addFinding(StyleCheck* check, int line, const char* text)
 {
     check->findingCount++;
-    if (!wouldShow(check, line))
+    if (work.sink != NULL)
+        work.sink->take(work.sink->context, line, text);
+    if (check->shownCount == CHECK_SHOWN_FINDINGS && line >= check->shown[check->shownCount - 1].line)
         return;
     int at = check->shownCount < CHECK_SHOWN_FINDINGS ? check->shownCount++ : CHECK_SHOWN_FINDINGS - 1;
     while (at > 0 && check->shown[at - 1].line > line) {
@@ -361,19 +306,6 @@ static void reportUnknownKey(StyleCheck* check, int line, const char* name)
                    bareKey(&work.keys[nearest], hint, sizeof hint), uses);
     }
     addFinding(check, line, text);
-}
-
-/* A word of an appearance text is one the reader looks for. */
-static bool isAppearanceWord(const char* word)
-{
-    static const char* const plainWords[] = {WORD_GRADIENT, WORD_INTERLACED, WORD_BORDER, WORD_PARENT_RELATIVE};
-    for (size_t i = 0; i < dimof(plainWords); i++)
-        if (equalsIgnoringCase(word, plainWords[i]))
-            return true;
-    const int none = -1;
-    return valueOfWord(textureWords, dimof(textureWords), word, none) != none ||
-           valueOfWord(bevelStyleWords, dimof(bevelStyleWords), word, none) != none ||
-           valueOfWord(bevelPositionWords, dimof(bevelPositionWords), word, none) != none;
 }
 
 /* The words the reader makes nothing of, quoted and joined by ", "; how
@@ -515,7 +447,7 @@ static void checkLine(StyleCheck* check, int line, char* text)
         return;
     }
     noteOccurrence(key, line, value);
-    if (formOf(work.keys[key].value) == FORM_APPEARANCE)
+    if (styleValues[work.keys[key].value].form == FORM_APPEARANCE)
         checkAppearanceWords(check, line, name, value, key);
 }
 
@@ -543,16 +475,16 @@ static bool checkLines(StyleCheck* check)
 
 /* ---- what the host makes of the keys ---- */
 
-/* A value that yields each of two defaults in turn is none the host reads. */
 static bool hostReadsColor(const char* key)
 {
-    return ReadColor(work.path, key, "#000000") != RGB(0, 0, 0) ||
-           ReadColor(work.path, key, "#ffffff") != RGB(255, 255, 255);
+    COLORREF color;
+    return readGivenColor(work.path, key, &color);
 }
 
 static bool hostReadsNumber(const char* key)
 {
-    return ReadInt(work.path, key, 0) != 0 || ReadInt(work.path, key, 1) != 1;
+    int number;
+    return readGivenNumber(work.path, key, &number);
 }
 
 /* The line of a key given with different values whose value the host
@@ -571,7 +503,7 @@ static int lineTheReaderUses(int key, unsigned* usedHash)
 static void checkHostValue(StyleCheck* check, int key, int line)
 {
     const KnownKey* known = &work.keys[key];
-    int form = formOf(known->value);
+    ValueForm form = styleValues[known->value].form;
     const char* problem = NULL;
     if (form == FORM_COLOR && !hostReadsColor(known->key))
         problem = "is no colour the shell reads";
@@ -626,15 +558,16 @@ static void checkKeysWithHost(StyleCheck* check)
     }
 }
 
-void checkStyleFile(const char* path, StyleCheck* check)
+void checkStyleFile(const char* path, StyleCheck* check, int glyphSize, const FindingSink* sink)
 {
     memset(check, 0, sizeof *check);
     memset(&work, 0, sizeof work);
     work.path = path ? path : "";
+    work.sink = sink;
     collectKnownKeys();
     /* What the preview uses is what a load makes of the file as it is now,
      * whatever the records hold. */
-    readStyleInto(work.path, &work.globals, work.records);
+    readStyleInto(work.path, glyphSize, &work.globals, work.records);
     check->readable = checkLines(check);
     if (check->readable)
         checkKeysWithHost(check);
@@ -660,16 +593,4 @@ void formatCheckReport(const char* path, const StyleCheck* check, char* text, si
         size_t length = strlen(text);
         formatText(text + length, size - length, "\n... and %d more", more);
     }
-}
-
-FollowUp checkCurrentStyle(void)
-{
-    if (dialogIsOpen())
-        return refusedForOpenDialog();
-    StyleCheck check;
-    checkStyleFile(currentStylePath, &check);
-    char report[CHECK_REPORT_SIZE];
-    formatCheckReport(currentStylePath, &check, report, sizeof report);
-    tellUser(report, !check.readable || check.findingCount > 0);
-    return followUp(AFTER_NOTHING);
 }

@@ -1,4 +1,4 @@
-#include "style/color_text.h"
+#include "schema/color_text.h"
 
 #include <string.h>
 

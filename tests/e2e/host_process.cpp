@@ -38,10 +38,19 @@ HostProcess startProgram(const std::string& program, const std::string& folder,
     startup.hStdError = err;
     std::vector<char> line(host.commandLine.begin(), host.commandLine.end());
     line.push_back('\0');
-    host.started = CreateProcessA(NULL, line.data(), NULL, NULL, TRUE, 0, NULL, folder.c_str(), &startup,
-                                  &host.process) != 0;
+    /* Wine now and then fails a start with an internal error while its
+     * server is busy with other runs; a second try starts the same program. */
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 3 && !host.started; attempt++) {
+        host.started = CreateProcessA(NULL, line.data(), NULL, NULL, TRUE, 0, NULL, folder.c_str(), &startup,
+                                      &host.process) != 0;
+        error = host.started ? 0 : GetLastError();
+        if (error != ERROR_INTERNAL_ERROR)
+            break;
+        Sleep(200);
+    }
     if (!host.started)
-        ADD_FAILURE() << "cannot start " << host.commandLine << " error " << GetLastError();
+        ADD_FAILURE() << "cannot start " << host.commandLine << " error " << error;
     CloseHandle(out);
     CloseHandle(err);
     return host;

@@ -66,9 +66,9 @@ static bool checkOne(const StyleFile& file, const std::string& shown, CheckScope
     return true;
 }
 
-static HostCheckResult refused(const std::string& given, const char* why)
+static HostCheckResult refused(CheckScope scope, const std::string& given, const char* why)
 {
-    fprintf(stderr, "Blackbox.exe: --check %s: %s\n", given.c_str(), why);
+    fprintf(stderr, "Blackbox.exe: %s %s: %s\n", scope == CHECK_ALL ? "--check-all" : "--check", given.c_str(), why);
     return HOST_CHECK_UNREADABLE;
 }
 
@@ -78,17 +78,17 @@ HostCheckResult hostCheckStyles(const std::string& path, const std::string& give
     std::string shownAs;
     bool folder = false;
     if (!hostListStyleFiles(path.c_str(), &files, &shownAs, &folder))
-        return refused(given, "no such file or folder");
+        return refused(scope, given, "no such file or folder");
     std::vector<StyleFile> styles;
     int unreadable = 0;
     if (folder) {
         SortedStyleFiles sorted = hostSortStyleFiles(files, checkedStyles, verbose);
         if (sorted.styles.empty())
-            return refused(given, "no style in it (a file with a key of the window, the toolbar or the menus)");
+            return refused(scope, given, "no style in it (a file with a key of the window, the toolbar or the menus)");
         styles = sorted.styles;
         unreadable = sorted.unreadable;
     } else if (const char* why = hostWhyNoStyle(files[0].path, checkedStyles)) {
-        return refused(given, why);
+        return refused(scope, given, why);
     } else {
         styles = files;
     }

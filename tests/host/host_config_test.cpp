@@ -25,7 +25,7 @@ TEST_F(ConfigFileTest, ReadsValuesOfKeysInAnyCase)
                                  "empty:\r\n"
                                  "spaced.out \t :  #102030\r\n"
                                  "spaced.out: the second line\r\n"
-                                 "loose* : wildcard\r\n"
+                                 "loose*one : wildcard\r\n"
                                  "last: no line end");
     struct { const char* key; const char* expected; } cases[] = {
         {"window.label.focus.font:", "Tahoma/8/Bold"},

@@ -11,6 +11,7 @@
 #include "edit/command_words.h"
 #include "host/host_messages.h"
 #include "shell/plugin_shell.h"
+#include "test_files.h"
 #include "style/style_globals.h"
 #include "unit/live_preview_fixture.h"
 #include "util/product_texts.h"
@@ -276,6 +277,14 @@ TEST_F(CheckingTheStyle, EachFindingIsOneLineOfTheBox)
                                           : "No problems found in " + style;
         EXPECT_EQ(expected, boxTextOf(c.bytes)) << c.name << " (case " << i << ")";
     }
+}
+
+/* Every key of the window, the toolbar and the menus that fluxbox's
+ * manual page lists, with a value of its form, is known and right. */
+TEST_F(CheckingTheStyle, EveryKeyOfFluxboxsManualPageIsKnown)
+{
+    std::string path = fixtureStylePath("fluxbox_keys.style");
+    EXPECT_EQ("No problems found in " + path, boxTextFor(path));
 }
 
 TEST_F(CheckingTheStyle, CheckStyleAllAlsoSaysWhatThePreviewDoesNotShow)

@@ -36,7 +36,7 @@ enum {
 struct KeyLine {
     size_t lineStart;   /* first byte of the line */
     size_t contentEnd;  /* where the line end (CR LF, LF) or the file's end begins */
-    size_t keyStart;    /* the key, from its first byte that is no blank to its colon, colon included */
+    size_t keyStart;    /* the key's name, from its first byte that is no blank to the last before its colon */
     size_t keyLength;
     size_t valueStart;  /* the value, blanks around it excluded */
     size_t valueLength;
@@ -242,7 +242,8 @@ static bool matchLevels(const std::vector<KeyStep>& steps, const std::vector<std
 
 /* ------------------------------------------------------------- parsing */
 
-/* A key line's key as it stands in lowerContent, with its colon. */
+/* A key line's key as it stands in lowerContent: its name, without the
+ * colon and the blanks before it ("key : value" is the line of "key:"). */
 static std::string_view keyOfLine(const ConfigFile& file, const KeyLine& line)
 {
     return std::string_view(file.lowerContent.data() + line.keyStart, line.keyLength);
@@ -264,7 +265,8 @@ static void indexWildcardLine(ConfigFile& file, std::string_view key, size_t lin
 {
     std::string name;
     WildcardLine wildcard = {line, {}};
-    if (!holdsWildcard(key) || !keyNameOf(std::string(key), &name) || !splitWildcardKey(name, &wildcard.steps))
+    name.assign(key);
+    if (!holdsWildcard(key) || !splitWildcardKey(name, &wildcard.steps))
         return; /* a key with its exact text only */
     const KeyStep& last = wildcard.steps.back();
     size_t index = file.wildcards.size();
@@ -292,13 +294,16 @@ static void parseLine(ConfigFile& file, size_t start, size_t contentEnd)
     if (found == NULL)
         return;
     size_t colon = (size_t)(found - text.data());
+    size_t nameEnd = colon;
+    while (nameEnd > keyStart && hostIsLineBlank(text[nameEnd - 1]))
+        nameEnd--;
     size_t valueStart = colon + 1;
     while (valueStart < contentEnd && hostIsLineBlank(text[valueStart]))
         valueStart++;
     size_t valueEnd = contentEnd;
     while (valueEnd > valueStart && hostIsLineBlank(text[valueEnd - 1]))
         valueEnd--;
-    KeyLine line = {start, contentEnd, keyStart, colon + 1 - keyStart, valueStart, valueEnd - valueStart};
+    KeyLine line = {start, contentEnd, keyStart, nameEnd - keyStart, valueStart, valueEnd - valueStart};
     file.lines.push_back(line);
     indexWildcardLine(file, keyOfLine(file, line), file.lines.size() - 1);
 }
@@ -512,13 +517,14 @@ static ConfigFile* currentFile(const char* path)
     return file;
 }
 
-/* The first line whose key is exactly this one, letter case and the blanks
- * around it aside: the line a writer replaces. */
+/* The first line whose key is exactly this one (with its colon), letter
+ * case and the blanks around it aside: the line a writer replaces. */
 static const KeyLine* findExactLine(const ConfigFile& file, const std::string& key)
 {
-    if (file.firstLineOfKey.empty())
+    std::string name;
+    if (file.firstLineOfKey.empty() || !keyNameOf(key, &name))
         return NULL;
-    uint32_t entry = file.firstLineOfKey[slotOfKey(file, key)];
+    uint32_t entry = file.firstLineOfKey[slotOfKey(file, name)];
     return entry ? &file.lines[entry - 1] : NULL;
 }
 
@@ -832,7 +838,7 @@ ConfigFileSurvey hostSurveyConfigFile(const char* path, const char* section)
     survey.holdsNul = file->content.find('\0') != std::string::npos;
     std::string lowerSection = lowerKeyOf(hostTextOrEmpty(section), strlen(hostTextOrEmpty(section)));
     for (const KeyLine& line : file->lines)
-        if (keyReachesSection(keyOfLine(*file, line).substr(0, line.keyLength - 1), lowerSection)) {
+        if (keyReachesSection(keyOfLine(*file, line), lowerSection)) {
             survey.reachesSection = true;
             break;
         }

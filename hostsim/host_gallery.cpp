@@ -9,7 +9,6 @@
  */
 #include "host_gallery.h"
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -25,15 +24,11 @@
 #include "host_screenshot.h"
 #include "host_shell_picture.h"
 #include "host_strings.h"
+#include "host_style_files.h"
 
 static const COLORREF SHEET_COLOR = RGB(0x3c, 0x3c, 0x3c); /* behind the tiles and captions */
 static const COLORREF STYLE_NAME_COLOR = RGB(0xf0, 0xf0, 0xf0);
 static const COLORREF FILE_NAME_COLOR = RGB(0xa8, 0xa8, 0xa8);
-
-struct GalleryFile {
-    std::string path; /* full path */
-    std::string name; /* below the folder, as shown */
-};
 
 struct GalleryTile {
     std::string caption;   /* the style's name */
@@ -43,66 +38,6 @@ struct GalleryTile {
 };
 
 /* ------------------------------------------------------------ files */
-
-static bool lessIgnoringCase(const GalleryFile& one, const GalleryFile& other)
-{
-    const std::string &a = one.name, &b = other.name;
-    for (size_t i = 0; i < a.size() && i < b.size(); i++) {
-        char x = hostLowerAscii(a[i]), y = hostLowerAscii(b[i]);
-        if (x != y)
-            return (unsigned char)x < (unsigned char)y;
-    }
-    return a.size() < b.size();
-}
-
-/* Every file under folder (which ends in a backslash), names prefixed by
- * prefix. Links to folders are not followed, so no loop can form. */
-static void listFiles(const std::string& folder, const std::string& prefix, std::vector<GalleryFile>* files)
-{
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        std::string name = found.cFileName;
-        if (name == "." || name == "..")
-            continue;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
-                listFiles(folder + name + "\\", prefix + name + "\\", files);
-            continue;
-        }
-        files->push_back(GalleryFile{folder + name, prefix + name});
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-}
-
-/* The files a gallery of the given path shows: every file under a folder,
- * in order of their names, or the one file named. False when the path
- * names neither. */
-static bool filesOf(const char* given, std::vector<GalleryFile>* files, std::string* shownAs)
-{
-    char full[MAX_PATH];
-    DWORD length = GetFullPathNameA(given, sizeof full, full, NULL);
-    if (length == 0 || length >= sizeof full)
-        return false;
-    DWORD attributes = GetFileAttributesA(full);
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return false;
-    std::string path = full;
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        size_t slash = path.find_last_of("\\/");
-        files->push_back(GalleryFile{path, path.substr(slash == std::string::npos ? 0 : slash + 1)});
-        *shownAs = path;
-        return true;
-    }
-    if (path.back() != '\\' && path.back() != '/')
-        path += '\\';
-    listFiles(path, "", files);
-    std::sort(files->begin(), files->end(), lessIgnoringCase);
-    *shownAs = path;
-    return true;
-}
 
 /* The last component of a path ending in a separator or not. */
 static std::string lastComponent(std::string path)
@@ -133,82 +68,12 @@ std::string hostGalleryStyleName(const std::string& path)
     return folder.empty() ? file : folder;
 }
 
-/* Why the preview cannot show a file, or NULL when it can: a text file
- * with a key line for the window decoration (a wildcard such as "*color:"
- * counts, since it gives the window's keys too). The rest of a style, its
- * menu or toolbar, the preview does not draw, so a style without them is
- * shown as well. The host's reader decides, as it would for the
- * reconfigure: a file shown stays parsed for its show, where the
- * reconfigure finds its bytes unchanged; any other file is dropped again,
- * since a folder may hold large files that are no styles. */
-static const char* whyNotShown(const std::string& path)
-{
-    ConfigFileSurvey survey = hostSurveyConfigFile(path.c_str(), "window");
-    const char* reason = NULL;
-    if (survey.state == CONFIG_FILE_TOO_LARGE)
-        reason = "larger than 64 MiB";
-    else if (survey.state != CONFIG_FILE_READ)
-        reason = "cannot be read";
-    else if (survey.empty)
-        reason = "empty";
-    else if (survey.holdsNul)
-        reason = "not a text file";
-    else if (!survey.reachesSection)
-        reason = "no window keys";
-    if (reason)
-        hostForgetConfigFile(path.c_str());
-    return reason;
-}
-
-static void printLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-static void printLine(const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    vprintf(format, arguments);
-    va_end(arguments);
-    putchar('\n');
-    fflush(stdout);
-}
-
-/* Why files are skipped, in the order their counts are printed. */
-static const char* const skipReasons[] = {
-    "cannot be read", "larger than 64 MiB", "empty", "not a text file", "no window keys",
-};
-enum { SKIP_REASON_COUNT = sizeof skipReasons / sizeof skipReasons[0] };
-
-static size_t reasonIndex(const char* reason)
-{
-    for (size_t i = 0; i < SKIP_REASON_COUNT; i++)
-        if (strcmp(skipReasons[i], reason) == 0)
-            return i;
-    return SKIP_REASON_COUNT - 1;
-}
-
-/* The files the preview can show; the others are counted by the reason,
- * and with verbose named on the console one by one. */
-static std::vector<GalleryFile> keepStyles(const std::vector<GalleryFile>& files, bool verbose, int* skipped)
-{
-    std::vector<GalleryFile> styles;
-    int counts[SKIP_REASON_COUNT] = {};
-    *skipped = 0;
-    for (const GalleryFile& file : files) {
-        const char* reason = whyNotShown(file.path);
-        if (reason == NULL) {
-            styles.push_back(file);
-            continue;
-        }
-        if (verbose)
-            printLine("skipped %s: %s", file.name.c_str(), reason);
-        counts[reasonIndex(reason)]++;
-        (*skipped)++;
-    }
-    for (size_t i = 0; i < SKIP_REASON_COUNT; i++)
-        if (counts[i] > 0)
-            printLine("skipped %d %s: %s", counts[i], counts[i] == 1 ? "file" : "files", skipReasons[i]);
-    return styles;
-}
+/* A text file with a key line for the window decoration is one the
+ * preview can show; the rest of a style, its menu or toolbar, the shell
+ * draws around it, so a style without them is shown as well. The plugin's
+ * test of a dropped file, which wants a menu frame, is the plugin's. */
+static const char* const windowSection[] = {"window"};
+static const StyleFileTest shownStyles = {windowSection, 1, "no window keys"};
 
 /* ------------------------------------------------------------ tiles */
 
@@ -253,7 +118,7 @@ static void openMainMenu(HWND window)
     hostPumpMessages();
 }
 
-static std::vector<GalleryTile> renderTiles(HWND window, const std::vector<GalleryFile>& styles)
+static std::vector<GalleryTile> renderTiles(HWND window, const std::vector<StyleFile>& styles)
 {
     std::vector<GalleryTile> tiles;
     int count = (int)styles.size();
@@ -262,13 +127,13 @@ static std::vector<GalleryTile> renderTiles(HWND window, const std::vector<Galle
         GalleryTile tile = {styleName.empty() ? hostGalleryStyleName(styles[i].path) : styleName, styles[i].name,
                             {}, 0, 0};
         if (tile.caption == lastComponent(styles[i].name))
-            printLine("%d/%d %s", i + 1, count, styles[i].name.c_str());
+            hostPrintLine("%d/%d %s", i + 1, count, styles[i].name.c_str());
         else
-            printLine("%d/%d %s \"%s\"", i + 1, count, styles[i].name.c_str(), tile.caption.c_str());
+            hostPrintLine("%d/%d %s \"%s\"", i + 1, count, styles[i].name.c_str(), tile.caption.c_str());
         showStyle(styles[i].path);
         ShellPictureLayout layout;
         if (!hostCaptureShellPicture(window, true, &tile.pixels, &layout)) {
-            printLine("%d/%d %s: no picture", i + 1, count, styles[i].name.c_str());
+            hostPrintLine("%d/%d %s: no picture", i + 1, count, styles[i].name.c_str());
             continue;
         }
         tile.width = layout.width;
@@ -446,9 +311,10 @@ bool hostRenderGallery(const char* folder, const char* sheetPath, bool verbose)
 {
     if (sheetPath == NULL || sheetPath[0] == '\0')
         sheetPath = "gallery.png";
-    std::vector<GalleryFile> files;
+    std::vector<StyleFile> files;
     std::string shownAs;
-    if (folder == NULL || !filesOf(folder, &files, &shownAs)) {
+    bool inFolder = false;
+    if (!hostListStyleFiles(folder, &files, &shownAs, &inFolder)) {
         fprintf(stderr, "Blackbox.exe: no such folder or file %s\n", folder ? folder : "");
         return false;
     }
@@ -457,8 +323,9 @@ bool hostRenderGallery(const char* folder, const char* sheetPath, bool verbose)
         fprintf(stderr, "Blackbox.exe: no plugin window to show the styles in\n");
         return false;
     }
-    int skipped = 0;
-    std::vector<GalleryFile> styles = keepStyles(files, verbose, &skipped);
+    SortedStyleFiles sorted = hostSortStyleFiles(files, shownStyles, verbose);
+    int skipped = sorted.skipped;
+    const std::vector<StyleFile>& styles = sorted.styles;
     if (styles.empty()) {
         fprintf(stderr, "Blackbox.exe: no style the preview can show in %s\n", shownAs.c_str());
         return false;
@@ -469,7 +336,7 @@ bool hostRenderGallery(const char* folder, const char* sheetPath, bool verbose)
         fprintf(stderr, "Blackbox.exe: cannot write the gallery %s\n", sheetPath);
         return false;
     }
-    printLine("gallery: %s (%d %s, %d skipped)", sheetPath, (int)tiles.size(), tiles.size() == 1 ? "style" : "styles",
+    hostPrintLine("gallery: %s (%d %s, %d skipped)", sheetPath, (int)tiles.size(), tiles.size() == 1 ? "style" : "styles",
               skipped);
     return true;
 }

@@ -15,11 +15,10 @@
  *
  * Every file the preview can show is shown: a text file with window keys,
  * with or without the rest of a style (menu, toolbar). The host decides
- * that itself, through its reader; the plugin's test of a dropped file,
- * which wants a menu frame, is the plugin's. The others are skipped, and
- * counted by the reason: "cannot be read", "larger than 64 MiB", "empty",
- * "not a text file" (it holds NUL bytes), "no window keys". A file given
- * instead of a folder is shown alone.
+ * that itself, through its reader (host_style_files.h); the plugin's test
+ * of a dropped file, which wants a menu frame, is the plugin's. The others
+ * are skipped, and counted by the reason, "no window keys" for a file
+ * without them. A file given instead of a folder is shown alone.
  *
  * Console lines, on stdout, each flushed at once:
  *   "skipped NAME: REASON"            one per such file, with --verbose only

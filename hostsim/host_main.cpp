@@ -8,7 +8,8 @@
  *                [--answer yes|no|cancel|ok] [--save-as PATH]
  *                [--choose-color COLOUR] [--choose-font FACE/SIZE[/Bold]] [--live]
  *                [--with-shell] [--gallery DIR [--gallery-sheet PNG] [--verbose]]
- *   Blackbox.exe --plugin DLL --check STYLE
+ *   Blackbox.exe --check STYLE|DIR [--verbose]
+ *   Blackbox.exe --check-all STYLE|DIR [--verbose]
  *   Blackbox.exe --help
  *
  * Start reading at main(). Status texts the plugin sends go to stdout as
@@ -32,9 +33,10 @@
  *     file, script, folder, or a folder for a picture's or a Save as file's
  *     path), a script line that cannot be read; or the Save as dialog did
  *     not take the --save-as path (the run ends there).
- * With --check only the findings go to stdout ("STYLE:LINE: what", as
- * compilers print them, so that editors can jump to them), and the exit code
- * is 0 for none, 1 for any, 2 when STYLE cannot be read.
+ * --check and --check-all start no plugin: the host checks the style, or
+ * every style under the folder, itself (host_check.h), prints every finding
+ * as "STYLE:LINE: what" and the count, and exits 0 for no finding, 1 for
+ * any, 2 when what was given, or a style under it, cannot be read as one.
  */
 #include <windows.h>
 
@@ -45,6 +47,7 @@
 #include <vector>
 
 #include "host_answers.h"
+#include "host_check.h"
 #include "host_config.h"
 #include "host_core.h"
 #include "host_gallery.h"
@@ -74,8 +77,10 @@ struct HostOptions {
     std::string gallery;               /* --gallery: a folder of styles for a contact sheet */
     std::string gallerySheet;          /* --gallery-sheet: where the sheet goes */
     bool verbose;                      /* --verbose: the gallery names each file it skips */
-    std::string check;                 /* --check: a style whose window keys the plugin checks */
+    std::string check;                 /* --check: a style, or a folder of styles, to check */
+    std::string checkAll;              /* --check-all: the same, and what the preview does not show */
     bool help;                         /* --help: the usage, and nothing else */
+    std::vector<std::string> given;    /* the options given, in order */
     std::string scriptGiven;           /* --script and --check as given, for the lines that name them */
     std::string checkGiven;
 };
@@ -86,7 +91,8 @@ static const char USAGE[] =
     "                    [--answer yes|no|cancel|ok] [--save-as PATH]\n"
     "                    [--choose-color COLOUR] [--choose-font FACE/SIZE[/Bold]] [--live]\n"
     "                    [--with-shell] [--gallery DIR [--gallery-sheet PNG] [--verbose]]\n"
-    "       Blackbox.exe --plugin DLL --check STYLE\n"
+    "       Blackbox.exe --check STYLE|DIR [--verbose]\n"
+    "       Blackbox.exe --check-all STYLE|DIR [--verbose]\n"
     "       Blackbox.exe --help\n"
     "  Paths may be Unix or Windows paths, absolute or relative to the current\n"
     "  folder; each is checked before the plugin starts.\n"
@@ -168,10 +174,15 @@ static const char USAGE[] =
     "                    --gallery-sheet (default gallery.png); the files skipped\n"
     "                    are counted by the reason, and named one by one with\n"
     "                    --verbose\n"
-    "  --check STYLE     starts the plugin on STYLE, has it check the style's window\n"
-    "                    keys (@Vantiglaze CheckStyle) and prints each finding as\n"
-    "                    STYLE:LINE: what; exit code 0 for none, 1 for any, 2 when\n"
-    "                    STYLE cannot be read\n"
+    "  --check STYLE|DIR checks the style, or every file under DIR that reads as a\n"
+    "                    style (a key of the window, the toolbar or the menus), as\n"
+    "                    @Vantiglaze CheckStyle does, without a plugin: prints each\n"
+    "                    finding as STYLE:LINE: what, the files skipped by the\n"
+    "                    reason (with --verbose one by one), and how many styles\n"
+    "                    had findings; exit code 0 for none, 1 for any, 2 when\n"
+    "                    what was given, or a style under it, cannot be read\n"
+    "  --check-all STYLE|DIR  the same, and the window keys the preview does not\n"
+    "                    show (@Vantiglaze CheckStyle All)\n"
     "  --help            this text\n"
     "exit codes: 0 done; 1 the run failed (the plugin, a script line that could\n"
     "            not be carried out, a picture); 2 what was given cannot be taken\n"
@@ -232,7 +243,10 @@ static const FlagRow flags[] = {
     {"--gallery-sheet", "the PNG file to write", &HostOptions::gallerySheet, NULL, NULL, NULL, true,
      HOST_PATH_NEW_FILE},
     {"--verbose", "no value", NULL, NULL, &HostOptions::verbose, NULL, false, HOST_PATH_FILE},
-    {"--check", "a style file to check", &HostOptions::check, NULL, NULL, NULL, true, HOST_PATH_FILE_OR_FOLDER},
+    {"--check", "a style file or a folder of styles", &HostOptions::check, NULL, NULL, NULL, true,
+     HOST_PATH_FILE_OR_FOLDER},
+    {"--check-all", "a style file or a folder of styles", &HostOptions::checkAll, NULL, NULL, NULL, true,
+     HOST_PATH_FILE_OR_FOLDER},
     {"--help", "no value", NULL, NULL, &HostOptions::help, NULL, false, HOST_PATH_FILE},
 };
 
@@ -242,6 +256,29 @@ static const FlagRow* findFlag(const char* name)
         if (strcmp(row.name, name) == 0)
             return &row;
     return NULL;
+}
+
+/* A check runs no plugin: of what drives one, only where the settings are
+ * may stand beside it, so that a check can take the command line of a run. */
+static const char* const optionsBesideCheck[] = {"--check", "--check-all", "--plugin", "--config-folder", "--verbose"};
+
+static bool checkTakesOptions(const HostOptions* options, std::string* problem)
+{
+    if (!options->check.empty() && !options->checkAll.empty()) {
+        *problem = "--check and --check-all are two ways of one check: give one";
+        return false;
+    }
+    const char* check = options->check.empty() ? "--check-all" : "--check";
+    for (const std::string& name : options->given) {
+        bool fits = false;
+        for (const char* beside : optionsBesideCheck)
+            fits = fits || name == beside;
+        if (!fits) {
+            *problem = std::string(check) + " runs no plugin: no " + name + " with it";
+            return false;
+        }
+    }
+    return true;
 }
 
 /* Fills options; on a bad argument returns false with the reason in problem.
@@ -254,6 +291,7 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
             *problem = std::string("\"") + argv[i] + "\" is no option";
             return false;
         }
+        options->given.push_back(flag->name);
         if (flag->switchFlag) {
             options->*flag->switchFlag = true;
             continue;
@@ -278,12 +316,10 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
     }
     if (options->help)
         return true;
+    if (!options->check.empty() || !options->checkAll.empty())
+        return checkTakesOptions(options, problem);
     if (options->plugin.empty()) {
         *problem = "--plugin is needed: it takes the plugin's DLL";
-        return false;
-    }
-    if (!options->check.empty() && !options->style.empty()) {
-        *problem = "--check takes the style itself: no --style with it";
         return false;
     }
     if (options->gallery.empty() && (!options->gallerySheet.empty() || options->verbose)) {
@@ -299,7 +335,7 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
 static bool takePaths(HostOptions* options, std::string* problem)
 {
     options->scriptGiven = options->script;
-    options->checkGiven = options->check;
+    options->checkGiven = options->check.empty() ? options->checkAll : options->check;
     for (const FlagRow& flag : flags) {
         if (!flag.isPath || (options->*flag.text).empty())
             continue;
@@ -311,17 +347,6 @@ static bool takePaths(HostOptions* options, std::string* problem)
         }
         value = whole;
     }
-    return true;
-}
-
-/* Whether the file can be opened for reading (a folder cannot). */
-static bool readable(const std::string& path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    CloseHandle(file);
     return true;
 }
 
@@ -353,47 +378,6 @@ static HostAnswerPlan answerPlan(const HostOptions& options)
     plan.fontDialog = hostReadFontAnswer(options.chooseFont.c_str(), &plan.font) ? HOST_GIVE_CHOOSER : unasked;
     plan.fontDialogByDefault = plan.fontDialog != HOST_GIVE_CHOOSER;
     return plan;
-}
-
-/* --- the check --- */
-
-/* A finding of the box is a line "LINE: what". */
-static bool isFindingLine(const std::string& line)
-{
-    size_t digits = line.find_first_not_of("0123456789");
-    return digits != 0 && digits != std::string::npos && line.compare(digits, 2, ": ") == 0;
-}
-
-/* The box of the plugin's check, answered OK: each finding printed behind
- * the style's name, as compilers print theirs. */
-static int reportCheck(const std::string& style)
-{
-    const std::vector<HostAnsweredBox>& boxes = hostAnsweredBoxes();
-    if (boxes.empty() || !boxes.back().messageBox) {
-        fprintf(stderr, "Blackbox.exe: the plugin showed no check of %s\n", style.c_str());
-        return EXIT_FAILED;
-    }
-    const std::string& text = boxes.back().text;
-    int findings = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (isFindingLine(line)) {
-            printf("%s:%s\n", style.c_str(), line.c_str());
-            findings++;
-        } else if (line.compare(0, 4, "... ") == 0) {
-            printf("%s: %s\n", style.c_str(), line.c_str());
-        }
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    fflush(stdout);
-    if (findings > 0)
-        return EXIT_FAILED;
-    if (text.compare(0, 17, "No problems found") == 0)
-        return EXIT_DONE;
-    fprintf(stderr, "Blackbox.exe: %s\n", text.c_str());
-    return EXIT_NOT_TAKEN;
 }
 
 /* --- the live session --- */
@@ -601,10 +585,6 @@ static int readOptions(int argc, char** argv, HostOptions* options, std::vector<
         fprintf(stderr, "Blackbox.exe: %s\n", problem.c_str());
         return EXIT_NOT_TAKEN;
     }
-    if (!options->check.empty() && !readable(options->check)) {
-        fprintf(stderr, "Blackbox.exe: --check %s: cannot be read as a file\n", options->checkGiven.c_str());
-        return EXIT_NOT_TAKEN;
-    }
     if (options->script.empty())
         return EXIT_DONE;
     int badLine = 0;
@@ -631,15 +611,15 @@ int main(int argc, char** argv)
         fputs(USAGE, stdout);
         return EXIT_DONE;
     }
+    if (!options.check.empty() || !options.checkAll.empty()) {
+        const std::string& path = options.check.empty() ? options.checkAll : options.check;
+        return hostCheckStyles(path, options.checkGiven, options.check.empty() ? CHECK_ALL : CHECK_FAULTS,
+                               options.verbose);
+    }
     mainThread = GetCurrentThreadId();
     pluginStopped = CreateEventA(NULL, TRUE, FALSE, NULL);
-    bool checking = !options.check.empty();
-    hostSetEchoStatus(!checking);
+    hostSetEchoStatus(true);
     hostSetPicturesWithToolbar(options.withShell);
-    if (checking) {
-        options.style = options.check;
-        options.commands.push_back("@Vantiglaze CheckStyle");
-    }
     if (!options.style.empty())
         hostSetStylePath(options.style.c_str());
     if (!options.configFolder.empty())
@@ -651,17 +631,10 @@ int main(int argc, char** argv)
         return EXIT_FAILED;
     }
     hostInit();
-    HostAnswerPlan plan = answerPlan(options);
-    if (checking) {
-        plan.boxButton = IDOK;
-        plan.print = false;
-    }
-    hostStartAnswering(plan);
+    hostStartAnswering(answerPlan(options));
     status = runPlugin(module, options, script);
     hostStopAnswering();
-    if (checking && status == EXIT_DONE)
-        status = reportCheck(options.checkGiven);
-    else if (status == EXIT_DONE)
+    if (status == EXIT_DONE)
         noteUnusedAnswers(options);
     FreeLibrary(module);
     SetEvent(pluginStopped);

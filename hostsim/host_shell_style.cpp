@@ -64,7 +64,8 @@ static bool interpretText(const ValueRow& row, const char* text, ValueReading* r
             return false;
         /* fall through */
     case FORM_APPEARANCE:
-    case FORM_TEXT: reading->text = text; return true;
+    case FORM_TEXT:
+    case FORM_FILE_NAME: reading->text = text; return true;
     case FORM_NUMBER: {
         long long number = 0;
         const char* end = hostReadDecimal(text, &number);

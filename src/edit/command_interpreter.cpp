@@ -232,6 +232,17 @@ static FollowUp setGlyphSize(ElementStyle* element, const EditInput* input)
     return result;
 }
 
+/* "All" adds what the preview does not show; any other word checks nothing. */
+static FollowUp checkStyle(ElementStyle* element, const EditInput* input)
+{
+    if (input->argument[0] == '\0')
+        return shellRequest(REQUEST_CHECK_STYLE);
+    if (equalsIgnoringCase(input->argument, COMMAND_CHECK_ALL))
+        return shellRequest(REQUEST_CHECK_STYLE_ALL);
+    return statusOnly("Unknown check: %s (" COMMAND_CHECK_STYLE " or " COMMAND_CHECK_STYLE " " COMMAND_CHECK_ALL ")",
+                      input->argument);
+}
+
 /* Only the shell has the window to take the picture of; the path, if any,
  * goes with the request as it was given. */
 static FollowUp snapshot(ElementStyle* element, const EditInput* input)
@@ -302,7 +313,7 @@ static const CommandRow commandRows[] = {
     {COMMAND_REDO,                       G,     WHOLE_WORD, NO_ARGUMENT,      redo,             REQUEST_NONE,                       NO_BOUND},
     {COMMAND_SNAPSHOT,                   G,     WHOLE_WORD, TEXT_ARGUMENT,    snapshot,         REQUEST_SNAPSHOT,                   NO_BOUND},
     {COMMAND_TOGGLE_FOLLOW_STYLE_FILE,   G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_FOLLOW_STYLE_FILE,   NO_BOUND},
-    {COMMAND_CHECK_STYLE,                G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_CHECK_STYLE,                NO_BOUND},
+    {COMMAND_CHECK_STYLE,                G,     WHOLE_WORD, TEXT_ARGUMENT,    checkStyle,       REQUEST_NONE,                       NO_BOUND},
     {COMMAND_SELECT,                     G,     WHOLE_WORD, TEXT_ARGUMENT,    selectElement,    REQUEST_NONE,                       NO_BOUND},
 };
 

@@ -63,7 +63,8 @@
 #define COMMAND_REDO                        "Redo"
 #define COMMAND_SNAPSHOT                    "Snapshot" /* optionally followed by a path */
 #define COMMAND_TOGGLE_FOLLOW_STYLE_FILE    "ToggleFollowStyleFile"
-#define COMMAND_CHECK_STYLE                 "CheckStyle"
+#define COMMAND_CHECK_STYLE                 "CheckStyle" /* optionally followed by COMMAND_CHECK_ALL */
+#define COMMAND_CHECK_ALL                   "All"      /* also the window keys the preview does not show */
 #define COMMAND_SELECT                      "Select" /* followed by an element's key prefix or id name */
 
 /* The command text of word with an argument ("@Vantiglaze Clone Slit");

@@ -1,40 +1,28 @@
 /* The check of a style file. Start reading at checkStyleFile: one pass over
- * the file's lines finds the keys no reader knows and the appearance words
+ * the file's lines finds the keys no shell reads and the appearance words
  * that mean nothing, and notes where each known key stands; then the host
- * is asked about each known key once (a colour or a number it cannot read,
+ * is asked about each known key once (a value that is none of its form,
  * which line of a key given twice it takes), and a read of the whole file
- * as a load would make it says what the preview uses instead.
- *
- * The keys known are those of both dialects, made from the schema's rows:
- * each window element's values after its prefix, its margin keys, and the
- * whole keys of the window. It keeps nothing of the plugin's: the stand-in
- * shell checks a whole folder of styles with it, one file after another. */
+ * as a load would make it says what the preview uses instead. The keys
+ * known are those of style_check_keys.h. */
 #include "schema/style_check.h"
 
 #include <windows.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include "host/host_api.h"
 #include "schema/appearance_text.h"
 #include "schema/color_text.h"
+#include "schema/family_keys.h"
 #include "schema/given_keys.h"
 #include "schema/record_reader.h"
+#include "schema/style_check_keys.h"
 
-/* ---- the keys known ---- */
+const char* const checkedSections[CHECKED_SECTION_COUNT] = {"window", "toolbar", "menu"};
 
 enum {
-    KNOWN_KEY_SIZE = 64,     /* longer than any key known */
-    MAX_KNOWN_KEYS = 256,
     MAX_OCCURRENCES = 4096,  /* lines of known keys remembered for the keys given twice */
-    HINT_DISTANCE = 2,       /* a known key this close to an unknown one is named */
     QUOTED_VALUE_LENGTH = 40 /* longer values are shown cut */
-};
-
-struct KnownKey {
-    char key[KNOWN_KEY_SIZE]; /* with its colon, as the reader asks for it */
-    StyleValue value;
-    ElementId record;         /* where the value lands; ELEMENT_COUNT for a style-wide one */
 };
 
 /* Where a known key stands in the file. */
@@ -45,7 +33,7 @@ struct KeyUse {
 };
 
 struct Occurrence {
-    int key; /* index in CheckWork::keys */
+    int key; /* index of the known key */
     int line;
     unsigned hash;
 };
@@ -55,144 +43,51 @@ struct Occurrence {
 struct CheckWork {
     const char* path;
     const FindingSink* sink;                 /* or NULL */
-    KnownKey keys[MAX_KNOWN_KEYS];
-    int keyCount;
+    CheckScope scope;
+    const KnownKey* keys;
+    size_t keyCount;
     KeyUse uses[MAX_KNOWN_KEYS];
     Occurrence occurrences[MAX_OCCURRENCES];
     int occurrenceCount;
-    StyleGlobals globals;                /* what a load makes of the file */
+    bool windowKeys;                         /* a line gives a window key */
+    StyleGlobals globals;                    /* what a load makes of the file */
     ElementStyle records[ELEMENT_COUNT];
 };
 
 static CheckWork work;
 
-static void addKnownKey(const char* prefix, const char* key, StyleValue value, ElementId record)
+/* A key of the section: its own name, or a name after it and a dot. */
+static bool isKeyOfSection(const char* name, const char* section)
 {
-    if (work.keyCount == MAX_KNOWN_KEYS)
-        return;
-    KnownKey* known = &work.keys[work.keyCount];
-    if (!formatText(known->key, sizeof known->key, "%s%s", prefix, key) ||
-        !beginsWithIgnoringCase(known->key, WINDOW_KEY_PREFIX))
-        return;
-    known->value = value;
-    known->record = record;
-    work.keyCount++;
+    size_t length = strlen(section);
+    return beginsWithIgnoringCase(name, section) && (name[length] == '\0' || name[length] == '.');
 }
 
-static void addKnownKeys(const char* prefix, const KeyChain& keys, StyleValue value, ElementId record)
+static bool isCheckedKey(const char* name)
 {
-    for (size_t k = 0; k < keys.count; k++)
-        addKnownKey(prefix, keys.keys[k], value, record);
+    for (const char* section : checkedSections)
+        if (isKeyOfSection(name, section))
+            return true;
+    return false;
 }
 
-/* Every key of every window element's values, in both dialects, and the
- * whole keys of the window: the label font lands in the record that
- * carries it, the others in the style-wide values. A typo nearest to two
- * keys is named with the first of them. */
-static void collectKnownKeys(void)
+static const char windowSection[] = "window";
+
+static bool isWindowKey(const char* name)
 {
-    work.keyCount = 0;
-    for (const ValueRow& row : styleValues)
-        for (size_t k = 0; row.scope == AFTER_PREFIX && k < row.keys.count; k++)
-            for (const ElementRow& element : elementRows)
-                if (elementHasValue(element.id, row.value))
-                    addKnownKey(elementKeyPrefix(element.id), row.keys.keys[k], row.value, element.id);
-    for (const ElementRow& element : elementRows)
-        addKnownKeys("", element.margin.windowKeys, VALUE_MARGIN_WIDTH, element.id);
-    for (const ValueRow& row : styleValues) {
-        if (row.scope != WHOLE_KEYS)
-            continue;
-        ElementId record = ELEMENT_COUNT;
-        for (const ElementRow& element : elementRows)
-            if (elementHasValue(element.id, row.value))
-                record = element.id;
-        addKnownKeys("", row.keys, row.value, record);
-    }
+    return isKeyOfSection(name, windowSection);
 }
 
-/* A key name of the file (no colon) against a known key (with its colon). */
-static bool namesKey(const char* name, const KnownKey* known)
+/* A line that gives a window key: one of the window's own, or a wildcard
+ * line of the window's or of every section's ("*color:", "?.focus.color:"). */
+static bool givesWindowKeys(const char* name)
 {
-    size_t length = strlen(known->key) - 1;
-    if (strlen(name) != length)
-        return false;
-    char bare[KNOWN_KEY_SIZE];
-    memcpy(bare, known->key, length);
-    bare[length] = '\0';
-    return equalsIgnoringCase(name, bare);
-}
-
-static int knownKeyNamed(const char* name)
-{
-    for (int i = 0; i < work.keyCount; i++)
-        if (namesKey(name, &work.keys[i]))
-            return i;
-    return -1;
+    size_t length = sizeof windowSection - 1;
+    return name[0] == '*' || name[0] == '?' ||
+           (beginsWithIgnoringCase(name, windowSection) && strchr(".*?", name[length]) && name[length] != '\0');
 }
 
 /* ---- texts ---- */
-
-/* The edit distance with transpositions (a typo like "lable" is one step),
- * ignoring case; more than `limit` is answered as limit + 1. */
-static int keyDistance(const char* one, const char* other, int limit)
-{
-    int a = (int)strlen(one), b = (int)strlen(other);
-    if (abs(a - b) > limit || a >= KNOWN_KEY_SIZE || b >= KNOWN_KEY_SIZE)
-        return limit + 1;
-    int rows[3][KNOWN_KEY_SIZE + 1]; /* the row two back, one back, and this one */
-    for (int j = 0; j <= b; j++)
-        rows[1][j] = j;
-    for (int i = 1; i <= a; i++) {
-        int* row = rows[(i + 1) % 3];
-        int* up = rows[i % 3];
-        int* twoUp = rows[(i + 2) % 3];
-        row[0] = i;
-        int best = row[0];
-        for (int j = 1; j <= b; j++) {
-            char x = lowerAscii(one[i - 1]), y = lowerAscii(other[j - 1]);
-            int cost = x == y ? 0 : 1;
-            int steps = up[j - 1] + cost;
-            if (up[j] + 1 < steps)
-                steps = up[j] + 1;
-            if (row[j - 1] + 1 < steps)
-                steps = row[j - 1] + 1;
-            if (i > 1 && j > 1 && x == lowerAscii(other[j - 2]) && lowerAscii(one[i - 2]) == y &&
-                twoUp[j - 2] + 1 < steps)
-                steps = twoUp[j - 2] + 1;
-            row[j] = steps;
-            if (steps < best)
-                best = steps;
-        }
-        if (best > limit)
-            return limit + 1;
-    }
-    return rows[(a + 1) % 3][b];
-}
-
-/* The known key nearest to name within HINT_DISTANCE, or -1. */
-static int nearestKnownKey(const char* name)
-{
-    int nearest = -1, nearestDistance = HINT_DISTANCE + 1;
-    for (int i = 0; i < work.keyCount; i++) {
-        char bare[KNOWN_KEY_SIZE];
-        copyText(bare, sizeof bare, work.keys[i].key);
-        bare[strlen(bare) - 1] = '\0';
-        int distance = keyDistance(name, bare, HINT_DISTANCE);
-        if (distance < nearestDistance) {
-            nearest = i;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
-}
-
-/* A known key as a finding names it: without its colon. */
-static const char* bareKey(const KnownKey* known, char* text, size_t size)
-{
-    copyText(text, size, known->key);
-    text[strlen(text) - 1] = '\0';
-    return text;
-}
 
 /* A value in double quotes, cut where it is long. */
 static const char* quoted(const char* value, char* text, size_t size)
@@ -217,6 +112,8 @@ static unsigned hashOf(const char* text)
  * show. */
 static bool describeLoaded(const KnownKey* known, char* text, size_t size)
 {
+    if (known->value == STYLE_VALUE_COUNT || known->reader != READ_BY_PREVIEW)
+        return false;
     const ValueRow& row = styleValues[known->value];
     const char* base;
     const FieldSpan* field;
@@ -259,6 +156,16 @@ static bool describeLoaded(const KnownKey* known, char* text, size_t size)
     }
 }
 
+/* "; the preview uses X" where the preview shows the key's value. */
+static const char* previewUses(const KnownKey* known, char* text, size_t size)
+{
+    char loaded[TEXT_SIZE];
+    text[0] = '\0';
+    if (describeLoaded(known, loaded, sizeof loaded))
+        formatText(text, size, "; the preview uses %s", loaded);
+    return text;
+}
+
 /* ---- findings ---- */
 
 /* Whether a finding on this line would be among those shown: the texts of
@@ -299,16 +206,22 @@ static void reportUnknownKey(StyleCheck* check, int line, const char* name)
     if (nearest < 0) {
         formatText(text, sizeof text, "unknown key %s, not read", name);
     } else {
+        const KnownKey* known = &work.keys[nearest];
         char hint[KNOWN_KEY_SIZE], loaded[TEXT_SIZE], uses[TEXT_SIZE] = "";
-        if (describeLoaded(&work.keys[nearest], loaded, sizeof loaded))
+        if (describeLoaded(known, loaded, sizeof loaded))
             formatText(uses, sizeof uses, " (the preview uses %s)", loaded);
         formatText(text, sizeof text, "unknown key %s, not read; did you mean %s?%s", name,
-                   bareKey(&work.keys[nearest], hint, sizeof hint), uses);
+                   bareKeyName(known, hint, sizeof hint), uses);
     }
     addFinding(check, line, text);
 }
 
-/* The words the reader makes nothing of, quoted and joined by ", "; how
+static bool isAnyAppearanceWord(const char* word)
+{
+    return isAppearanceWord(word) || isFamilyAppearanceWord(word);
+}
+
+/* The words no shell makes anything of, quoted and joined by ", "; how
  * many there are. */
 static int unknownAppearanceWords(const char* value, char* list, size_t size)
 {
@@ -323,7 +236,7 @@ static int unknownAppearanceWords(const char* value, char* list, size_t size)
             end++;
         char word[TEXT_SIZE];
         formatText(word, sizeof word, "%.*s", (int)(end - at), at);
-        if (word[0] != '\0' && !isAppearanceWord(word)) {
+        if (word[0] != '\0' && !isAnyAppearanceWord(word)) {
             char quotedWord[QUOTED_VALUE_LENGTH + 8];
             size_t length = strlen(list);
             formatText(list + length, size - length, "%s%s", count ? ", " : "",
@@ -341,10 +254,10 @@ static void checkAppearanceWords(StyleCheck* check, int line, const char* name, 
     int count = unknownAppearanceWords(value, words, sizeof words);
     if (count == 0)
         return;
-    char loaded[TEXT_SIZE], text[FINDING_TEXT_SIZE];
-    describeLoaded(&work.keys[key], loaded, sizeof loaded);
-    formatText(text, sizeof text, "%s in %s %s; the preview uses %s", words, name,
-               count == 1 ? "is no texture or bevel word" : "are no texture or bevel words", loaded);
+    char uses[TEXT_SIZE], text[FINDING_TEXT_SIZE];
+    formatText(text, sizeof text, "%s in %s %s%s", words, name,
+               count == 1 ? "is no texture or bevel word" : "are no texture or bevel words",
+               previewUses(&work.keys[key], uses, sizeof uses));
     addFinding(check, line, text);
 }
 
@@ -400,9 +313,9 @@ static char* trimmed(char* text)
     return text;
 }
 
-/* The key (to its first colon, without it) and the value of a line, as the
- * host reads them; false for a comment, a blank line or one without a
- * colon, which the host passes over too. */
+/* The key (to its first colon, without it and the blanks around it) and
+ * the value of a line, as the host reads them; false for a comment, a
+ * blank line or one without a colon, which the host passes over too. */
 static bool splitKeyLine(char* line, char** key, char** value)
 {
     char* start = line;
@@ -438,16 +351,20 @@ static void noteOccurrence(int key, int line, const char* value)
 static void checkLine(StyleCheck* check, int line, char* text)
 {
     char *name, *value;
-    if (!splitKeyLine(text, &name, &value) || !beginsWithIgnoringCase(name, WINDOW_KEY_PREFIX) ||
-        strpbrk(name, "*?") != NULL)
+    if (!splitKeyLine(text, &name, &value))
+        return;
+    if (givesWindowKeys(name))
+        work.windowKeys = true;
+    if (strpbrk(name, "*?") != NULL)
         return;
     int key = knownKeyNamed(name);
     if (key < 0) {
-        reportUnknownKey(check, line, name);
+        if (isCheckedKey(name))
+            reportUnknownKey(check, line, name);
         return;
     }
     noteOccurrence(key, line, value);
-    if (styleValues[work.keys[key].value].form == FORM_APPEARANCE)
+    if (work.keys[key].form == FORM_APPEARANCE)
         checkAppearanceWords(check, line, name, value, key);
 }
 
@@ -487,6 +404,68 @@ static bool hostReadsNumber(const char* key)
     return readGivenNumber(work.path, key, &number);
 }
 
+/* As the readers find a word: anywhere in the text, without regard to case. */
+static bool holdsWord(const KnownKey* known, const char* value)
+{
+    for (size_t i = 0; i < known->wordCount; i++)
+        if (IsInString(value, known->words[i].word))
+            return true;
+    return false;
+}
+
+/* "is none of Left, Right, Center". */
+static void noneOfTheWords(const KnownKey* known, char* text, size_t size)
+{
+    copyText(text, size, "is none of ");
+    for (size_t i = 0; i < known->wordCount; i++) {
+        size_t length = strlen(text);
+        formatText(text + length, size - length, "%s%s", i ? ", " : "", known->words[i].word);
+    }
+}
+
+/* What is wrong with the value the host gives for the key, or "" when it
+ * is one of the key's form. An empty value is none given: every shell
+ * takes its default, as for a key left out (templates of styles leave
+ * many so). */
+static void problemOfValue(const KnownKey* known, const char* value, char* problem, size_t size)
+{
+    problem[0] = '\0';
+    if (value[0] == '\0')
+        return;
+    if (known->form == FORM_COLOR && !hostReadsColor(known->key))
+        copyText(problem, size, "is no colour the shell reads");
+    else if (known->form == FORM_NUMBER && !hostReadsNumber(known->key))
+        copyText(problem, size, "is no number");
+    else if (known->form == FORM_WORD && !holdsWord(known, value))
+        noneOfTheWords(known, problem, size);
+}
+
+/* Why the look of the key's part does not use the colour ("window.label.focus
+ * is parent-relative"), or "" when it does: a parent-relative part draws no
+ * background and no border, a solid one no second colour. A window
+ * element's look is its record's; another part's is read from its prefix. */
+static void whyColorIsUnused(const KnownKey* known, char* why, size_t size)
+{
+    why[0] = '\0';
+    if (known->form != FORM_COLOR || !isBackgroundColorKey(known))
+        return;
+    char part[KNOWN_KEY_SIZE];
+    formatText(part, sizeof part, "%.*s", (int)known->prefixLength, known->key);
+    AppearanceLook look;
+    if (known->record < ELEMENT_COUNT) {
+        look = lookOfRecord(&work.records[known->record]);
+    } else {
+        char appearance[TEXT_SIZE];
+        copyText(appearance, sizeof appearance, styleValues[VALUE_APPEARANCE].fallback.literal);
+        readTextChain(work.path, part, styleValues[VALUE_APPEARANCE].keys, appearance, sizeof appearance);
+        look = lookOfAppearanceText(appearance);
+    }
+    if (look.parentRelative)
+        formatText(why, size, "%s is parent-relative", part);
+    else if (look.texture == TEXTURE_SOLID && isSecondColorKey(known))
+        formatText(why, size, "%s is solid", part);
+}
+
 /* The line of a key given with different values whose value the host
  * gives; 0 when none of the lines remembered has it. */
 static int lineTheReaderUses(int key, unsigned* usedHash)
@@ -500,23 +479,31 @@ static int lineTheReaderUses(int key, unsigned* usedHash)
     return 0;
 }
 
-static void checkHostValue(StyleCheck* check, int key, int line)
+/* A value that is none of its form, unless the look does not use it; with
+ * CHECK_ALL also a window key the preview does not show, and why. */
+static void checkValue(StyleCheck* check, int key, int line)
 {
     const KnownKey* known = &work.keys[key];
-    ValueForm form = styleValues[known->value].form;
-    const char* problem = NULL;
-    if (form == FORM_COLOR && !hostReadsColor(known->key))
-        problem = "is no colour the shell reads";
-    else if (form == FORM_NUMBER && !hostReadsNumber(known->key))
-        problem = "is no number";
-    if (problem == NULL)
-        return;
-    char value[TEXT_SIZE], shown[QUOTED_VALUE_LENGTH + 8], name[KNOWN_KEY_SIZE], loaded[TEXT_SIZE];
-    char text[FINDING_TEXT_SIZE];
+    char value[TEXT_SIZE], problem[FINDING_TEXT_SIZE], unused[FINDING_TEXT_SIZE];
     copyText(value, sizeof value, ReadString(work.path, known->key, ""));
-    describeLoaded(known, loaded, sizeof loaded);
-    formatText(text, sizeof text, "%s in %s %s; the preview uses %s", quoted(value, shown, sizeof shown),
-               bareKey(known, name, sizeof name), problem, loaded);
+    problemOfValue(known, value, problem, sizeof problem);
+    whyColorIsUnused(known, unused, sizeof unused);
+    bool previewKey = isWindowKey(known->key) || known->prefixLength == 0;
+    bool hidden = known->reader == READ_ELSEWHERE || unused[0] != '\0';
+    bool noteHidden = work.scope == CHECK_ALL && previewKey && hidden;
+    if ((problem[0] == '\0' || unused[0] != '\0') && !noteHidden)
+        return;
+    char name[KNOWN_KEY_SIZE], shown[QUOTED_VALUE_LENGTH + 8], hiddenText[FINDING_TEXT_SIZE], after[TEXT_SIZE];
+    char text[FINDING_TEXT_SIZE];
+    bareKeyName(known, name, sizeof name);
+    formatText(hiddenText, sizeof hiddenText, "the preview does not show it%s%s", unused[0] ? ", since " : "", unused);
+    if (problem[0] == '\0')
+        formatText(text, sizeof text, "%s: %s", name, hiddenText);
+    else if (noteHidden)
+        formatText(text, sizeof text, "%s in %s %s; %s", quoted(value, shown, sizeof shown), name, problem, hiddenText);
+    else
+        formatText(text, sizeof text, "%s in %s %s%s", quoted(value, shown, sizeof shown), name, problem,
+                   previewUses(known, after, sizeof after));
     addFinding(check, line, text);
 }
 
@@ -524,7 +511,7 @@ static void checkHostValue(StyleCheck* check, int key, int line)
 static void reportRepeatedKey(StyleCheck* check, int key, int usedLine, unsigned usedHash)
 {
     char name[KNOWN_KEY_SIZE], text[FINDING_TEXT_SIZE];
-    bareKey(&work.keys[key], name, sizeof name);
+    bareKeyName(&work.keys[key], name, sizeof name);
     const KeyUse* use = &work.uses[key];
     for (int i = 0; i < work.occurrenceCount; i++) {
         const Occurrence* occurrence = &work.occurrences[i];
@@ -546,47 +533,59 @@ static void reportRepeatedKey(StyleCheck* check, int key, int usedLine, unsigned
 
 static void checkKeysWithHost(StyleCheck* check)
 {
-    for (int key = 0; key < work.keyCount; key++) {
+    for (size_t key = 0; key < work.keyCount; key++) {
         const KeyUse* use = &work.uses[key];
         if (use->firstLine == 0)
             continue;
         unsigned usedHash = use->firstHash;
-        int usedLine = use->differs ? lineTheReaderUses(key, &usedHash) : use->firstLine;
-        checkHostValue(check, key, usedLine ? usedLine : use->firstLine);
+        int usedLine = use->differs ? lineTheReaderUses((int)key, &usedHash) : use->firstLine;
+        checkValue(check, (int)key, usedLine ? usedLine : use->firstLine);
         if (use->differs)
-            reportRepeatedKey(check, key, usedLine, usedHash);
+            reportRepeatedKey(check, (int)key, usedLine, usedHash);
     }
 }
 
-void checkStyleFile(const char* path, StyleCheck* check, int glyphSize, const FindingSink* sink)
+void checkStyleFile(const char* path, StyleCheck* check, int glyphSize, const FindingSink* sink, CheckScope scope)
 {
     memset(check, 0, sizeof *check);
     memset(&work, 0, sizeof work);
     work.path = path ? path : "";
     work.sink = sink;
-    collectKnownKeys();
+    work.scope = scope;
+    work.keys = knownKeys(&work.keyCount);
+    check->scope = scope;
     /* What the preview uses is what a load makes of the file as it is now,
      * whatever the records hold. */
     readStyleInto(work.path, glyphSize, &work.globals, work.records);
     check->readable = checkLines(check);
-    if (check->readable)
-        checkKeysWithHost(check);
+    if (!check->readable)
+        return;
+    checkKeysWithHost(check);
+    if (!work.windowKeys)
+        addFinding(check, 0, "no window keys: the preview shows its default window decoration");
 }
 
 void formatCheckReport(const char* path, const StyleCheck* check, char* text, size_t size)
 {
+    bool all = check->scope == CHECK_ALL;
     if (!check->readable) {
         formatText(text, size, "The style file cannot be read: %s", path);
         return;
     }
     if (check->findingCount == 0) {
-        formatText(text, size, "No problems found in the window keys of %s", path);
+        formatText(text, size, all ? "No problems found in %s, and the preview shows every window key it gives"
+                                   : "No problems found in %s", path);
         return;
     }
-    formatText(text, size, "The preview could not use these window keys of %s:", path);
+    formatText(text, size, all ? "Problems found in %s, and what the preview does not show:" : "Problems found in %s:",
+               path);
     for (int i = 0; i < check->shownCount; i++) {
         size_t length = strlen(text);
-        formatText(text + length, size - length, "\n%d: %s", check->shown[i].line, check->shown[i].text);
+        const StyleFinding& finding = check->shown[i];
+        if (finding.line > 0)
+            formatText(text + length, size - length, "\n%d: %s", finding.line, finding.text);
+        else
+            formatText(text + length, size - length, "\n%s", finding.text);
     }
     int more = check->findingCount - check->shownCount;
     if (more > 0) {

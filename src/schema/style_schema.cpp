@@ -132,13 +132,10 @@ constexpr ValueRow styleValues[STYLE_VALUE_COUNT] = {
                                LITERAL("#000000"),                          false,    NO_BOUNDS,                     NO_WORDS},
 };
 
-#define BIT(value) (1u << (value))
-/* What a textured part has: its look and its border. */
-#define TEXTURED (BIT(VALUE_APPEARANCE) | BIT(VALUE_COLOR) | BIT(VALUE_COLOR_TO) | BIT(VALUE_BORDER_WIDTH) | \
-                  BIT(VALUE_BORDER_COLOR))
-#define TEXT_FACE (BIT(VALUE_TEXT_COLOR) | BIT(VALUE_FONT) | BIT(VALUE_FONT_HEIGHT) | BIT(VALUE_FONT_WEIGHT) | \
-                   BIT(VALUE_JUSTIFY))
-#define SPACING (BIT(VALUE_BEVEL_WIDTH) | BIT(VALUE_MARGIN_WIDTH))
+#define BIT(value) valueBit(value)
+#define TEXTURED TEXTURED_VALUES
+#define TEXT_FACE TEXT_FACE_VALUES
+#define SPACING SPACING_VALUES
 /* A window element: its look, its text or glyph colour and its margin;
  * the label font is in whole keys (window_elements.h). */
 #define WINDOW_PART (TEXTURED | BIT(VALUE_TEXT_COLOR) | BIT(VALUE_PIC_COLOR) | BIT(VALUE_MARGIN_WIDTH))

@@ -60,7 +60,8 @@ enum ValueForm {
     FORM_NUMBER,     /* a decimal number, within the row's bounds */
     FORM_WORD,       /* one of the words of the row */
     FORM_FONT,       /* a face name, or a face with its size and weight */
-    FORM_TEXT        /* shown as it stands */
+    FORM_TEXT,       /* shown as it stands */
+    FORM_FILE_NAME   /* a picture's file, as it stands (a key of other shells: family_keys.h) */
 };
 
 enum StyleValue {
@@ -208,6 +209,16 @@ struct SectionRow {
 };
 
 extern const SectionRow styleSections[STYLE_SECTION_COUNT];
+
+/* A value's bit in a section's values, and the values the kinds of part
+ * have: a textured part its look and its border, a part with text its
+ * text's colour, font and alignment, a bar or a menu its spacing. */
+constexpr unsigned valueBit(StyleValue value) { return 1u << value; }
+constexpr unsigned TEXTURED_VALUES = valueBit(VALUE_APPEARANCE) | valueBit(VALUE_COLOR) | valueBit(VALUE_COLOR_TO) |
+                                     valueBit(VALUE_BORDER_WIDTH) | valueBit(VALUE_BORDER_COLOR);
+constexpr unsigned TEXT_FACE_VALUES = valueBit(VALUE_TEXT_COLOR) | valueBit(VALUE_FONT) | valueBit(VALUE_FONT_HEIGHT) |
+                                      valueBit(VALUE_FONT_WEIGHT) | valueBit(VALUE_JUSTIFY);
+constexpr unsigned SPACING_VALUES = valueBit(VALUE_BEVEL_WIDTH) | valueBit(VALUE_MARGIN_WIDTH);
 
 /* The section's own name: its strongest prefix ("menu.hilite"). */
 const char* sectionName(StyleSection section);

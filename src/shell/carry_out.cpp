@@ -19,7 +19,8 @@ static void save(void) { carryOut(saveCurrentStyle()); }
 static void saveAs(void) { carryOut(saveCurrentStyleAs()); }
 static void revert(void) { carryOut(revertCurrentStyle()); }
 static void reconfigure(void) { carryOut(reconfigureHost()); }
-static void checkStyle(void) { carryOut(checkCurrentStyle()); }
+static void checkStyle(void) { carryOut(checkCurrentStyle(CHECK_FAULTS)); }
+static void checkStyleAll(void) { carryOut(checkCurrentStyle(CHECK_ALL)); }
 
 typedef void (*RequestHandler)(void);
 
@@ -42,6 +43,7 @@ static const RequestRow requestRows[] = {
     {REQUEST_REVERT,                     revert},
     {REQUEST_RECONFIGURE,                reconfigure},
     {REQUEST_CHECK_STYLE,                checkStyle},
+    {REQUEST_CHECK_STYLE_ALL,            checkStyleAll},
     {REQUEST_CHOOSE_COLOR_1,             chooseColor1},
     {REQUEST_CHOOSE_COLOR_2,             chooseColor2},
     {REQUEST_CHOOSE_COLOR_3,             chooseColor3},

@@ -166,12 +166,12 @@ FollowUp reconfigureHost(void)
 
 /* ---- the check ---- */
 
-FollowUp checkCurrentStyle(void)
+FollowUp checkCurrentStyle(CheckScope scope)
 {
     if (dialogIsOpen())
         return refusedForOpenDialog();
     StyleCheck check;
-    checkStyleFile(currentStylePath, &check, glyphSize);
+    checkStyleFile(currentStylePath, &check, glyphSize, NULL, scope);
     char report[CHECK_REPORT_SIZE];
     formatCheckReport(currentStylePath, &check, report, sizeof report);
     tellUser(report, !check.readable || check.findingCount > 0);

@@ -12,6 +12,7 @@
 #include <shellapi.h>
 
 #include "edit/follow_up.h"
+#include "schema/style_check.h"
 
 /* WM_DROPFILES: takes the first dropped file when it is a style file, with
  * a status text naming the style; refuses anything else with a message
@@ -41,8 +42,8 @@ FollowUp revertCurrentStyle(void);
  * host's reconfigure message). */
 FollowUp reconfigureHost(void);
 
-/* Checks the current style file and shows the report in a box owned by the
- * preview window. */
-FollowUp checkCurrentStyle(void);
+/* Checks the current style file for what the scope asks and shows the
+ * report in a box owned by the preview window. */
+FollowUp checkCurrentStyle(CheckScope scope);
 
 #endif

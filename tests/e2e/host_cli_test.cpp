@@ -67,10 +67,12 @@ TEST_F(HostCommandLine, BadArgumentsAreOneLineNamingTheOptionAndExitWith2)
         {{"--plugin", "a.dll", "--choose-font", "/11"}, "not \"/11\""},
         {{"--plugin", "a.dll", "--choose-font", "x/9", "--choose-font", "y/9"}, "--choose-font is given twice"},
         {{"--plugin", "a.dll", std::string(3000, 'x')}, "\"xxxx"},
-        {{"--plugin", "a.dll", "--check"}, "--check takes a style file to check"},
+        {{"--plugin", "a.dll", "--check"}, "--check takes a style file or a folder of styles"},
         {{"--plugin", "a.dll", "--check", "a.style", "--check", "b.style"}, "--check is given twice"},
         {{"--plugin", "a.dll", "--style", "a.style", "--style", "b.style"}, "--style is given twice"},
-        {{"--plugin", "a.dll", "--check", "a.style", "--style", "b.style"}, "--check takes the style itself"},
+        {{"--plugin", "a.dll", "--check", "a.style", "--style", "b.style"}, "--check runs no plugin: no --style with it"},
+        {{"--check-all", "a.style", "--command", "@Vantiglaze Save"}, "--check-all runs no plugin: no --command"},
+        {{"--check", "a.style", "--check-all", "b.style"}, "--check and --check-all are two ways of one check"},
         {{"--plugin", "a.dll", "--gallery-sheet", "g.png"}, "--gallery-sheet goes with --gallery DIR"},
         {{"--plugin", "a.dll", "--style", "a.style", "--verbose"}, "--verbose goes with --gallery DIR"},
     };
@@ -99,7 +101,7 @@ TEST_F(HostCommandLine, HelpTellsEveryOptionAndNoArgumentsToo)
     EXPECT_EQ(0u, help.out.find("usage: Blackbox.exe --plugin DLL")) << help.out;
     for (const char* option : {"--plugin", "--style", "--config-folder", "--command", "--script", "--screenshot",
                                "--answer", "--save-as", "--choose-color", "--choose-font", "--live", "--gallery",
-                               "--gallery-sheet", "--check", "--help", "exit codes:"})
+                               "--gallery-sheet", "--check", "--check-all", "--help", "exit codes:"})
         EXPECT_NE(std::string::npos, help.out.find(option)) << option;
 }
 

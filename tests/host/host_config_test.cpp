@@ -23,6 +23,9 @@ TEST_F(ConfigFileTest, ReadsValuesOfKeysInAnyCase)
                                  "*font: Verdana\r\n"
                                  "color: rgb:ff/00/00\r\n"
                                  "empty:\r\n"
+                                 "spaced.out \t :  #102030\r\n"
+                                 "spaced.out: the second line\r\n"
+                                 "loose*one : wildcard\r\n"
                                  "last: no line end");
     struct { const char* key; const char* expected; } cases[] = {
         {"window.label.focus.font:", "Tahoma/8/Bold"},
@@ -33,6 +36,9 @@ TEST_F(ConfigFileTest, ReadsValuesOfKeysInAnyCase)
         {"font:", "Verdana"}, /* "*" stands for no component too */
         {"color:", "rgb:ff/00/00"},
         {"empty:", ""},
+        {"spaced.out:", "#102030"}, /* blanks before the colon belong to no key */
+        {"spaced.out :", "#102030"},
+        {"loose.one:", "wildcard"},
         {"last:", "no line end"},
         {"a comment:", "(default)"},
         {"! a comment:", "(default)"},
@@ -146,6 +152,7 @@ TEST_F(ConfigFileTest, WriteStringReplacesInPlaceOrAppends)
         {"a: 1\r\nb: 2\nc: 3\r\n", "b:", "x", "a: 1\r\nb: x\nc: 3\r\n"},
         {"a: 1\nb: 2", "b:", "long value", "a: 1\nb: long value"},
         {"  B:\t old value  \r\n", "b:", "new", "b: new\r\n"},
+        {"a : 1\nb \t: 2\n", "b:", "3", "a : 1\nb: 3\n"},
         {"b: first\nb: second\n", "b:", "new", "b: new\nb: second\n"},
         {"! b: comment\n# b: comment\nb: 2\n", "b:", "3", "! b: comment\n# b: comment\nb: 3\n"},
         {"\n\nb: 2\n\n", "b:", "3", "\n\nb: 3\n\n"},

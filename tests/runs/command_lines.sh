@@ -13,6 +13,7 @@ fail() {
 }
 work=$(mktemp -d /tmp/vantiglaze-run-line.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+mkfifo "$work/fifo"
 
 # COMMAND|the one line it must print
 cases=(
@@ -26,6 +27,10 @@ cases=(
   "./run --check a --gallery b|./run: --check, --gallery and STYLE [--live] are three ways to run it: give one (./run --help shows the usage)"
   "./run --check a --live|./run: --check, --gallery and STYLE [--live] are three ways to run it: give one (./run --help shows the usage)"
   "./run --check $work/missing|./run: --check $work/missing: no such file or folder"
+  "./run --check-all|./run: --check-all takes a style file or a folder of styles (./run --help shows the usage)"
+  "./run --check-all a --check-all b|./run: --check-all is given twice; it takes one value, a style file or a folder of styles (./run --help shows the usage)"
+  "./run --check a --check-all b|./run: --check and --check-all are two ways of one check: give one (./run --help shows the usage)"
+  "./run --check-all $work/fifo|./run: --check-all $work/fifo: not a file (a FIFO, a device or a socket is no style)"
   "./run --gallery $work/missing|./run: --gallery $work/missing: no such file or folder"
   "./run $work/missing.style|./run: no such style: $work/missing.style"
   "./bench --bogus|./bench: unknown option --bogus (./bench --help shows the usage)"

@@ -307,6 +307,19 @@ static bool writeSheet(const std::vector<GalleryTile>& tiles, const char* sheetP
 
 /* ------------------------------------------------------------ the run */
 
+std::string hostFirstGalleryStyle(const char* folder)
+{
+    std::vector<StyleFile> files;
+    std::string shownAs;
+    bool inFolder = false;
+    if (!hostListStyleFiles(folder, &files, &shownAs, &inFolder))
+        return "";
+    for (const StyleFile& file : files)
+        if (hostWhyNoStyle(file.path, shownStyles) == NULL)
+            return file.path;
+    return "";
+}
+
 bool hostRenderGallery(const char* folder, const char* sheetPath, bool verbose)
 {
     if (sheetPath == NULL || sheetPath[0] == '\0')

@@ -48,6 +48,11 @@
  * written. */
 bool hostRenderGallery(const char* folder, const char* sheetPath, bool verbose);
 
+/* The first style the gallery of folder shows, or "" when it shows none:
+ * the style the shell has current when the plugin starts, as the real
+ * shell always has one. */
+std::string hostFirstGalleryStyle(const char* folder);
+
 /* The name a style is captioned by, when it has no "style.name:": its
  * file's name, or its folder's for a file named theme.cfg or style.cfg.
  * path is the file's full path. */

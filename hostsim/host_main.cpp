@@ -622,6 +622,8 @@ int main(int argc, char** argv)
     hostSetPicturesWithToolbar(options.withShell);
     if (!options.style.empty())
         hostSetStylePath(options.style.c_str());
+    else if (!options.gallery.empty())
+        hostSetStylePath(hostFirstGalleryStyle(options.gallery.c_str()).c_str());
     if (!options.configFolder.empty())
         hostSetConfigFolder(options.configFolder.c_str());
 

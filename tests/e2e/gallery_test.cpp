@@ -142,6 +142,8 @@ TEST_F(Gallery, ShowsEveryFileWithWindowKeysAndSaysWhyItSkipsTheOthers)
     std::vector<std::string> expected = counted;
     expected.insert(expected.end(), shown.begin(), shown.end());
     EXPECT_EQ(expected, linesOf(run.out)) << run.out;
+    /* The shell has a current style when the plugin starts, the gallery's first. */
+    EXPECT_EQ(std::string::npos, run.out.find("No style file is named")) << run.out;
     Picture picture;
     EXPECT_TRUE(decodePng(sheet, &picture)) << "no sheet written";
 

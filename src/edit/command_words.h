@@ -65,6 +65,8 @@
 #define COMMAND_TOGGLE_FOLLOW_STYLE_FILE    "ToggleFollowStyleFile"
 #define COMMAND_CHECK_STYLE                 "CheckStyle"
 #define COMMAND_SELECT                      "Select" /* followed by an element's key prefix or id name */
+#define COMMAND_SHOW_CHANGES                "ShowChanges"
+#define COMMAND_REPLACE_COLOR               "ReplaceColor" /* followed by two colours, FROM and TO */
 
 /* The command text of word with an argument ("@Vantiglaze Clone Slit");
  * NULL or "" gives the text without one. Cut to size, always terminated. */

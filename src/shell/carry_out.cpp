@@ -20,6 +20,7 @@ static void saveAs(void) { carryOut(saveCurrentStyleAs()); }
 static void revert(void) { carryOut(revertCurrentStyle()); }
 static void reconfigure(void) { carryOut(reconfigureHost()); }
 static void checkStyle(void) { carryOut(checkCurrentStyle()); }
+static void showChanges(void) { carryOut(showPlannedChanges()); }
 
 typedef void (*RequestHandler)(void);
 
@@ -42,6 +43,7 @@ static const RequestRow requestRows[] = {
     {REQUEST_REVERT,                     revert},
     {REQUEST_RECONFIGURE,                reconfigure},
     {REQUEST_CHECK_STYLE,                checkStyle},
+    {REQUEST_SHOW_CHANGES,               showChanges},
     {REQUEST_CHOOSE_COLOR_1,             chooseColor1},
     {REQUEST_CHOOSE_COLOR_2,             chooseColor2},
     {REQUEST_CHOOSE_COLOR_3,             chooseColor3},

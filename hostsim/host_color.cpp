@@ -2,6 +2,7 @@
  * and colour names next to the "#rrggbb" form, so all of them are read. */
 #include "host_color.h"
 #include "host_strings.h"
+#include "util/bounded_text.h"
 
 #include <string.h>
 
@@ -107,7 +108,7 @@ static bool parseColorName(const char* text, size_t length, COLORREF* color)
     char name[COLOR_NAME_SIZE];
     size_t used = 0;
     for (size_t i = 0; i < length; i++) {
-        if (hostIsSpace(text[i]))
+        if (isBlankCharacter(text[i]))
             continue;
         if (used + 1 >= sizeof name)
             return false;
@@ -139,10 +140,10 @@ bool hostParseColorText(const char* text, COLORREF* color)
 {
     if (text == NULL)
         return false;
-    while (hostIsSpace(*text))
+    while (isBlankCharacter(*text))
         text++;
     size_t length = strlen(text);
-    while (length > 0 && hostIsSpace(text[length - 1]))
+    while (length > 0 && isBlankCharacter(text[length - 1]))
         length--;
     if (length == 0)
         return false;

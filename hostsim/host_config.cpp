@@ -428,8 +428,14 @@ static bool readWholeFile(const char* path, std::string* content)
     return ok;
 }
 
+/* Windows opens no read-only file for writing; Wine run as root does, and
+ * would rewrite a style its author marked read-only. The shell's writes
+ * fail there as they fail on Windows. */
 static bool writeWholeFile(const char* path, const std::string& content)
 {
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return false;
     HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, NULL);
     if (handle == INVALID_HANDLE_VALUE)

@@ -286,6 +286,11 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
         *problem = "--check takes the style itself: no --style with it";
         return false;
     }
+    if (options->gallery.empty() && (!options->gallerySheet.empty() || options->verbose)) {
+        *problem = std::string(options->verbose ? "--verbose" : "--gallery-sheet") +
+                   " goes with --gallery DIR: without it no sheet is made";
+        return false;
+    }
     return true;
 }
 

@@ -449,6 +449,10 @@ static bool readLines(const char* path, std::vector<std::string>* lines)
     }
     bool failed = ferror(file) != 0;
     fclose(file);
+    /* Notepad begins a file it saves as UTF-8 with a byte order mark. */
+    static const char byteOrderMark[] = "\xEF\xBB\xBF";
+    if (!lines->empty() && lines->front().compare(0, 3, byteOrderMark) == 0)
+        lines->front().erase(0, 3);
     return !failed;
 }
 

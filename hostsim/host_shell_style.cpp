@@ -21,6 +21,7 @@
 #include "host/host_api.h"
 #include "host_color.h"
 #include "host_strings.h"
+#include "util/bounded_text.h"
 #include "schema/appearance_text.h"
 #include "schema/record_reader.h"
 
@@ -128,6 +129,19 @@ static int bounded(const ValueRow& row, int number)
     return number < row.minimum ? row.minimum : number > row.maximum ? row.maximum : number;
 }
 
+/* Whether a section has keys of the value, itself or through the parents it
+ * inherits the value from. */
+static bool holdsValue(StyleSection section, const ValueRow& row)
+{
+    if (sectionHasValue(section, row.value))
+        return true;
+    StyleSection parent = styleSections[section].parent;
+    return row.inherited && parent != section && holdsValue(parent, row);
+}
+
+/* A parent that has no keys of the value has nothing to hand down: the
+ * section's own default stands (a menu frame's marks in its text colour,
+ * not in the default of the menu, which has no picture colour). */
 static void readValue(const char* path, const SectionRow& section, const ValueRow& row,
                       const SectionReadings* all, ValueReading* reading)
 {
@@ -135,7 +149,7 @@ static void readValue(const char* path, const SectionRow& section, const ValueRo
     if (sectionHasValue(section.section, row.value))
         readOwnKeys(path, section, row, reading);
     if (!reading->given) {
-        if (row.inherited && section.parent != section.section)
+        if (row.inherited && section.parent != section.section && holdsValue(section.parent, row))
             *reading = all[section.parent][row.value], reading->given = false;
         else
             readDefault(path, row, own, reading);
@@ -152,9 +166,9 @@ static bool saysBold(const char* text)
 
 static void copyFace(ShellFont* font, const char* face, size_t length)
 {
-    while (length > 0 && hostIsSpace(face[length - 1]))
+    while (length > 0 && isBlankCharacter(face[length - 1]))
         length--;
-    while (length > 0 && hostIsSpace(*face))
+    while (length > 0 && isBlankCharacter(*face))
         face++, length--;
     if (length > 0)
         hostCopyBounded(font->face, sizeof font->face, face, length);

@@ -42,11 +42,8 @@ inline bool hostIsTokenBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-/* Around and inside a colour text ("Dark Slate Gray"): any white space. */
-inline bool hostIsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+/* Around and inside a colour text ("Dark Slate Gray") any white space is
+ * a blank: util/bounded_text.h's isBlankCharacter, shared with the plugin. */
 
 /* Copies length bytes of source, cut to what fits size with its terminator. */
 inline void hostCopyBounded(char* destination, size_t size, const char* source, size_t length)

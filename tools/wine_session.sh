@@ -19,8 +19,10 @@
 # terminal reaches only the caller and the program it runs, which then ends
 # as it should (a live host stops its plugin) while the display and the
 # server it needs for that are still there. Only a shell killed outright
-# (SIGKILL, which no trap sees) leaves its session's folder, which a later
-# session removes once nothing runs on its prefix.
+# (SIGKILL, which no trap sees) leaves its session behind: the folder, and
+# the display, the server and Wine's services, which run on in sessions of
+# their own. A later session stops those and removes the folder, once no
+# program but Wine's own runs on that prefix any more.
 #
 #   start_wine_session        display, prefix and server; sets the traps
 #   run_in_session CMD...     runs CMD in the background and waits for it, so
@@ -150,15 +152,53 @@ copy_wine_template() {
   done
 }
 
-# The folders of sessions whose shell was killed outright (SIGKILL: no trap
-# runs): their shell is gone and no process runs on their prefix any more.
+# Whether PID is still the process that started at START (field 22 of its
+# /proc stat, in clock ticks since boot), not another one given its number.
+#   same_process PID START
+same_process() {
+  local stat fields
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  read -r -a fields <<<"$stat"
+  [ "${fields[19]:-}" = "$2" ]
+}
+
+# Whether a program other than Wine's own server and services runs on
+# PREFIX: one the killed shell started may still be in use (a live window).
+#   program_runs_on PREFIX
+program_runs_on() {
+  local environ pid command
+  for environ in /proc/[0-9]*/environ; do
+    grep -qsxz "WINEPREFIX=$1" "$environ" || continue
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    command=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n1) || continue
+    case "${command,,}" in
+      */wineserver|*/wineserver64|'c:\windows\'*) ;;
+      *) return 0 ;;
+    esac
+  done
+  return 1
+}
+
+# The sessions whose shell was killed outright (SIGKILL: no trap runs):
+# their shell is gone and nothing but Wine's own runs on their prefix. Their
+# server and services are ended through the prefix, their display by the
+# PID and start it was recorded with, then the folder is removed.
 remove_stale_sessions() {
-  local folder owner
+  local folder owner xvfb
   for folder in "$wine_root"/run.*; do
     [ -f "$folder/owner" ] || continue
     owner=$(cat "$folder/owner" 2>/dev/null) || continue
     ! kill -0 "$owner" 2>/dev/null || continue
-    ! grep -qsxz "WINEPREFIX=$folder/prefix" /proc/[0-9]*/environ || continue
+    ! program_runs_on "$folder/prefix" || continue
+    if grep -qsxz "WINEPREFIX=$folder/prefix" /proc/[0-9]*/environ; then
+      WINEPREFIX="$folder/prefix" "$WINESERVER" -k 2>/dev/null || true
+    fi
+    read -r -a xvfb <"$folder/xvfb" 2>/dev/null || xvfb=()
+    if [ ${#xvfb[@]} -eq 2 ] && same_process "${xvfb[0]}" "${xvfb[1]}"; then
+      kill "${xvfb[0]}" 2>/dev/null || true
+    fi
     rm -rf "$folder"
   done
 }
@@ -175,6 +215,10 @@ start_wine_session() {
   local display_file="$session_folder/display"
   setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
   xvfb_pid=$!
+  # For a later session, should this shell be killed outright.
+  local xvfb_stat
+  xvfb_stat=$(cat "/proc/$xvfb_pid/stat" 2>/dev/null) && read -r -a xvfb_stat <<<"${xvfb_stat##*) }" &&
+    echo "$xvfb_pid ${xvfb_stat[19]}" >"$session_folder/xvfb"
   for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 "$display_file")"
   ensure_wine_template

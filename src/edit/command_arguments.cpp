@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "host/host_api.h"
+#include "schema/given_keys.h"
 #include "util/bounded_text.h"
 
 /* Past the largest magnitude a 32-bit signed number can take (2^31 for a
@@ -108,19 +109,6 @@ static const HexForm hexForms[] = {
     {"",   6, colorOfRrggbb},
 };
 
-static char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
-}
-
-static bool startsWithIgnoringCase(const char* text, const char* prefix)
-{
-    for (; *prefix; text++, prefix++)
-        if (lowerAscii(*text) != lowerAscii(*prefix))
-            return false;
-    return true;
-}
-
 /* The text without the blanks around it. */
 static void copyTrimmed(char* value, size_t size, const char* text)
 {
@@ -141,7 +129,7 @@ bool readHexColor(const char* argument, COLORREF* color)
         const HexForm* form = &hexForms[i];
         size_t prefix = strlen(form->prefix);
         uint32_t value;
-        if (length == prefix + form->digits && startsWithIgnoringCase(text, form->prefix) &&
+        if (length == prefix + form->digits && beginsWithIgnoringCase(text, form->prefix) &&
             readHexDigits(text + prefix, form->digits, &value)) {
             *color = form->colorOf(value);
             return true;
@@ -184,13 +172,9 @@ static ColorReading askHost(const char* text, COLORREF* color)
         return COLOR_UNREADABLE;
     CloseHandle(file);
     WriteString(path, probeKey, text);
-    COLORREF onBlack = ReadColor(path, probeKey, "#000000");
-    COLORREF onWhite = ReadColor(path, probeKey, "#ffffff");
+    bool given = readGivenColor(path, probeKey, color);
     DeleteFileA(path);
-    if (onBlack != onWhite)
-        return NOT_A_COLOR;
-    *color = onBlack & 0x00ffffff;
-    return COLOR_READ;
+    return given ? COLOR_READ : NOT_A_COLOR;
 }
 
 ColorReading readColorArgument(const char* text, COLORREF* color)

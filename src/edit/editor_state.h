@@ -1,22 +1,33 @@
 /* The editor's single global state: what is selected and what was pressed.
  *
- * Start reading the interactive editing here; then hit_test.h (which area
- * a point is in), mouse_actions.h (the mouse), verbs.h (the verbs the keys
- * and the commands share, and what they hand them), key_editing.h (single
- * keys, with color_arithmetic.h, color_slots.h, style_cycles.h and
- * font_presets.h), command_interpreter.h (broadcast commands, with
- * command_words.h and command_arguments.h), shown_parts.h (what of an
- * element the preview shows: a change that does not show is made and says
- * why), chooser_commands.h (what the colour and font dialogs start from
- * and how their answers apply), menus.h (the right-click menus, which carry
- * the same commands), edit_history.h (undo and redo of all of these) and
- * style_follow.h (what a change of the style file on disk leads to).
+ * Start reading the interactive editing here; then follow_up.h (what every
+ * handler answers), hit_test.h (which area a point is in), mouse_actions.h
+ * (the mouse), verbs.h (the verbs the keys and the commands share, and
+ * what they hand them), key_editing.h (single keys, with
+ * color_arithmetic.h, color_slots.h, style_cycles.h and font_presets.h),
+ * command_interpreter.h (broadcast commands, with command_words.h and
+ * command_arguments.h), shown_parts.h (what of an element the preview
+ * shows: a change that does not show is made and says why; a change of the
+ * label font goes to the focused label), chooser_commands.h (what the
+ * colour and font dialogs start from and how their answers apply),
+ * menus.h (the right-click menus, which carry the same commands),
+ * help_pages.h (the panel's help, made from the rows of the mouse and the
+ * keys), edit_history.h (undo and redo of all of these), style_follow.h
+ * (what a change of the style file on disk leads to) and editor.h (the one
+ * reset of all of it).
+ *
+ * Data flows: a click, a key or a command -> the editor, which changes the
+ * style records and answers a FollowUp -> the shell, which carries it out
+ * (the redraw, its toggles, the questions and boxes of the file
+ * operations, the status text). What an element's menu offers, and what a
+ * change of it shows, follow its row (schema/window_elements.h).
  *
  * Dependencies: edit changes the style records (style/), reads the
  * geometry (render/) for the hit test and calls the host's menus and text
- * helpers (host/). It never repaints or relayouts by itself and knows
- * nothing of the shell: every handler returns a FollowUp (util/follow_up.h)
- * that the shell carries out, and asks the shell for its toggles there. */
+ * helpers (host/). It never repaints, relayouts, asks or tells by itself
+ * and knows nothing of the shell: every handler returns a FollowUp that
+ * the shell carries out, and asks the shell for its toggles and dialogs
+ * there. */
 #ifndef VANTIGLAZE_EDITOR_STATE_H
 #define VANTIGLAZE_EDITOR_STATE_H
 
@@ -53,9 +64,5 @@ struct EditorState {
 };
 
 extern EditorState editorState;
-
-/* The state at plugin start: nothing selected or pressed, no slot or
- * channel chosen, the first of the panel's pages. */
-void resetEditorState(void);
 
 #endif

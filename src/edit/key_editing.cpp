@@ -32,6 +32,7 @@ struct KeyRow {
     const char* characters;
     Needs needs;
     Verb verb;
+    KeyHelp help; /* what the help pages and the README say of it */
 };
 
 static FollowUp chooseColorSlot(ElementStyle* element, const EditInput* input)
@@ -152,15 +153,20 @@ struct ColorChangeRow {
     const char* characters;
     ColorChange change;
     bool needsChannel; /* changes nothing until a channel is chosen */
+    KeyHelp help; /* what the help pages and the README say of it */
 };
 
+#define COLOUR HELP_COLOUR_KEYS
+#define LOOK HELP_LOOK_KEYS
+
 static const ColorChangeRow colorChangeRows[] = {
-    {"+",  raiseChannel, true},
-    {"-",  lowerChannel, true},
-    {"*",  brighten,     false},
-    {"/",  darken,       false},
-    {"cC", shiftColor,   false},
-    {"nN", invert,       false},
+    /* characters  change        channel help */
+    {"+",          raiseChannel, true,  {"+", "the channel up by 16, wrapping (choose a channel first)", COLOUR}},
+    {"-",          lowerChannel, true,  {"-", "the channel down by 16, wrapping (choose a channel first)", COLOUR}},
+    {"*",          brighten,     false, {"*", "all channels up by 8 (wraps to black)", COLOUR}},
+    {"/",          darken,       false, {"/", "all channels down by 8 (stops at black)", COLOUR}},
+    {"cC",         shiftColor,   false, {"c", "shift the colour towards the chosen channel (+16, its neighbours +8 and -8)", COLOUR}},
+    {"nN",         invert,       false, {"n", "invert the colour", COLOUR}},
 };
 
 static bool hasCharacter(const char* characters, unsigned char key)
@@ -197,22 +203,25 @@ static FollowUp editColor(ElementStyle* element, const EditInput* input)
 }
 
 static const KeyRow keyRows[] = {
-    /* characters  needs            verb */
-    {CTRL_Z,       NEEDS_NOTHING,   undo},
-    {CTRL_Y,       NEEDS_NOTHING,   redo},
-    {"1234",       NEEDS_SELECTION, chooseColorSlot},
-    {"rgb",        NEEDS_SELECTION, chooseColorChannel},
-    {" ",          NEEDS_SELECTION, pickScreenColor},
-    {"tT",         NEEDS_SELECTION, nextTexture},
-    {"fF",         NEEDS_SELECTION, nextFont},
-    {"sS",         NEEDS_SELECTION, swapColors},
-    {"iI",         NEEDS_SELECTION, toggleInterlaced},
-    {"pP",         NEEDS_SELECTION, nextBevelPosition},
-    {"lL",         NEEDS_SELECTION, nextBevelStyle},
-    {"oO",         NEEDS_SELECTION, toggleBorder},
+    /* characters  needs            verb                help */
+    {"1234",       NEEDS_SELECTION, chooseColorSlot,    {"1 2 3 4", "the colour to edit: 1 background, 2 second one, 3 text or glyph, 4 border", COLOUR}},
+    {"rgb",        NEEDS_SELECTION, chooseColorChannel, {"r g b", "the channel +, - and c work on (lower case only)", COLOUR}},
+    {" ",          NEEDS_SELECTION, pickScreenColor,    {"Space", "take the colour of the screen pixel under the mouse", COLOUR}},
+    {"sS",         NEEDS_SELECTION, swapColors,         {"s", "swap background and second background", COLOUR}},
+    {"tT",         NEEDS_SELECTION, nextTexture,        {"t", "next texture: Solid, Horizontal ... Pyramid, parent-relative, Solid", LOOK}},
+    {"lL",         NEEDS_SELECTION, nextBevelStyle,     {"l", "bevel: Flat, Raised, Sunken", LOOK}},
+    {"pP",         NEEDS_SELECTION, nextBevelPosition,  {"p", "bevel position 1 or 2", LOOK}},
+    {"iI",         NEEDS_SELECTION, toggleInterlaced,   {"i", "interlace on or off", LOOK}},
+    {"oO",         NEEDS_SELECTION, toggleBorder,       {"o", "border on or off", LOOK}},
+    {"fF",         NEEDS_SELECTION, nextFont,           {"f", "next label font preset (either label selected)", LOOK}},
+    {CTRL_Z,       NEEDS_NOTHING,   undo,               {"Ctrl+Z", "undo the last edit (also while nothing is selected)", LOOK}},
+    {CTRL_Y,       NEEDS_NOTHING,   redo,               {"Ctrl+Y", "redo the edit undone last (also while nothing is selected)", LOOK}},
 };
 
-static const KeyRow colorEditRow = {"", NEEDS_SELECTION, editColor};
+#undef COLOUR
+#undef LOOK
+
+static const KeyRow colorEditRow = {"", NEEDS_SELECTION, editColor, {"", "", HELP_COLOUR_KEYS}};
 
 static const KeyRow* rowOfKey(unsigned char key)
 {
@@ -233,4 +242,25 @@ FollowUp onCharacter(unsigned char character)
     }
     EditInput input = {character, "", "", 0, RGB(0, 0, 0)};
     return row->verb(element, &input);
+}
+
+/* Topic by topic, as the help pages list them: the rows of the keys, then
+ * those of the colour edits. */
+static const KeyHelp* helpOfRow(size_t index)
+{
+    return index < dimof(keyRows) ? &keyRows[index].help : &colorChangeRows[index - dimof(keyRows)].help;
+}
+
+size_t keyHelpCount(void)
+{
+    return dimof(keyRows) + dimof(colorChangeRows);
+}
+
+KeyHelp keyHelpAt(size_t index)
+{
+    for (int topic = HELP_COLOUR_KEYS; topic <= HELP_LOOK_KEYS; topic++)
+        for (size_t row = 0; row < keyHelpCount(); row++)
+            if (helpOfRow(row)->topic == topic && index-- == 0)
+                return *helpOfRow(row);
+    return *helpOfRow(0);
 }

@@ -11,4 +11,19 @@
 /* WM_CHAR: the character is the low 8 bits of the message's wParam. */
 FollowUp onCharacter(unsigned char character);
 
+/* The pages of the help that keys are on. */
+enum HelpTopic { HELP_COLOUR_KEYS, HELP_LOOK_KEYS };
+
+/* What a row of the key tables does, as the help pages and the README's
+ * key table say it: "1 2 3 4" and what the keys do. */
+struct KeyHelp {
+    const char* keys;
+    const char* effect;
+    HelpTopic topic;
+};
+
+/* Every row of the key tables, in the order of the help pages. */
+size_t keyHelpCount(void);
+KeyHelp keyHelpAt(size_t index);
+
 #endif

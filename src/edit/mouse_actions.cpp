@@ -139,3 +139,30 @@ FollowUp onMouseLeave(void)
     editorState.hitArea = HIT_NONE;
     return followUp(AFTER_REPAINT);
 }
+
+/* ---- what the help says of the mouse ---- */
+
+enum { SELECTING = 1, MENUS = 2, TEXTURE = 3 };
+
+static const MouseHelp mouseHelp[] = {
+    {SELECTING, "Left click", "on an element to select it for keyboard editing"},
+    {SELECTING, "Alt+Left click", "on window.label.focus to select window.title.focus"},
+    {SELECTING, "Alt+Left click", "on window.label.unfocus to select window.title.unfocus"},
+    {SELECTING, "Alt+Left click", "on button.focus to select button.pressed"},
+    {MENUS,     "Right click", "on an element to show its style configuration menu"},
+    {MENUS,     "Alt+Right click", "on window.label.focus to show the window.title.focus menu"},
+    {MENUS,     "Alt+Right click", "on window.label.unfocus to show the window.title.unfocus menu"},
+    {MENUS,     "Alt+Right click", "on button.focus to show the button.pressed menu"},
+    {MENUS,     "Ctrl+Right click", "anywhere to show the main menu\n(from which you can save, change baseline, etc.)"},
+    {TEXTURE,   "Mid click", "on an element to change texture"},
+};
+
+size_t mouseHelpCount(void)
+{
+    return dimof(mouseHelp);
+}
+
+MouseHelp mouseHelpAt(size_t index)
+{
+    return mouseHelp[index];
+}

@@ -27,4 +27,16 @@ FollowUp onRightRelease(const PreviewGeometry* geometry, POINT point, const Menu
 FollowUp onMiddlePress(const PreviewGeometry* geometry, POINT point);
 FollowUp onMouseLeave(void);
 
+/* What the mouse does, as the first help page says it: the action and its
+ * effect ("Left click", "on an element to select it for keyboard
+ * editing"), in groups that a blank line sets apart. */
+struct MouseHelp {
+    int group;
+    const char* action;
+    const char* effect; /* a line break goes on indented */
+};
+
+size_t mouseHelpCount(void);
+MouseHelp mouseHelpAt(size_t index);
+
 #endif

@@ -11,7 +11,11 @@
  *
  * Dependencies: host/ is at the bottom with util/; it includes nothing of
  * the plugin, and every other subsystem may call it. host_messages.h has
- * the numbers of the messages the plugin and the shell exchange.
+ * the numbers of the messages the plugin and the shell exchange. Data
+ * flows both ways through here: the style file comes in through the
+ * configuration readers (schema/ reads it) and goes out through the writers
+ * (style/ saves it); the host's messages come in to the shell, and the
+ * status texts and requests go out from it.
  */
 #ifndef VANTIGLAZE_HOST_API_H
 #define VANTIGLAZE_HOST_API_H

@@ -4,15 +4,22 @@
  * gives the window its place, size, shape and stacking; preview_paint.h
  * lists the painters (title_bar.cpp, button_glyphs.cpp, handle.cpp,
  * info_panel.cpp) and the paint cycle (paint_cycle.cpp) that puts one paint
- * together.
+ * together; kept_objects.h what one paint keeps for the next.
  *
- * Dependencies: render reads the style records and globals (style/) and
- * calls the host's painter (host/); it knows nothing of the editor or the
- * shell. What a paint shows of their state (the window flags, the pressed
- * button, the panel's page) comes in a PaintState, and what the layout
- * depends on beyond the style in LayoutInputs, both filled by the shell.
- * The geometry is the shell's: computeLayout fills the one it is given, and
- * whoever reads a geometry (the painters, the hit test) is handed it. */
+ * Data flows: the style records (style/) -> the layout, a record of its own
+ * (this geometry: every rectangle, the elements' among them, which the
+ * style records do not hold) -> the paint, into any device context. Whose
+ * look an element is drawn in when it has none of its own, and whose font
+ * and shadow a label takes, are the element rows' (schema/window_elements.h).
+ *
+ * Dependencies: render reads the style records and globals (style/, and
+ * the schema's rows below them) and calls the host's painter (host/); it
+ * knows nothing of the editor or the shell. What a paint shows of their
+ * state (the window flags, the pressed button, the panel's page and its
+ * text) comes in a PaintState, and what the layout depends on beyond the
+ * style in LayoutInputs, both filled by the shell. The geometry is the
+ * shell's: computeLayout fills the one it is given, and whoever reads a
+ * geometry (the painters, the hit test) is handed it. */
 #ifndef VANTIGLAZE_PREVIEW_GEOMETRY_H
 #define VANTIGLAZE_PREVIEW_GEOMETRY_H
 

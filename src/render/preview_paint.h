@@ -20,6 +20,7 @@ struct PaintState {
     int pressedButton; /* focused button 1 to 6 held down, 0 for none */
     int infoPage;      /* page of the information panel, 1 to pageCount */
     int pageCount;
+    const char* helpText; /* what that page says, a line a line; "" or NULL for the about page */
 };
 
 /* The fonts and pens a paint draws with, borrowed from the objects the
@@ -78,9 +79,9 @@ void paintGrip(HDC dc, const RECT* rect, bool focused);
 /* Both grips and the handle of one preview. */
 void paintHandle(HDC dc, const PreviewGeometry* geometry, bool focused);
 
-/* The information panel and its current page (state->infoPage of
- * state->pageCount: help pages, then the about page). Called only while the
- * panel is shown; it covers the whole of its rectangle. */
+/* The information panel and its current page: state->helpText, or the
+ * about page where there is none. Called only while the panel is shown;
+ * it covers the whole of its rectangle. */
 void paintInfoPanel(HDC dc, const PaintState* state);
 
 /* Everything the panel is drawn from, so that a panel drawn before can be
@@ -94,9 +95,6 @@ struct InfoPanelLook {
 
 InfoPanelLook infoPanelLook(const PaintState* state);
 bool sameInfoPanelLook(const InfoPanelLook* one, const InfoPanelLook* other);
-
-/* The pages of the panel: the help pages, then the about page. */
-int infoPageCount(void);
 
 /* Both previews, title bars and handles, and the information panel unless
  * it is folded away, into any device context. */

@@ -1,6 +1,9 @@
 #include "schema/given_keys.h"
 
+#include <string.h>
+
 #include "host/host_api.h"
+#include "util/bounded_text.h"
 
 /* Only an answer equal to the first default needs the second: any other is
  * the file's. */
@@ -10,6 +13,14 @@ bool fileAnswersFor(const char* path, const char* key)
     if (ReadString(path, key, "")[0] != '\0')
         return true;
     return ReadString(path, key, "-")[0] == '\0';
+}
+
+bool readGivenText(const char* path, const char* key, char* text, size_t size)
+{
+    copyText(text, size, ReadString(path, key, "-"));
+    if (strcmp(text, "-") != 0)
+        return true;
+    return strcmp(ReadString(path, key, "+"), "-") == 0;
 }
 
 bool readGivenNumber(const char* path, const char* key, int* number)

@@ -17,6 +17,9 @@ bool fileAnswersFor(const char* path, const char* key);
 /* The number the key gives; false, and *number untouched, when it gives none. */
 bool readGivenNumber(const char* path, const char* key, int* number);
 
+/* The text the key gives, cut to size; false when the file lacks the key. */
+bool readGivenText(const char* path, const char* key, char* text, size_t size);
+
 /* The colour the key gives (its low 24 bits); false, and *color untouched,
  * when it gives none the host reads. */
 bool readGivenColor(const char* path, const char* key, COLORREF* color);

@@ -66,17 +66,6 @@ struct CheckWork {
 
 static CheckWork work;
 
-static bool beginsWithIgnoringCase(const char* text, const char* start)
-{
-    size_t length = strlen(start);
-    char head[KNOWN_KEY_SIZE];
-    if (length >= sizeof head || strlen(text) < length)
-        return false;
-    memcpy(head, text, length);
-    head[length] = '\0';
-    return equalsIgnoringCase(head, start);
-}
-
 static void addKnownKey(const char* prefix, const char* key, StyleValue value, ElementId record)
 {
     if (work.keyCount == MAX_KNOWN_KEYS)
@@ -142,11 +131,6 @@ static int knownKeyNamed(const char* name)
 }
 
 /* ---- texts ---- */
-
-static char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c;
-}
 
 /* The edit distance with transpositions (a typo like "lable" is one step),
  * ignoring case; more than `limit` is answered as limit + 1. */
@@ -491,16 +475,16 @@ static bool checkLines(StyleCheck* check)
 
 /* ---- what the host makes of the keys ---- */
 
-/* A value that yields each of two defaults in turn is none the host reads. */
 static bool hostReadsColor(const char* key)
 {
-    return ReadColor(work.path, key, "#000000") != RGB(0, 0, 0) ||
-           ReadColor(work.path, key, "#ffffff") != RGB(255, 255, 255);
+    COLORREF color;
+    return readGivenColor(work.path, key, &color);
 }
 
 static bool hostReadsNumber(const char* key)
 {
-    return ReadInt(work.path, key, 0) != 0 || ReadInt(work.path, key, 1) != 1;
+    int number;
+    return readGivenNumber(work.path, key, &number);
 }
 
 /* The line of a key given with different values whose value the host

@@ -8,23 +8,35 @@
  * Read on in the shell: plugin_shell.h (the entry points' state),
  * window_proc.cpp (the message dispatch), carry_out.cpp (what every change
  * is followed by), preview_window.cpp (the layout and paint of the window),
- * plugin_settings.h (the settings file) and toggles.h (the window flags and
- * their status texts). Each subsystem below has a chief header to start at:
- * edit/editor_state.h, render/preview_geometry.h, style/element_style.h and
+ * style_dialogs.h (the file operations with their questions and boxes),
+ * user_boxes.h and dialog_guard.h (the plugin's boxes, one at a time),
+ * choosers.h (the colour and font dialogs), snapshot.h, plugin_settings.h
+ * (the settings file) and toggles.h (the window flags and their status
+ * texts). Each subsystem below has a chief header to start at:
+ * edit/editor_state.h, render/preview_geometry.h, style/element_style.h,
+ * schema/style_schema.h (the rows of the style file's facts) and
  * host/host_api.h.
  *
- * Dependencies run one way: shell over edit over render over style over host
- * and util. The shell calls the editor with the messages it routes, the
- * painters and the geometry, the style model and the host; none of them
- * calls back into the shell. What they need of it (the window flags, the
- * geometry, the window position) they get as arguments, and what they want
- * of it they return as a FollowUp (util/follow_up.h), which carryOut does. */
+ * Data flows: a style file -> the schema's reader -> the style records ->
+ * the layout -> the paint; a click, a key or a command -> the editor ->
+ * its follow-up -> the shell, which carries it out. All the user interface
+ * is the shell's: the boxes, dialogs and the drop; the layers below answer
+ * what they did and what they would ask, and the shell asks and shows.
+ *
+ * Dependencies run one way: shell over edit over render over style over
+ * schema over host and util. The shell calls the editor with the messages
+ * it routes, the painters and the geometry, the style model and the host;
+ * none of them calls back into the shell. What they need of it (the window
+ * flags, the geometry, the window position) they get as arguments, and
+ * what they want of it they return as a FollowUp (edit/follow_up.h) or a
+ * report of their own (style/style_writer.h), which the shell carries out. */
 #include <windows.h>
 #include <shellapi.h>
 #include <string.h>
 
 #include "edit/command_words.h"
 #include "edit/edit_history.h"
+#include "edit/editor.h"
 #include "edit/editor_state.h"
 #include "edit/menus.h"
 #include "host/host_api.h"
@@ -90,8 +102,7 @@ void setStartingState(void)
 {
     applySettingDefaults();
     pluginSettings.gapMaximized = false;
-    resetEditorState();
-    forgetEditHistory();
+    resetEditor();
     forgetCustomColors();
     clearElementStyles();
     resetStyleReader();
@@ -204,7 +215,6 @@ void endPlugin(HINSTANCE pluginInstance)
     shell.previewWindow = NULL;
     UnregisterClassA(PLUGIN_NAME, pluginInstance);
     clearElementStyles();
-    editorState.selected = NULL;
-    deleteKeptMenu();
+    resetEditor();
     shell.running = false;
 }

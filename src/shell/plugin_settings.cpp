@@ -18,6 +18,7 @@
 
 #include "host/host_api.h"
 #include "shell/plugin_shell.h"
+#include "util/file_paths.h"
 
 PluginSettings pluginSettings;
 
@@ -108,16 +109,13 @@ void writeSetting(SettingId id)
  * cannot be had whole. */
 static void findPluginFolder(char* folder, size_t size)
 {
-    DWORD length = GetModuleFileNameA(shell.pluginInstance, folder, (DWORD)size);
-    if (length == 0 || length >= size) {
+    char library[TEXT_SIZE];
+    DWORD length = GetModuleFileNameA(shell.pluginInstance, library, (DWORD)sizeof library);
+    if (length == 0 || length >= sizeof library) {
         folder[0] = '\0';
         return;
     }
-    char* lastBackslash = strrchr(folder, '\\');
-    if (lastBackslash)
-        lastBackslash[1] = '\0';
-    else
-        folder[0] = '\0';
+    folderOf(library, folder, size);
 }
 
 /* Sets settingsPath to the file the host finds, or to a new default file
@@ -148,10 +146,8 @@ static void locateSettingsFile(void)
 void backupFolderOfSettings(char* folder, size_t size)
 {
     char settingsFolder[PATH_SIZE];
-    copyText(settingsFolder, sizeof settingsFolder, pluginSettings.settingsPath);
-    char* lastBackslash = strrchr(settingsFolder, '\\');
-    if (lastBackslash == NULL || !formatText(folder, size, "%.*sbackups", (int)(lastBackslash - settingsFolder + 1),
-                                             settingsFolder))
+    folderOf(pluginSettings.settingsPath, settingsFolder, sizeof settingsFolder);
+    if (settingsFolder[0] == '\0' || !formatText(folder, size, "%sbackups", settingsFolder))
         folder[0] = '\0';
 }
 

@@ -1,6 +1,11 @@
 /* The plugin's own settings, kept in "vantiglaze.rc" beside the library:
  * the window's position and flags, read at start and written as they
- * change. The plugin as a whole starts in plugin_main.cpp. */
+ * change.
+ *
+ * shell/ is the top: the entry points, the window and its messages, the
+ * settings, the toggles, and all the user interface (the boxes, dialogs,
+ * the drop, the status texts). The plugin as a whole starts, and reading
+ * it begins, in plugin_main.cpp. */
 #ifndef VANTIGLAZE_PLUGIN_SETTINGS_H
 #define VANTIGLAZE_PLUGIN_SETTINGS_H
 

@@ -2,6 +2,7 @@
  * the window flags and position (PluginSettings) and what the editor shows
  * pressed or paged (EditorState). */
 #include "edit/editor_state.h"
+#include "edit/help_pages.h"
 #include "host/host_api.h"
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
@@ -84,6 +85,9 @@ PaintState currentPaintState(void)
     state.pressedButton = onButton ? area - HIT_FOCUSED_BUTTON_1 + 1 : 0;
     state.infoPage = editorState.infoPage;
     state.pageCount = editorState.pageCount;
+    static char helpText[TEXT_SIZE]; /* lives as long as the state that points at it is used */
+    helpPageText(state.infoPage, state.pageCount, helpText, sizeof helpText);
+    state.helpText = helpText;
     return state;
 }
 

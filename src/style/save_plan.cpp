@@ -1,12 +1,13 @@
 /* Writing a plan and reading it back. The host's writers give no result, so
  * the reading back is the only word on whether a write reached the file:
- * each key is read with two different defaults, so that a key the file
+ * each key is read as schema/given_keys.h reads it, so that a key the file
  * lacks is never taken for one that holds the default. */
 #include "style/save_plan.h"
 
 #include <string.h>
 
 #include "host/host_api.h"
+#include "schema/given_keys.h"
 
 SavedValue savedText(const char* text)
 {
@@ -78,16 +79,14 @@ static bool sameTextTrimmed(const char* read, const char* written)
 static bool readsBack(const char* path, const PlannedWrite* write)
 {
     const SavedValue* value = &write->value;
-    if (value->form == SAVED_NUMBER)
-        return ReadInt(path, write->key, 0) == value->number && ReadInt(path, write->key, 1) == value->number;
-    if (value->form == SAVED_COLOR)
-        return (ReadColor(path, write->key, "#000000") & 0x00ffffff) == value->color &&
-               (ReadColor(path, write->key, "#ffffff") & 0x00ffffff) == value->color;
+    int number;
+    COLORREF color;
     char read[SAVED_TEXT_SIZE];
-    copyText(read, sizeof read, ReadString(path, write->key, "-"));
-    if (!sameTextTrimmed(read, value->text))
-        return false;
-    return sameTextTrimmed(ReadString(path, write->key, "+"), value->text);
+    if (value->form == SAVED_NUMBER)
+        return readGivenNumber(path, write->key, &number) && number == value->number;
+    if (value->form == SAVED_COLOR)
+        return readGivenColor(path, write->key, &color) && color == value->color;
+    return readGivenText(path, write->key, read, sizeof read) && sameTextTrimmed(read, value->text);
 }
 
 /* The keys as many as fit, the rest counted: the box that names them says

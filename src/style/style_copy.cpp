@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "util/bounded_text.h"
+#include "util/file_beside.h"
 
 static bool isMissing(const char* path)
 {
@@ -13,22 +14,6 @@ static bool isMissing(const char* path)
         return false;
     DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-}
-
-/* A new, empty file in target's folder, named by the system so that it is
- * no one else's; in the same folder, it can take target's place by a rename. */
-static bool makeFileBeside(const char* target, char* made, size_t size)
-{
-    char folder[PATH_SIZE];
-    char* name = NULL;
-    DWORD length = GetFullPathNameA(target, sizeof folder, folder, &name);
-    if (length == 0 || length >= sizeof folder || name == NULL)
-        return false;
-    *name = '\0';
-    char temporary[MAX_PATH];
-    if (GetTempFileNameA(folder, "vgz", 0, temporary) == 0)
-        return false;
-    return copyText(made, size, temporary);
 }
 
 static bool copyBytes(HANDLE from, HANDLE to)
@@ -47,29 +32,19 @@ static bool copyBytes(HANDLE from, HANDLE to)
 }
 
 /* Another program writing source at the moment keeps it from being read:
- * half of its new bytes would be no copy. */
-static bool writeCopy(const char* source, const char* copy)
-{
-    HANDLE from = CreateFileA(source, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (from == INVALID_HANDLE_VALUE)
-        return false;
-    HANDLE to = CreateFileA(copy, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-    bool done = to != INVALID_HANDLE_VALUE && copyBytes(from, to) && FlushFileBuffers(to);
-    if (to != INVALID_HANDLE_VALUE)
-        CloseHandle(to);
-    CloseHandle(from);
-    return done;
-}
-
+ * half of its new bytes would be no copy. The bytes go into a new file
+ * beside target, which takes target's place once it is whole. */
 StyleCopy copyStyleFile(const char* source, const char* target)
 {
     if (isMissing(source))
         return STYLE_SOURCE_GONE;
-    char copy[PATH_SIZE];
-    if (!makeFileBeside(target, copy, sizeof copy))
+    HANDLE from = CreateFileA(source, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (from == INVALID_HANDLE_VALUE)
         return STYLE_NOT_COPIED;
-    if (writeCopy(source, copy) && MoveFileExA(copy, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return STYLE_COPIED;
-    DeleteFileA(copy);
-    return STYLE_NOT_COPIED;
+    char copy[PATH_SIZE], reason[TEXT_SIZE];
+    HANDLE to = createFileBeside(target, copy, sizeof copy, reason, sizeof reason);
+    bool copied = to != INVALID_HANDLE_VALUE && finishFileBeside(to, copy, target, copyBytes(from, to), reason,
+                                                                 sizeof reason);
+    CloseHandle(from);
+    return copied ? STYLE_COPIED : STYLE_NOT_COPIED;
 }

@@ -33,7 +33,7 @@ bool formatText(char* destination, size_t size, const char* format, ...)
     return written >= 0 && (size_t)written < size;
 }
 
-static char lowerAscii(char c)
+char lowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
 }
@@ -49,6 +49,14 @@ bool equalsIgnoringCase(const char* text, const char* other)
         other++;
     }
     return lowerAscii(*text) == lowerAscii(*other);
+}
+
+bool beginsWithIgnoringCase(const char* text, const char* start)
+{
+    for (; *start; text++, start++)
+        if (lowerAscii(*text) != lowerAscii(*start))
+            return false;
+    return true;
 }
 
 bool isBlankCharacter(char c)

@@ -14,6 +14,7 @@
 #include "host/host_messages.h"
 #include "host_process.h"
 #include "plugin_harness.h"
+#include "util/product_texts.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(CheckStyle, TheBoxIsOwnedByThePreviewWindowWithOkAlone)
     EXPECT_EQ((UINT)(MB_OK | MB_ICONWARNING), fakeBoxCalls[1].flags);
     for (const FakeBoxCall& call : fakeBoxCalls) {
         EXPECT_EQ(window, call.owner);
-        EXPECT_EQ("Vantiglaze 4.0.1", call.caption);
+        EXPECT_EQ(PLUGIN_CAPTION, call.caption);
     }
 }
 

@@ -71,6 +71,8 @@ TEST_F(HostCommandLine, BadArgumentsAreOneLineNamingTheOptionAndExitWith2)
         {{"--plugin", "a.dll", "--check", "a.style", "--check", "b.style"}, "--check is given twice"},
         {{"--plugin", "a.dll", "--style", "a.style", "--style", "b.style"}, "--style is given twice"},
         {{"--plugin", "a.dll", "--check", "a.style", "--style", "b.style"}, "--check takes the style itself"},
+        {{"--plugin", "a.dll", "--gallery-sheet", "g.png"}, "--gallery-sheet goes with --gallery DIR"},
+        {{"--plugin", "a.dll", "--style", "a.style", "--verbose"}, "--verbose goes with --gallery DIR"},
     };
     for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
         HostRun run = runHost(folder, rows[i].arguments);
@@ -129,7 +131,7 @@ TEST_F(HostCommandLine, PathsTheHostCannotTakeEndWith2BeforeAnythingStarts)
                                                            folder + "missing"},
         {{"--screenshot", folder + "sub"}, "--screenshot " + folder + "sub: is a folder: name the file in it"},
         {{"--gallery", folder + "missing"}, "--gallery " + folder + "missing: no such file or folder"},
-        {{"--gallery-sheet", folder + "missing\\g.png"}, "no folder " + folder + "missing"},
+        {{"--gallery", folder, "--gallery-sheet", folder + "missing\\g.png"}, "no folder " + folder + "missing"},
         /* Save as: the style itself would have been saved by the Save after it */
         {{"--style", style, "--script", folder + "script.txt", "--save-as", folder + "missing\\new.style"},
          "--save-as " + folder + "missing\\new.style: no folder " + folder + "missing"},

@@ -7,6 +7,7 @@
 #include "host_log.h"
 #include "host_services.h"
 #include "plugin_harness.h"
+#include "util/product_texts.h"
 
 class Lifecycle : public LivePlugin {
 protected:
@@ -24,16 +25,16 @@ TEST_F(Lifecycle, PluginInfoGivesTheProductTexts)
 {
     struct { int field; const char* expected; } cases[] = {
         {1, "Vantiglaze"},
-        {2, "4.0.1"},
+        {2, PLUGIN_VERSION},
         {3, "zepta"},
         {4, "2006-02-10"},
         {7, "@Vantiglaze ToggleSnapWindowToEdge@Vantiglaze ToggleAlwaysOnTop@Vantiglaze ToggleSticky"
             "@Vantiglaze ToggleShaded@Vantiglaze ToggleWindow"},
-        {0, "Vantiglaze 4.0.1"},
-        {8, "Vantiglaze 4.0.1"},
-        {-1, "Vantiglaze 4.0.1"},
-        {INT_MIN, "Vantiglaze 4.0.1"},
-        {INT_MAX, "Vantiglaze 4.0.1"},
+        {0, PLUGIN_CAPTION},
+        {8, PLUGIN_CAPTION},
+        {-1, PLUGIN_CAPTION},
+        {INT_MIN, PLUGIN_CAPTION},
+        {INT_MAX, PLUGIN_CAPTION},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++)
         EXPECT_STREQ(cases[i].expected, plugin.pluginInfo(cases[i].field)) << "field " << cases[i].field;
@@ -43,7 +44,7 @@ TEST_F(Lifecycle, PluginInfoGivesTheProductTexts)
     const char* kept = plugin.pluginInfo(2);
     for (int field = -1; field <= 8; field++)
         plugin.pluginInfo(field);
-    EXPECT_STREQ("4.0.1", kept);
+    EXPECT_STREQ(PLUGIN_VERSION, kept);
 }
 
 TEST_F(Lifecycle, FirstStartCreatesTheDefaultSettingsAndShowsTheWindow)
@@ -255,7 +256,7 @@ TEST_F(Lifecycle, AClassOfTheSameNameStopsTheStart)
     stopAnsweringMessageBoxes();
     EXPECT_EQ(1, result);
     ASSERT_EQ(1u, answeredMessageBoxes().size());
-    EXPECT_EQ("Vantiglaze 4.0.1", answeredMessageBoxes()[0].caption);
+    EXPECT_EQ(PLUGIN_CAPTION, answeredMessageBoxes()[0].caption);
     EXPECT_EQ("Error registering window class", answeredMessageBoxes()[0].text);
     EXPECT_TRUE(answeredMessageBoxes()[0].hasOk);
     EXPECT_FALSE(answeredMessageBoxes()[0].hasYesNo);
@@ -287,7 +288,7 @@ TEST_F(Lifecycle, AWindowThatCannotBeCreatedStopsTheStartCleanly)
 
     EXPECT_EQ(1, result);
     ASSERT_EQ(1u, answeredMessageBoxes().size());
-    EXPECT_EQ("Vantiglaze 4.0.1", answeredMessageBoxes()[0].caption);
+    EXPECT_EQ(PLUGIN_CAPTION, answeredMessageBoxes()[0].caption);
     EXPECT_EQ("Error creating window", answeredMessageBoxes()[0].text);
     EXPECT_TRUE(logLinesStartingWith({"register"}).empty()) << "the host was not told";
     WNDCLASSA windowClass;

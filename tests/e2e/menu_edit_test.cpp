@@ -20,6 +20,7 @@
 #include "popup_watch.h"
 #include "real_input.h"
 #include "window_pixels.h"
+#include "util/product_texts.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST_F(MenuEdit, TheLabelsColourChosenInItsLiveMenuIsDrawnAndSaved)
     rightClickAndPress(LABEL_LEFT, REPLAY_CTRL, {VK_DOWN, VK_RETURN});
     stopAnsweringMessageBoxes();
     ASSERT_EQ(1u, answeredMessageBoxes().size());
-    EXPECT_EQ("Vantiglaze 4.0.1", answeredMessageBoxes()[0].caption);
+    EXPECT_EQ(PLUGIN_CAPTION, answeredMessageBoxes()[0].caption);
     EXPECT_EQ("yes", answeredMessageBoxes()[0].answer);
     expected = {"ShowMenu Vantiglaze", "popup Vantiglaze", "choose @Vantiglaze Save", "broadcast @Vantiglaze Save"};
     EXPECT_EQ(expected, logLinesStartingWith({"ShowMenu", "popup", "choose", "broadcast"}));

@@ -12,6 +12,7 @@
 #include "host_process.h"
 #include "png_picture.h"
 #include "test_files.h"
+#include "util/product_texts.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(SavingScript, TheRestyleScriptRestylesAndSavesTheSampleStyle)
 
     HostRun run = runScript(style, script, {"--screenshot", folder + "restyled.png"});
     ASSERT_EQ(0u, run.exitCode) << run.err;
-    EXPECT_NE(std::string::npos, run.out.find("box: Vantiglaze 4.0.1: Are you sure you want to save") ) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("box: " PLUGIN_CAPTION ": Are you sure you want to save") ) << run.out;
     EXPECT_NE(std::string::npos, run.out.find("status: Vantiglaze -> Saved 20 values into ")) << run.out;
 
     Picture picture = {{}, 0, 0};
@@ -224,7 +225,7 @@ TEST_F(SavingScript, ColoursAndFontsChosenInTheDialogsAreSaved)
     EXPECT_EQ("dialog: Color -> #336699", printed[1]);
     EXPECT_EQ("status: Vantiglaze -> Selected: window.label.focus", printed[2]);
     EXPECT_EQ("dialog: Font -> DejaVu Serif/11/Bold", printed[3]);
-    EXPECT_EQ(0u, printed[4].find("box: Vantiglaze 4.0.1: Are you sure you want to save")) << printed[4];
+    EXPECT_EQ(0u, printed[4].find("box: " PLUGIN_CAPTION ": Are you sure you want to save")) << printed[4];
     EXPECT_EQ(0u, printed[5].find("status: Vantiglaze -> Saved 2 values into ")) << printed[5];
 
     std::string saved;

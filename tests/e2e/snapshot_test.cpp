@@ -17,6 +17,7 @@
 #include "host_screenshot.h"
 #include "plugin_harness.h"
 #include "png_picture.h"
+#include "util/product_texts.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ TEST_F(Snapshot, AFileInTheWayIsReplacedOnlyOnYes)
     snapshot();
     ASSERT_EQ(1u, answeredMessageBoxes().size());
     const MessageBoxRecord& asked = answeredMessageBoxes()[0];
-    EXPECT_EQ("Vantiglaze 4.0.1", asked.caption);
+    EXPECT_EQ(PLUGIN_CAPTION, asked.caption);
     EXPECT_EQ(question, asked.text);
     EXPECT_TRUE(asked.hasYesNo);
     EXPECT_EQ("an older picture", fileBytes(png)) << "No keeps the file";
@@ -279,7 +280,7 @@ TEST_F(Snapshot, WhatCannotBeWrittenSaysWhereAndWhyAndChangesNoFile)
         snapshot(c.path);
         const std::vector<MessageBoxRecord>& boxes = answeredMessageBoxes();
         ASSERT_EQ(c.asked ? 2u : 1u, boxes.size());
-        EXPECT_EQ("Vantiglaze 4.0.1", boxes.back().caption);
+        EXPECT_EQ(PLUGIN_CAPTION, boxes.back().caption);
         EXPECT_EQ("Could not write the snapshot   \n" + c.path + "\n\n" + c.reason + "   ", boxes.back().text);
         EXPECT_EQ("ok", boxes.back().answer) << "a notice, with OK alone";
         EXPECT_TRUE(hostStatusTexts().empty());

@@ -13,6 +13,7 @@
 #include "dialog_answers.h"
 #include "host_answers.h"
 #include "test_files.h"
+#include "util/product_texts.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ TEST_F(HostAnswers, EachAnswerIsPrintedAsOneLine)
         plan.boxButton = IDYES;
         plan.colorDialogByDefault = true; /* HOST_CANCEL_CHOOSER */
         hostStartAnswering(plan);
-        MessageBoxA(NULL, "About", "Vantiglaze 4.0.1", MB_OK);
+        MessageBoxA(NULL, "About", PLUGIN_CAPTION, MB_OK);
         chooseColorOnce();
         HostAnswerPlan choosing = chooserPlan(IDYES, RGB(0x12, 0x34, 0xab), HostFontAnswer{"DejaVu Serif", 11, true});
         choosing.print = true;
@@ -216,7 +217,7 @@ TEST_F(HostAnswers, EachAnswerIsPrintedAsOneLine)
     });
     EXPECT_EQ("box: Vantiglaze: Revert to the file?\\nChanges are lost. -> no (by default)\n"
               "dialog: Save as...  -> cancel (by default)\n"
-              "box: Vantiglaze 4.0.1: About -> ok\n"
+              "box: " PLUGIN_CAPTION ": About -> ok\n"
               "dialog: Color -> cancel (by default)\n"
               "dialog: Color -> #1234ab\n"
               "dialog: Font -> DejaVu Serif/11/Bold\n"

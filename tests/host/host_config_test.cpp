@@ -186,6 +186,22 @@ TEST_F(ConfigFileTest, WriteCreatesAMissingFile)
     EXPECT_TRUE(ReadBool(path.c_str(), "vantiglaze.shaded:", false));
 }
 
+/* A read-only file takes no write, as on Windows, also where the platform
+ * would let it (Wine run as root); its lines read as they were. */
+TEST_F(ConfigFileTest, AReadOnlyFileKeepsItsBytes)
+{
+    const std::string bytes = "vantiglaze.x: 10\r\nwindow.title.focus.color: #102030\r\n";
+    std::string path = writeFile("locked.style", bytes);
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    WriteString(path.c_str(), "window.title.focus.color:", "#405060");
+    WriteInt(path.c_str(), "vantiglaze.y:", 20);
+    std::string after = fileBytes(path);
+    EXPECT_STREQ("#102030", ReadString(path.c_str(), "window.title.focus.color:", "(default)"));
+    EXPECT_EQ(7, ReadInt(path.c_str(), "vantiglaze.y:", 7));
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(bytes, after);
+}
+
 TEST_F(ConfigFileTest, WritersRewriteTheirOwnLines)
 {
     std::string path = writeFile("settings.rc",

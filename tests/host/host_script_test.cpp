@@ -312,6 +312,10 @@ TEST_F(HostScriptFile, HostileFilesAreReadOrRefusedByLine)
         {"a step after a carriage return alone", "click 1 2\rclick 3 4\n", SCRIPT_FILE_BAD_LINE,
          "\"click\" is written click X Y", 0, false},
         {"the wheel at the int limits", "wheel 1 2 -2147483648\n", SCRIPT_FILE_BAD_LINE, "is out of range", 0, false},
+        {"a byte order mark first, as Notepad writes it", "\xEF\xBB\xBF" "click 1 2\r\nclick 3 4\r\n", SCRIPT_FILE_READ,
+         NULL, 2, false},
+        {"a byte order mark further on", "click 1 2\n\xEF\xBB\xBF" "click 3 4\n", SCRIPT_FILE_BAD_LINE, "unknown action", 0,
+         false},
     };
     for (const Row& row : rows) {
         std::vector<ScriptStep> steps;

@@ -327,6 +327,31 @@ TEST_F(ShellStyleRead, AFileThatIsNotThereGivesTheDefaults)
     EXPECT_STREQ("Tahoma", style.looks[SECTION_MENU_FRAME].font.face);
 }
 
+/* A style that gives a menu frame its text colour and no colour of the
+ * marks (as fluxbox styles do, which have no such key) gets its check
+ * marks and bullets in the text colour, in either dialect; the hilite
+ * takes the frame's. A toolbar button does as its toolbar. */
+TEST_F(ShellStyleRead, MarksWithoutAColourOfTheirOwnTakeTheTextColour)
+{
+    const char* files[] = {
+        "menu.frame: Flat Solid\nmenu.frame.color: #000000\nmenu.frame.textColor: #f0f1f2\n"
+        "menu.hilite.textColor: #01d8ff\ntoolbar.textColor: #102030\n",
+        "menu.frame.appearance: Flat Solid\nmenu.frame.backgroundColor: #000000\nmenu.frame.textColor: #f0f1f2\n"
+        "menu.active.textColor: #01d8ff\ntoolbar.textColor: #102030\n",
+    };
+    const LookRow rows[] = {
+        {SECTION_MENU_FRAME, PIC, COLOR_OF(0xf0, 0xf1, 0xf2)},
+        {SECTION_MENU_HILITE, TEXT, COLOR_OF(0x01, 0xd8, 0xff)},
+        {SECTION_MENU_HILITE, PIC, COLOR_OF(0xf0, 0xf1, 0xf2)},
+        {SECTION_TOOLBAR, PIC, COLOR_OF(0x10, 0x20, 0x30)},
+        {SECTION_TOOLBAR_BUTTON, PIC, COLOR_OF(0x10, 0x20, 0x30)},
+        {SECTION_TOOLBAR_BUTTON_PRESSED, PIC, COLOR_OF(0x10, 0x20, 0x30)},
+    };
+    for (size_t i = 0; i < sizeof files / sizeof files[0]; i++)
+        expectRows(read(("marks" + std::to_string(i) + ".style").c_str(), files[i]), rows,
+                   sizeof rows / sizeof rows[0], i == 0 ? "classic" : "appearance");
+}
+
 /* A key whose text is no value of its form counts as missing: the weaker
  * key, the parent or the default stands. Sizes stay within what the shell
  * draws. */

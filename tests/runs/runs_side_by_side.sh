@@ -128,7 +128,8 @@ start typo tools/blackbox.sh --plugin "$checker/vantiglaze.dll" --config-folder 
 finish clean
 finish typo
 [ "$status_clean" = 0 ] || fail "./run --check on a clean style exited $status_clean: $(cat "$work/clean.out" "$work/clean.err")"
-grep -q 'checked, 0 with findings' "$work/clean.out" || fail "./run --check said: $(cat "$work/clean.out")"
+# Its stdout is its findings and count alone: the build's lines go to stderr.
+[ "$(cat "$work/clean.out")" = "1 style checked, 0 with findings" ] || fail "./run --check said: $(cat "$work/clean.out")"
 [ "$status_typo" = 1 ] || fail "--check on a typo exited $status_typo: $(cat "$work/typo.out" "$work/typo.err")"
 grep -qF "$work/typo.style:$typo_line: unknown key window.lable.focus.color" "$work/typo.out" ||
   fail "--check did not name the typo: $(cat "$work/typo.out" "$work/typo.err")"

@@ -28,6 +28,7 @@
 #include "test_drops.h"
 #include "unit/editing_fixture.h"
 #include "unit/record_invariants.h"
+#include "util/product_texts.h"
 
 using namespace editing_test;
 
@@ -538,7 +539,7 @@ TEST_F(Choosers, NoChooserOpensOverAQuestion)
     insideDialog = nullptr;
     ASSERT_EQ(1u, answered().size());
     EXPECT_TRUE(answered()[0].messageBox);
-    EXPECT_EQ(std::vector<std::string>(2, "Vantiglaze -> A dialog is open: Vantiglaze 4.0.1"), statusInside);
+    EXPECT_EQ(std::vector<std::string>(2, "Vantiglaze -> A dialog is open: " PLUGIN_CAPTION), statusInside);
     EXPECT_TRUE(sameValues(before, record_invariants::editedValues()));
 }
 

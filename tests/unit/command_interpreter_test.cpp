@@ -20,6 +20,7 @@
 #include "style/style_files.h"
 #include "style/style_writer.h"
 #include "unit/editing_fixture.h"
+#include "util/product_texts.h"
 
 using namespace editing_test;
 
@@ -891,6 +892,6 @@ TEST_F(Commands, TheFileCommandsAskAndWorkWithoutASelection)
     std::vector<std::string> captions;
     for (const MessageBoxRecord& box : answeredMessageBoxes())
         captions.push_back(box.caption);
-    EXPECT_EQ(std::vector<std::string>({"Vantiglaze 4.0.1"}), captions);
+    EXPECT_EQ(std::vector<std::string>({PLUGIN_CAPTION}), captions);
     EXPECT_FALSE(logLinesStartingWith({"reconfigure"}).empty());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "edit/editor_state.h"
+#include "edit/help_pages.h"
 #include "render/preview_paint.h"
 #include "shell/plugin_shell.h"
 #include "test_windows.h"
@@ -27,59 +28,21 @@ const COLORREF black = RGB(0, 0, 0);
 const COLORREF white = RGB(255, 255, 255);
 const COLORREF grey = RGB(0x88, 0x88, 0x88);
 
-const char page1Text[] =
-    "Vantiglaze Help (1/4)\n"
-    "Mouse actions\n"
-    "\n"
-    "- Left click on an element to select it for keyboard editing\n"
-    "- Alt+Left click on window.label.focus to select window.title.focus\n"
-    "- Alt+Left click on window.label.unfocus to select window.title.unfocus\n"
-    "- Alt+Left click on button.focus to select button.pressed\n"
-    "\n"
-    "- Right click on an element to show its style configuration menu\n"
-    "- Alt+Right click on window.label.focus to show the window.title.focus menu\n"
-    "- Alt+Right click on window.label.unfocus to show the window.title.unfocus menu\n"
-    "- Alt+Right click on button.focus to show the button.pressed menu\n"
-    "- Ctrl+Right click anywhere to show the main menu\n"
-    "  (from which you can save, change baseline, etc.)\n"
-    "\n"
-    "- Mid click on an element to change texture\n";
-
-const char page2Text[] =
-    "Vantiglaze Help (2/4)\n"
-    "Keyboard commands (targetting the currently selected element)\n"
-    "\n"
-    "- 1 selects the first background colour (i.e. \"color\" -> for solids and gradients)\n"
-    "- 2 selects the second background colour (i.e. \"colorTo\" -> for gradients)\n"
-    "- 3 selects the foreground colour (e.g. \"textColor\" or \"picColor\")\n"
-    "- 4 selects the border colour (i.e. \"borderColor\")\n"
-    "- R/G/B selects Red/Green/Blue\n"
-    "- +/- increases/decreases R/G/B\n"
-    "- * lightens the currently selected colour 1/2/3/4\n"
-    "- / darkens the currently selected colour 1/2/3/4\n"
-    "- S swaps colours 1 and 2\n"
-    "- C cycles the currently selected colour 1/2/3/4 with emphasis on R/G/B\n"
-    "- N inverts the currently selected colour 1/2/3/4\n"
-    "- Space is used as a colour picker, i.e. when pressed it captures the colour of the pixel\n"
-    "  beneath the mouse cursor (e.g. from a wallpaper) to the currently selected colour 1/2/3/4\n";
-
-const char page3Text[] =
-    "Vantiglaze Help (3/4)\n"
-    "Keyboard commands (targetting the currently selected element)\n"
-    "\n"
-    "- T changes texture (solid/horizontal/vertical...)\n"
-    "- L changes bevel type (flat/raised/sunken, think \"level\")\n"
-    "- P changes bevel position (bevel1/bevel2)\n"
-    "- I toggles interlaced\n"
-    "- O toggles border (think something encircling the element)\n"
-    "- F selects the next font from the *box font pack (for labels only)\n";
-
 const char hintText[] = "Left click to continue...";
-const char nameText[] = "Vantiglaze 4.0.1";
+const char nameText[] = PLUGIN_CAPTION;
 
-/* One expected DrawTextA call; a NULL text is the credits, checked apart. */
+/* What help page `page` of four says, as the editor makes it from its rows
+ * (help_pages_test.cpp has what the rows say). */
+std::string pageText(int page)
+{
+    char text[TEXT_SIZE];
+    helpPageText(page, 4, text, sizeof text);
+    return text;
+}
+
+/* One expected DrawTextA call; an empty text is the credits, checked apart. */
 struct ExpectedDraw {
-    const char* text;
+    std::string text;
     RECT rect;
     UINT format;
     COLORREF color;
@@ -95,15 +58,15 @@ struct PageCase {
 
 /* The boxes of the first worked layout: window 428 wide, title bar 13 tall. */
 const PageCase pageCases[] = {
-    {1, 2, {{page1Text, {10, 21, 418, 205}, 0x40000, white, 10, 400},
+    {1, 2, {{pageText(1), {10, 21, 418, 205}, 0x40000, white, 10, 400},
             {hintText, {10, 195, 417, 205}, 0x4000a, grey, 10, 400}}},
-    {2, 2, {{page2Text, {10, 21, 418, 205}, 0x40000, white, 10, 400},
+    {2, 2, {{pageText(2), {10, 21, 418, 205}, 0x40000, white, 10, 400},
             {hintText, {10, 195, 417, 205}, 0x4000a, grey, 10, 400}}},
-    {3, 2, {{page3Text, {10, 21, 418, 205}, 0x40000, white, 10, 400},
+    {3, 2, {{pageText(3), {10, 21, 418, 205}, 0x40000, white, 10, 400},
             {hintText, {10, 195, 417, 205}, 0x4000a, grey, 10, 400}}},
     {4, 3, {{nameText, {11, 82, 419, 206}, 0x40005, grey, 24, 700},
             {nameText, {10, 81, 418, 205}, 0x40005, white, 24, 700},
-            {NULL, {10, 81, 418, 205}, 0x40005, white, 10, 400}}},
+            {"", {10, 81, 418, 205}, 0x40005, white, 10, 400}}},
 };
 
 class InfoPanel : public ::testing::Test {
@@ -148,7 +111,7 @@ TEST_F(InfoPanel, EachPageDrawsItsTextsIntoTheirBoxesWithTheirFlagsAndFonts)
         for (size_t d = 0; d < c.drawCount; d++) {
             const ExpectedDraw& expected = c.draws[d];
             const DrawnText& drawn = drawnTexts[d];
-            if (expected.text) {
+            if (!expected.text.empty()) {
                 EXPECT_EQ(expected.text, drawn.text) << "draw " << d;
             }
             EXPECT_TRUE(sameRect(expected.rect, drawn.rect)) << "draw " << d;
@@ -292,7 +255,7 @@ TEST_F(InfoPanel, ThePreviewPaintsThePanelOnlyWhileItShows)
         }
         size_t panelTexts = 0;
         for (const DrawnText& drawn : drawnTexts)
-            if (drawn.text == page3Text || drawn.text == hintText)
+            if (drawn.text == pageText(3) || drawn.text == hintText)
                 panelTexts++;
         EXPECT_EQ(shaded ? 2u : 4u, drawnTexts.size()) << "the two labels, and the page with its hint";
         EXPECT_EQ(shaded ? 0u : 2u, panelTexts);

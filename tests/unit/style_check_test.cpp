@@ -13,6 +13,7 @@
 #include "shell/plugin_shell.h"
 #include "style/style_globals.h"
 #include "unit/live_preview_fixture.h"
+#include "util/product_texts.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
         const std::vector<MessageBoxRecord>& boxes = answeredMessageBoxes();
         if (boxes.size() != 1)
             return "(" + std::to_string(boxes.size()) + " boxes)";
-        EXPECT_EQ("Vantiglaze 4.0.1", boxes[0].caption);
+        EXPECT_EQ(PLUGIN_CAPTION, boxes[0].caption);
         EXPECT_TRUE(boxes[0].hasOk && !boxes[0].hasCancel && !boxes[0].hasYesNo) << "OK alone";
         return boxes[0].text;
     }

@@ -26,6 +26,7 @@
 #include "unit/saving_fixture.h"
 #include "unit/style_values.h"
 #include "unit/style_lines.h"
+#include "util/product_texts.h"
 
 namespace {
 
@@ -587,7 +588,7 @@ TEST_F(StyleFilesTest, RevertAsksAndOnYesReadsTheFileAgain)
     ASSERT_EQ(1u, answeredMessageBoxes().size());
     const MessageBoxRecord& box = answeredMessageBoxes()[0];
     EXPECT_EQ(revertQuestion, box.text);
-    EXPECT_EQ("Vantiglaze 4.0.1", box.caption);
+    EXPECT_EQ(PLUGIN_CAPTION, box.caption);
     EXPECT_TRUE(box.hasYesNo);
 
     EXPECT_EQ(AFTER_RELAYOUT, answering(IDYES, revertCurrentStyle).redraw);
@@ -633,9 +634,9 @@ TEST_F(StyleFilesTest, EveryBoxHasItsFlags)
         const char* caption;
         UINT flags;
     } expected[] = {
-        {"Vantiglaze 4.0.1", question},
-        {"Vantiglaze 4.0.1", question},
-        {"Vantiglaze 4.0.1", question},
+        {PLUGIN_CAPTION, question},
+        {PLUGIN_CAPTION, question},
+        {PLUGIN_CAPTION, question},
         {"Quorvex", MB_OK | MB_TOPMOST},
     };
     ASSERT_EQ(dimof(expected), fakeBoxCalls.size());

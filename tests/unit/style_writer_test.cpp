@@ -15,6 +15,7 @@
 #include "unit/style_lines.h"
 #include "unit/style_values.h"
 #include "style/style_writer.h"
+#include "util/product_texts.h"
 
 namespace {
 
@@ -79,50 +80,112 @@ TEST_F(StyleWriterTest, AChangedColourKeepsTheSpellingOfItsLine)
     EXPECT_EQ("window.title.focus: Flat Solid\nwindow.title.focus.color: #123abc\n", fileBytes(path));
 }
 
-/* The key each dialect adds for a value a file lacks: an element's after
- * its prefix, a whole key as it stands. */
-TEST_F(StyleWriterTest, EachDialectHasItsKeys)
+/* ---- each value in each dialect, in each form a file may hold it ---- */
+
+/* A value of the window style, the lines it stands in with each dialect's
+ * key, and a change of it. The file of a dialect holds the setup of that
+ * dialect (the element's look, where the key depends on it) and the value
+ * in one of three forms: no line (the save adds the key of the file's
+ * dialect), a line of the older key or a line of the newer one (the save
+ * rewrites the line it is read from, whatever the dialect). */
+struct DialectField {
+    const char* what;
+    const char* olderSetup; /* the file's other lines in the older dialect */
+    const char* newerSetup; /* and in the newer one */
+    const char* olderKey;
+    const char* newerKey;
+    const char* before;     /* the value in the file */
+    void (*change)(void);   /* makes the value `after` */
+    const char* after;      /* as the save writes it */
+};
+
+void sunkenDiagonal(void)
 {
-    struct {
-        const char* what;
-        StyleValue value;
-        bool gradient;
-        const char* classic;
-        const char* appearance;
-    } cases[] = {
-        {"appearance", VALUE_APPEARANCE, false, ":", ".appearance:"},
-        {"a solid colour", VALUE_COLOR, false, ".color:", ".backgroundColor:"},
-        {"a gradient's first colour", VALUE_COLOR, true, ".color:", ".color1:"},
-        {"a gradient's second colour", VALUE_COLOR_TO, false, ".colorTo:", ".color2:"},
-        {"a text colour", VALUE_TEXT_COLOR, false, ".textColor:", ".textColor:"},
-        {"a glyph colour", VALUE_PIC_COLOR, false, ".picColor:", ".foregroundColor:"},
-        {"a border width", VALUE_BORDER_WIDTH, false, ".borderWidth:", ".borderWidth:"},
-        {"a border colour", VALUE_BORDER_COLOR, false, ".borderColor:", ".borderColor:"},
-        {"a margin", VALUE_MARGIN_WIDTH, false, ".marginWidth:", ".marginWidth:"},
-        {"the label font", VALUE_LABEL_FONT, false, "window.font:", "window.font:"},
-        {"its height", VALUE_LABEL_FONT_HEIGHT, false, "window.fontHeight:", "window.fontHeight:"},
-        {"its weight", VALUE_LABEL_FONT_WEIGHT, false, "window.fontWeight:", "window.fontWeight:"},
-        {"the label alignment", VALUE_LABEL_ALIGNMENT, false, "window.justify:", "window.alignment:"},
-        {"the handle height", VALUE_HANDLE_HEIGHT, false, "handleWidth:", "window.handleHeight:"},
-    };
-    for (const auto& c : cases) {
-        const ValueRow& row = styleValues[c.value];
-        EXPECT_STREQ(c.classic, row.keys.keys[dialectKeyIndex(row, DIALECT_CLASSIC, c.gradient)]) << c.what;
-        EXPECT_STREQ(c.appearance, row.keys.keys[dialectKeyIndex(row, DIALECT_APPEARANCE, c.gradient)]) << c.what;
-    }
-    /* The margins the layout uses are window keys, the same in both. */
-    struct {
-        ElementId element;
-        const char* key;
-    } margins[] = {
-        {WindowTitleFocus, "window.title.marginWidth:"},
-        {WindowLabelFocus, "window.label.marginWidth:"},
-        {WindowButtonFocus, "window.button.marginWidth:"},
-    };
-    for (const auto& m : margins) {
-        const MarginSource& source = elementRows[m.element].margin;
-        EXPECT_STREQ(m.key, source.windowKeys.keys[source.writtenKey]) << elementKeyPrefix(m.element);
-    }
+    ElementStyle& title = *elementStyle(WindowTitleFocus);
+    title.texture = TEXTURE_DIAGONAL;
+    title.bevelStyle = BEVEL_SUNKEN;
+    title.bevelPosition = BEVEL_POSITION_2;
+}
+void oneColour(void) { elementStyle(WindowLabelFocus)->color = elementStyle(WindowLabelFocus)->colorTo = RGB(0xab, 0xcd, 0xef); }
+void firstColour(void) { elementStyle(WindowLabelFocus)->color = RGB(0xab, 0xcd, 0xef); }
+void secondColour(void) { elementStyle(WindowLabelFocus)->colorTo = RGB(0xab, 0xcd, 0xef); }
+void labelText(void) { elementStyle(WindowLabelUnfocus)->textColor = elementStyle(WindowLabelUnfocus)->picColor = RGB(0xab, 0xcd, 0xef); }
+void buttonGlyph(void) { elementStyle(WindowButtonUnfocus)->textColor = elementStyle(WindowButtonUnfocus)->picColor = RGB(0xab, 0xcd, 0xef); }
+void gripText(void) { elementStyle(WindowGripFocus)->textColor = elementStyle(WindowGripFocus)->picColor = RGB(0xab, 0xcd, 0xef); }
+void handleBorderWidth(void) { elementStyle(WindowHandleFocus)->borderWidth = 3; }
+void handleBorderColour(void) { elementStyle(WindowHandleFocus)->borderColor = RGB(0xab, 0xcd, 0xef); }
+void gripMargin(void) { elementStyle(WindowGripUnfocus)->marginWidth = 5; }
+void titleMargin(void) { elementStyle(WindowTitleFocus)->marginWidth = 5; }
+void arialNine(void)
+{
+    ElementStyle& label = *elementStyle(WindowLabelFocus);
+    copyText(label.font, sizeof label.font, "Arial");
+    label.fontHeight = 9;
+    label.fontWeight = FONT_WEIGHT_NORMAL;
+    label.textShadow = false;
+}
+void rightAligned(void) { elementStyle(WindowLabelFocus)->justify = JUSTIFY_RIGHT; }
+void handleOfEight(void) { styleGlobals.handleHeight = 8; }
+
+#define SOLID_LABEL "window.label.focus: Flat Solid\n", "window.label.focus.appearance: Flat Solid\n"
+#define GRADIENT_LABEL "window.label.focus: Flat Gradient Vertical\n", "window.label.focus.appearance: Flat Gradient Vertical\n"
+#define NO_SETUP "", ""
+
+const DialectField dialectFields[] = {
+    {"an appearance", NO_SETUP, "window.title.focus", "window.title.focus.appearance", "Flat Gradient Diagonal",
+     sunkenDiagonal, "Sunken Gradient Diagonal Bevel2"},
+    {"a solid colour", SOLID_LABEL, "window.label.focus.color", "window.label.focus.backgroundColor", "#111111",
+     oneColour, "#abcdef"},
+    {"a gradient's first colour", GRADIENT_LABEL, "window.label.focus.color", "window.label.focus.color1", "#111111",
+     firstColour, "#abcdef"},
+    {"a gradient's second colour", GRADIENT_LABEL, "window.label.focus.colorTo", "window.label.focus.color2",
+     "#111111", secondColour, "#abcdef"},
+    {"a label's text colour", NO_SETUP, "window.label.unfocus.textColor", "window.label.unfocus.textColor", "#111111",
+     labelText, "#abcdef"},
+    {"a button's glyph colour", NO_SETUP, "window.button.unfocus.picColor", "window.button.unfocus.foregroundColor",
+     "#111111", buttonGlyph, "#abcdef"},
+    {"the text colour of an element without text", NO_SETUP, "window.grip.focus.textColor",
+     "window.grip.focus.textColor", "#111111", gripText, "#abcdef"},
+    {"a border width", NO_SETUP, "window.handle.focus.borderWidth", "window.handle.focus.borderWidth", "2",
+     handleBorderWidth, "3"},
+    {"a border colour", NO_SETUP, "window.handle.focus.borderColor", "window.handle.focus.borderColor", "#111111",
+     handleBorderColour, "#abcdef"},
+    {"an element's own margin", NO_SETUP, "window.grip.unfocus.marginWidth", "window.grip.unfocus.marginWidth", "2",
+     gripMargin, "5"},
+    {"a margin of a window key", NO_SETUP, "window.title.marginWidth", "window.title.marginWidth", "2", titleMargin,
+     "5"},
+    {"the label font", NO_SETUP, "window.font", "window.font", "Tahoma/9/Normal", arialNine, "Arial/9/Normal"},
+    {"the label alignment", NO_SETUP, "window.justify", "window.alignment", "Left", rightAligned, "Right"},
+    {"the handle height", NO_SETUP, "handleWidth", "window.handleHeight", "6", handleOfEight, "8"},
+};
+
+#undef SOLID_LABEL
+#undef GRADIENT_LABEL
+#undef NO_SETUP
+
+TEST_F(StyleWriterTest, EachValueGoesIntoItsLineOrUnderItsDialectsKey)
+{
+    enum Form { NO_LINE, OLDER_LINE, NEWER_LINE };
+    const char* const formNames[] = {"no line", "the older key's line", "the newer key's line"};
+    int file = 0;
+    for (const DialectField& field : dialectFields)
+        for (StyleDialect dialect : {DIALECT_CLASSIC, DIALECT_APPEARANCE})
+            for (Form form : {NO_LINE, OLDER_LINE, NEWER_LINE}) {
+                bool newer = dialect == DIALECT_APPEARANCE;
+                std::string setup = std::string("style.name: Dialects\n") +
+                                    (newer ? "menu.title.appearance: Flat Solid\n" : "menu.title: Flat Solid\n") +
+                                    (newer ? field.newerSetup : field.olderSetup);
+                std::string key = form == OLDER_LINE ? field.olderKey : field.newerKey;
+                std::string line = form == NO_LINE ? "" : key + ": " + field.before + "\n";
+                std::string path = writeFile("dialect" + std::to_string(file++) + ".style", setup + line);
+                load(path);
+                field.change();
+                saveStyle(); /* the writer alone: no question asked */
+                std::string added = std::string(newer ? field.newerKey : field.olderKey) + ": " + field.after + "\n";
+                std::string written = form == NO_LINE ? added : key + ": " + field.after + "\n";
+                EXPECT_EQ(setup + written, fileBytes(path))
+                    << field.what << ", " << (newer ? "the newer" : "the older") << " dialect, " << formNames[form];
+            }
 }
 
 TEST_F(StyleWriterTest, TheDialectComesFromTheMenuAppearanceKeysAtEverySave)
@@ -631,7 +694,7 @@ TEST_F(StyleWriterTest, TheQuestionNamesTheFileAndNoWritesNothing)
     EXPECT_EQ(0, CompareFileTime(&before, &after));
     ASSERT_EQ(1u, answeredMessageBoxes().size());
     const MessageBoxRecord& box = answeredMessageBoxes()[0];
-    EXPECT_EQ("Vantiglaze 4.0.1", box.caption);
+    EXPECT_EQ(PLUGIN_CAPTION, box.caption);
     EXPECT_EQ("Are you sure you want to save the current window style settings to   \n" + path + " ?   ", box.text);
     EXPECT_TRUE(box.messageBox);
     EXPECT_TRUE(box.hasYesNo);

@@ -11,6 +11,7 @@
 #include "log_lines.h"
 #include "shell/toggles.h"
 #include "unit/live_preview_fixture.h"
+#include "util/product_texts.h"
 
 using namespace live_preview;
 
@@ -258,7 +259,7 @@ TEST_F(Toggles, AboutBoxNamesThePluginAndItsMaker)
     EXPECT_EQ(NULL, call.owner);
     EXPECT_EQ("About this plugin...", call.caption);
     EXPECT_EQ((UINT)(MB_OK | MB_ICONINFORMATION), call.flags);
-    const std::string head = "Vantiglaze 4.0.1   \n\n";
+    const std::string head = PLUGIN_CAPTION "   \n\n";
     ASSERT_EQ(head, call.text.substr(0, head.size()));
     EXPECT_EQ(PLUGIN_CREDITS, call.text.substr(head.size()));
     EXPECT_TRUE(hostStatusTexts().empty());
@@ -273,7 +274,7 @@ TEST_F(Toggles, AboutBoxIsModalAndAnsweredByTheUser)
     const MessageBoxRecord& box = answeredMessageBoxes()[0];
     EXPECT_TRUE(box.messageBox);
     EXPECT_EQ("About this plugin...", box.caption);
-    EXPECT_EQ(0u, box.text.find("Vantiglaze 4.0.1")) << box.text;
+    EXPECT_EQ(0u, box.text.find(PLUGIN_CAPTION)) << box.text;
     EXPECT_TRUE(box.hasOk);
     EXPECT_FALSE(box.hasYesNo);
     EXPECT_FALSE(box.hasCancel);

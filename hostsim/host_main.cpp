@@ -8,6 +8,7 @@
  *                [--answer yes|no|cancel|ok] [--save-as PATH]
  *                [--choose-color COLOUR] [--choose-font FACE/SIZE[/Bold]] [--live]
  *                [--with-shell] [--gallery DIR [--gallery-sheet PNG] [--verbose]]
+ *                [--diff | --palette]
  *   Blackbox.exe --plugin DLL --check STYLE
  *   Blackbox.exe --help
  *
@@ -34,7 +35,10 @@
  *     not take the --save-as path (the run ends there).
  * With --check only the findings go to stdout ("STYLE:LINE: what", as
  * compilers print them, so that editors can jump to them), and the exit code
- * is 0 for none, 1 for any, 2 when STYLE cannot be read.
+ * is 0 for none, 1 for any, 2 when STYLE cannot be read. With --diff only
+ * the diff of what Save would write goes there (host_save_diff.h), exit 0
+ * for no change and 1 for some; with --palette only the style's colours
+ * (host_palette.h).
  */
 #include <windows.h>
 
@@ -48,7 +52,9 @@
 #include "host_config.h"
 #include "host_core.h"
 #include "host_gallery.h"
+#include "host_palette.h"
 #include "host_paths.h"
+#include "host_save_diff.h"
 #include "host_shell_picture.h"
 #include "host_script.h"
 #include "host_toolbar_window.h"
@@ -75,6 +81,9 @@ struct HostOptions {
     std::string gallerySheet;          /* --gallery-sheet: where the sheet goes */
     bool verbose;                      /* --verbose: the gallery names each file it skips */
     std::string check;                 /* --check: a style whose window keys the plugin checks */
+    bool diff;                         /* --diff: what Save would write, as a diff, after the script */
+    bool palette;                      /* --palette: the style's colours, after the script */
+    std::string styleGiven;            /* --style as given, for the diff's labels */
     bool help;                         /* --help: the usage, and nothing else */
     std::string scriptGiven;           /* --script and --check as given, for the lines that name them */
     std::string checkGiven;
@@ -86,6 +95,7 @@ static const char USAGE[] =
     "                    [--answer yes|no|cancel|ok] [--save-as PATH]\n"
     "                    [--choose-color COLOUR] [--choose-font FACE/SIZE[/Bold]] [--live]\n"
     "                    [--with-shell] [--gallery DIR [--gallery-sheet PNG] [--verbose]]\n"
+    "                    [--diff | --palette]\n"
     "       Blackbox.exe --plugin DLL --check STYLE\n"
     "       Blackbox.exe --help\n"
     "  Paths may be Unix or Windows paths, absolute or relative to the current\n"
@@ -172,6 +182,19 @@ static const char USAGE[] =
     "                    keys (@Vantiglaze CheckStyle) and prints each finding as\n"
     "                    STYLE:LINE: what; exit code 0 for none, 1 for any, 2 when\n"
     "                    STYLE cannot be read\n"
+    "  --diff            after the script, prints what Save would write into the\n"
+    "                    style file as a unified diff of the file against the\n"
+    "                    file after Save (--- STYLE, +++ STYLE (after Save)),\n"
+    "                    writing nothing: the plan the plugin shows (@Vantiglaze\n"
+    "                    ShowChanges) applied with the host's own writer; exit\n"
+    "                    code 0 for no change, 1 for some, 2 when the plugin\n"
+    "                    shows no plan; only the diff goes to stdout\n"
+    "  --palette         after the script, prints each colour of the style file's\n"
+    "                    window decoration as the plugin loads it, most used\n"
+    "                    first, with the keys that give it (\"#102030 in 3\n"
+    "                    places: KEY, ...\"; a key no line gives is marked\n"
+    "                    \"(default)\"): the places @Vantiglaze ReplaceColor FROM TO\n"
+    "                    replaces; only the colours go to stdout\n"
     "  --help            this text\n"
     "exit codes: 0 done; 1 the run failed (the plugin, a script line that could\n"
     "            not be carried out, a picture); 2 what was given cannot be taken\n"
@@ -233,6 +256,8 @@ static const FlagRow flags[] = {
      HOST_PATH_NEW_FILE},
     {"--verbose", "no value", NULL, NULL, &HostOptions::verbose, NULL, false, HOST_PATH_FILE},
     {"--check", "a style file to check", &HostOptions::check, NULL, NULL, NULL, true, HOST_PATH_FILE_OR_FOLDER},
+    {"--diff", "no value", NULL, NULL, &HostOptions::diff, NULL, false, HOST_PATH_FILE},
+    {"--palette", "no value", NULL, NULL, &HostOptions::palette, NULL, false, HOST_PATH_FILE},
     {"--help", "no value", NULL, NULL, &HostOptions::help, NULL, false, HOST_PATH_FILE},
 };
 
@@ -286,6 +311,12 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
         *problem = "--check takes the style itself: no --style with it";
         return false;
     }
+    if ((options->diff || options->palette) && (options->diff + options->palette + !options->check.empty() +
+                                                 options->live) > 1) {
+        *problem = std::string(options->diff ? "--diff" : "--palette") +
+                   " prints on its own: no --diff, --palette, --check or --live with it";
+        return false;
+    }
     if (options->gallery.empty() && (!options->gallerySheet.empty() || options->verbose)) {
         *problem = std::string(options->verbose ? "--verbose" : "--gallery-sheet") +
                    " goes with --gallery DIR: without it no sheet is made";
@@ -299,6 +330,7 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
 static bool takePaths(HostOptions* options, std::string* problem)
 {
     options->scriptGiven = options->script;
+    options->styleGiven = options->style;
     options->checkGiven = options->check;
     for (const FlagRow& flag : flags) {
         if (!flag.isPath || (options->*flag.text).empty())
@@ -527,6 +559,10 @@ static int runPlugin(HMODULE module, const HostOptions& options, const std::vect
     }
     if (status == EXIT_DONE && options.live)
         runLiveSession();
+    if (status == EXIT_DONE && options.diff)
+        status = hostPrintSaveDiff(options.styleGiven, options.style);
+    if (status == EXIT_DONE && options.palette)
+        printf("%s", hostPaletteOf(stylePath(NULL)).c_str());
     endPlugin(module);
     hostPumpMessages();
     return status;
@@ -634,7 +670,8 @@ int main(int argc, char** argv)
     mainThread = GetCurrentThreadId();
     pluginStopped = CreateEventA(NULL, TRUE, FALSE, NULL);
     bool checking = !options.check.empty();
-    hostSetEchoStatus(!checking);
+    bool printingAlone = checking || options.diff || options.palette;
+    hostSetEchoStatus(!printingAlone);
     hostSetPicturesWithToolbar(options.withShell);
     if (checking) {
         options.style = options.check;
@@ -652,16 +689,15 @@ int main(int argc, char** argv)
     }
     hostInit();
     HostAnswerPlan plan = answerPlan(options);
-    if (checking) {
+    if (checking)
         plan.boxButton = IDOK;
-        plan.print = false;
-    }
+    plan.print = !printingAlone;
     hostStartAnswering(plan);
     status = runPlugin(module, options, script);
     hostStopAnswering();
     if (checking && status == EXIT_DONE)
         status = reportCheck(options.checkGiven);
-    else if (status == EXIT_DONE)
+    else if (status == EXIT_DONE && !options.diff)
         noteUnusedAnswers(options);
     FreeLibrary(module);
     SetEvent(pluginStopped);

@@ -1,9 +1,14 @@
 #include "schema/color_places.h"
 
+#include "schema/record_reader.h"
+
 /* The glyph colour is read with the text colour, as the reader reads it:
- * it has no place of its own. */
+ * it has no place of its own. An element that draws neither has no
+ * foreground colour of the style's: nothing shows it. */
 static bool hasPlace(ElementId id, const ValueRow& row)
 {
+    if (row.value == VALUE_TEXT_COLOR && elementRowOf(id).foreground == FOREGROUND_NONE)
+        return false;
     return row.form == FORM_COLOR && row.scope == AFTER_PREFIX && row.value != VALUE_PIC_COLOR &&
            elementHasValue(id, row.value) && fieldsOfValue(row.value) != NULL;
 }
@@ -53,4 +58,14 @@ StyleValue addedValueOfPlace(const ColorPlace& place)
     if (place.value == VALUE_TEXT_COLOR && elementRowOf(place.element).foreground == FOREGROUND_GLYPHS)
         return VALUE_PIC_COLOR;
     return place.value;
+}
+
+bool keyOfPlace(const char* path, const ColorPlace& place, const ElementStyle* record, char* key, size_t size)
+{
+    const char* prefix = elementKeyPrefix(place.element);
+    if (keyGivingValue(path, keysOfElementValue(place.element, prefix, place.value), key, size))
+        return true;
+    const ValueRow& row = styleValues[addedValueOfPlace(place)];
+    schemaKey(key, size, prefix, row.keys.keys[dialectKeyIndex(row, styleDialectOf(path), !isSolid(record))]);
+    return false;
 }

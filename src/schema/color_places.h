@@ -3,7 +3,10 @@
  * gradient, its text or glyph colour, its border), as the reader reads
  * them and a save writes them. The text and the glyph colour are one
  * colour, read and written as one (record_reader.h): one place, which
- * holds both fields.
+ * holds both fields; an element that draws neither has no such place.
+ * A place counts whether or not the element shows it now (the second
+ * colour of a solid element, the border colour while the border is off):
+ * a save writes it all the same.
  *
  * The plugin replaces a colour in every place that holds it
  * (ReplaceColor); the stand-in shell lists the places of each colour
@@ -38,5 +41,11 @@ void setColorAtPlace(ElementStyle* record, const ColorPlace& place, COLORREF col
 /* The value whose key a save adds for the place: the glyph colour's for an
  * element that draws glyphs, else the place's own. */
 StyleValue addedValueOfPlace(const ColorPlace& place);
+
+/* The key a load of the file at path takes the place's colour from, true;
+ * or, false, the key a save of the record would add for it in the file's
+ * dialect (no key of the file gives it: the colour is the reader's
+ * default). */
+bool keyOfPlace(const char* path, const ColorPlace& place, const ElementStyle* record, char* key, size_t size);
 
 #endif

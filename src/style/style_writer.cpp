@@ -25,7 +25,6 @@
 #include "host/host_api.h"
 #include "schema/appearance_text.h"
 #include "schema/color_places.h"
-#include "schema/given_keys.h"
 #include "style/style_backup.h"
 #include "style/style_copy.h"
 #include "style/style_file_watch.h"
@@ -43,21 +42,11 @@ void resetStyleWriter(void)
 
 /* ---- one value: left alone, or planned into its line ---- */
 
-/* The key of the chain a load takes the value from: the strongest one the
- * file answers for. False when it answers for none. */
-static bool sourceKeyOf(const char* path, const ValueKeys& keys, char* key, size_t size)
-{
-    for (size_t i = keys.count; i-- > 0;)
-        if (schemaKey(key, size, keys.prefix, keys.keys[i]) && fileAnswersFor(path, key))
-            return true;
-    return false;
-}
-
 /* The key a changed value goes under: the one a load takes it from, else
  * the one added, after the same prefix. False when the key does not fit. */
 static bool targetKeyOf(const char* path, const ValueKeys& keys, const char* added, char* key, size_t size)
 {
-    if (sourceKeyOf(path, keys, key, size))
+    if (keyGivingValue(path, keys, key, size))
         return true;
     return schemaKey(key, size, keys.prefix, added);
 }
@@ -278,7 +267,7 @@ static bool fontIsCompact(const char* path, const ElementStyle* label)
     if (IsInString(fontText, FONT_PART_SEPARATOR))
         return true;
     char key[TEXT_SIZE];
-    return !sourceKeyOf(path, labelKeys(VALUE_LABEL_FONT_HEIGHT), key, sizeof key);
+    return !keyGivingValue(path, labelKeys(VALUE_LABEL_FONT_HEIGHT), key, sizeof key);
 }
 
 /* A face name with keys of its own for the height and the weight, each

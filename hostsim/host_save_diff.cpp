@@ -332,8 +332,6 @@ std::string hostUnifiedDiff(const std::string& before, const std::string& after,
         if (i == edits.size())
             break;
         size_t first = i >= DIFF_CONTEXT ? i - DIFF_CONTEXT : 0;
-        while (first < i && edits[first].kind != KEEP)
-            first++;
         /* The hunk goes on while the next change lies within twice the
          * context of the last one. */
         size_t end = i;
@@ -379,24 +377,31 @@ static bool isRegularFile(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-/* The boxes the plugin shows for Show changes, each answered Yes: a box of
- * a long list asks whether to show the next part. */
-static std::vector<std::string> shownChangeBoxes(void)
+static HostAnswerPlan unprintedPlan(int boxButton)
 {
     HostAnswerPlan plan = {};
-    plan.boxButton = IDYES;
+    plan.boxButton = boxButton;
     plan.fileDialog = HOST_CANCEL_FILE_DIALOG;
     plan.colorDialog = HOST_CANCEL_CHOOSER;
     plan.fontDialog = HOST_CANCEL_CHOOSER;
-    hostStartAnswering(plan);
+    return plan;
+}
+
+/* The boxes the plugin shows for Show changes, each answered Yes: a box of
+ * a long list asks whether to show the next part. Whatever comes after
+ * (the plugin's end) is answered No, so that nothing waits for a user and
+ * nothing is written. */
+static std::vector<std::string> shownChangeBoxes(void)
+{
+    hostStartAnswering(unprintedPlan(IDYES));
     hostClearStatusTexts();
     hostBroadcast(COMMAND_TEXT(COMMAND_SHOW_CHANGES));
     hostPumpMessages();
-    hostStopAnswering();
     std::vector<std::string> texts;
     for (const HostAnsweredBox& box : hostAnsweredBoxes())
         if (box.messageBox)
             texts.push_back(box.text);
+    hostStartAnswering(unprintedPlan(IDNO));
     return texts;
 }
 

@@ -618,6 +618,15 @@ static std::string rewriteKeyLine(const ConfigFile& file, const char* key, const
     return result + lineText + lineEnd;
 }
 
+std::string hostContentAfterWrite(const std::string& content, const char* key, const char* value)
+{
+    ConfigFile file;
+    file.present = true;
+    file.content = content;
+    parseContent(file);
+    return rewriteKeyLine(file, hostTextOrEmpty(key), hostTextOrEmpty(value));
+}
+
 static void writeKeyValue(const char* path, const char* key, const char* value)
 {
     if (key == NULL || key[0] == '\0')

@@ -37,6 +37,8 @@
 
 #include "host/host_api.h"
 
+#include <string>
+
 /* Larger files are not read as configuration. */
 enum { HOST_MAX_CONFIG_FILE_BYTES = 64 * 1024 * 1024 };
 
@@ -73,6 +75,11 @@ struct ConfigFileSurvey {
  * (components and wildcards alone) that begins with "*" or "?", which can
  * stand for it. */
 ConfigFileSurvey hostSurveyConfigFile(const char* path, const char* section);
+
+/* The bytes a file holding content has after WriteString of key and value:
+ * the writer's own rewrite, on a copy in memory. A file that is not there
+ * is content "". */
+std::string hostContentAfterWrite(const std::string& content, const char* key, const char* value);
 
 /* The host's reconfigure: the next read of every file takes its bytes from
  * the disk again, whatever its stamp says; a file whose bytes are unchanged

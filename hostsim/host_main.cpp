@@ -8,6 +8,7 @@
  *                [--answer yes|no|cancel|ok] [--save-as PATH]
  *                [--choose-color COLOUR] [--choose-font FACE/SIZE[/Bold]] [--live]
  *                [--with-shell] [--gallery DIR [--gallery-sheet PNG] [--verbose]]
+ *                [--diff | --palette]
  *   Blackbox.exe --check STYLE|DIR [--verbose]
  *   Blackbox.exe --check-all STYLE|DIR [--verbose]
  *   Blackbox.exe --help
@@ -37,6 +38,9 @@
  * every style under the folder, itself (host_check.h), prints every finding
  * as "STYLE:LINE: what" and the count, and exits 0 for no finding, 1 for
  * any, 2 when what was given, or a style under it, cannot be read as one.
+ * With --diff only the diff of what Save would write goes to stdout
+ * (host_save_diff.h), exit 0 for no change and 1 for some; with --palette
+ * only the style's colours (host_palette.h).
  */
 #include <windows.h>
 
@@ -51,7 +55,9 @@
 #include "host_config.h"
 #include "host_core.h"
 #include "host_gallery.h"
+#include "host_palette.h"
 #include "host_paths.h"
+#include "host_save_diff.h"
 #include "host_shell_picture.h"
 #include "host_script.h"
 #include "host_toolbar_window.h"
@@ -79,6 +85,9 @@ struct HostOptions {
     bool verbose;                      /* --verbose: the gallery names each file it skips */
     std::string check;                 /* --check: a style, or a folder of styles, to check */
     std::string checkAll;              /* --check-all: the same, and what the preview does not show */
+    bool diff;                         /* --diff: what Save would write, as a diff, after the script */
+    bool palette;                      /* --palette: the style's colours, after the script */
+    std::string styleGiven;            /* --style as given, for the diff's labels */
     bool help;                         /* --help: the usage, and nothing else */
     std::vector<std::string> given;    /* the options given, in order */
     std::string scriptGiven;           /* --script and --check as given, for the lines that name them */
@@ -91,6 +100,7 @@ static const char USAGE[] =
     "                    [--answer yes|no|cancel|ok] [--save-as PATH]\n"
     "                    [--choose-color COLOUR] [--choose-font FACE/SIZE[/Bold]] [--live]\n"
     "                    [--with-shell] [--gallery DIR [--gallery-sheet PNG] [--verbose]]\n"
+    "                    [--diff | --palette]\n"
     "       Blackbox.exe --check STYLE|DIR [--verbose]\n"
     "       Blackbox.exe --check-all STYLE|DIR [--verbose]\n"
     "       Blackbox.exe --help\n"
@@ -183,6 +193,19 @@ static const char USAGE[] =
     "                    what was given, or a style under it, cannot be read\n"
     "  --check-all STYLE|DIR  the same, and the window keys the preview does not\n"
     "                    show (@Vantiglaze CheckStyle All)\n"
+    "  --diff            after the script, prints what Save would write into the\n"
+    "                    style file as a unified diff of the file against the\n"
+    "                    file after Save (--- STYLE, +++ STYLE (after Save)),\n"
+    "                    writing nothing: the plan the plugin shows (@Vantiglaze\n"
+    "                    ShowChanges) applied with the host's own writer; exit\n"
+    "                    code 0 for no change, 1 for some, 2 when the plugin\n"
+    "                    shows no plan; only the diff goes to stdout\n"
+    "  --palette         after the script, prints each colour of the style file's\n"
+    "                    window decoration as the plugin loads it, most used\n"
+    "                    first, with the keys that give it (\"#102030 in 3\n"
+    "                    places: KEY, ...\"; a key no line gives is marked\n"
+    "                    \"(default)\"): the places @Vantiglaze ReplaceColor FROM TO\n"
+    "                    replaces; only the colours go to stdout\n"
     "  --help            this text\n"
     "exit codes: 0 done; 1 the run failed (the plugin, a script line that could\n"
     "            not be carried out, a picture); 2 what was given cannot be taken\n"
@@ -247,6 +270,8 @@ static const FlagRow flags[] = {
      HOST_PATH_FILE_OR_FOLDER},
     {"--check-all", "a style file or a folder of styles", &HostOptions::checkAll, NULL, NULL, NULL, true,
      HOST_PATH_FILE_OR_FOLDER},
+    {"--diff", "no value", NULL, NULL, &HostOptions::diff, NULL, false, HOST_PATH_FILE},
+    {"--palette", "no value", NULL, NULL, &HostOptions::palette, NULL, false, HOST_PATH_FILE},
     {"--help", "no value", NULL, NULL, &HostOptions::help, NULL, false, HOST_PATH_FILE},
 };
 
@@ -322,6 +347,11 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
         *problem = "--plugin is needed: it takes the plugin's DLL";
         return false;
     }
+    if ((options->diff || options->palette) && (options->diff + options->palette + options->live) > 1) {
+        *problem = std::string(options->diff ? "--diff" : "--palette") +
+                   " prints on its own: no --diff, --palette or --live with it";
+        return false;
+    }
     if (options->gallery.empty() && (!options->gallerySheet.empty() || options->verbose)) {
         *problem = std::string(options->verbose ? "--verbose" : "--gallery-sheet") +
                    " goes with --gallery DIR: without it no sheet is made";
@@ -335,6 +365,7 @@ static bool parseArguments(int argc, char** argv, HostOptions* options, std::str
 static bool takePaths(HostOptions* options, std::string* problem)
 {
     options->scriptGiven = options->script;
+    options->styleGiven = options->style;
     options->checkGiven = options->check.empty() ? options->checkAll : options->check;
     for (const FlagRow& flag : flags) {
         if (!flag.isPath || (options->*flag.text).empty())
@@ -511,6 +542,10 @@ static int runPlugin(HMODULE module, const HostOptions& options, const std::vect
     }
     if (status == EXIT_DONE && options.live)
         runLiveSession();
+    if (status == EXIT_DONE && options.diff)
+        status = hostPrintSaveDiff(options.styleGiven, options.style);
+    if (status == EXIT_DONE && options.palette)
+        printf("%s", hostPaletteOf(stylePath(NULL)).c_str());
     endPlugin(module);
     hostPumpMessages();
     return status;
@@ -618,7 +653,8 @@ int main(int argc, char** argv)
     }
     mainThread = GetCurrentThreadId();
     pluginStopped = CreateEventA(NULL, TRUE, FALSE, NULL);
-    hostSetEchoStatus(true);
+    bool printingAlone = options.diff || options.palette;
+    hostSetEchoStatus(!printingAlone);
     hostSetPicturesWithToolbar(options.withShell);
     if (!options.style.empty())
         hostSetStylePath(options.style.c_str());
@@ -633,10 +669,12 @@ int main(int argc, char** argv)
         return EXIT_FAILED;
     }
     hostInit();
-    hostStartAnswering(answerPlan(options));
+    HostAnswerPlan plan = answerPlan(options);
+    plan.print = !printingAlone;
+    hostStartAnswering(plan);
     status = runPlugin(module, options, script);
     hostStopAnswering();
-    if (status == EXIT_DONE)
+    if (status == EXIT_DONE && !options.diff)
         noteUnusedAnswers(options);
     FreeLibrary(module);
     SetEvent(pluginStopped);

@@ -190,6 +190,58 @@ ColorReading readColorArgument(const char* text, COLORREF* color)
     return askHost(value, color);
 }
 
+/* No colour name has more than four words, so two colours have at most
+ * eight: a longer text is not asked about split after split. */
+enum { MAX_COLOR_PAIR_WORDS = 8 };
+
+/* Where the runs of blanks begin that could part two colours; how many, or
+ * -1 for more words than two colours can have. */
+static int splitPointsOf(const char* text, size_t* points, size_t capacity)
+{
+    int count = 0;
+    for (size_t at = 1; text[at] != '\0'; at++) {
+        if (!isBlankCharacter(text[at]) || isBlankCharacter(text[at - 1]))
+            continue;
+        if ((size_t)count == capacity)
+            return -1;
+        points[count++] = at;
+    }
+    return count;
+}
+
+ColorPairReading readColorPair(const char* text, COLORREF* first, COLORREF* second)
+{
+    if (text == NULL)
+        return NOT_TWO_COLORS;
+    char value[TEXT_SIZE];
+    copyTrimmed(value, sizeof value, text);
+    size_t points[MAX_COLOR_PAIR_WORDS - 1];
+    int count = splitPointsOf(value, points, dimof(points));
+    int found = 0;
+    bool unreadable = false;
+    COLORREF foundFirst = 0, foundSecond = 0;
+    for (int i = 0; i < count; i++) {
+        char left[TEXT_SIZE];
+        copyText(left, points[i] + 1 < sizeof left ? points[i] + 1 : sizeof left, value);
+        COLORREF one, other;
+        ColorReading leftReading = readColorArgument(left, &one);
+        ColorReading rightReading = leftReading == COLOR_READ ? readColorArgument(value + points[i], &other)
+                                                              : NOT_A_COLOR;
+        unreadable = unreadable || leftReading == COLOR_UNREADABLE || rightReading == COLOR_UNREADABLE;
+        if (rightReading == COLOR_READ && found++ == 0) {
+            foundFirst = one;
+            foundSecond = other;
+        }
+    }
+    if (found > 1)
+        return TWO_COLORS_TWO_WAYS;
+    if (found == 0)
+        return unreadable ? COLOR_PAIR_UNREADABLE : NOT_TWO_COLORS;
+    *first = foundFirst;
+    *second = foundSecond;
+    return COLOR_PAIR_READ;
+}
+
 void trimTrailingBlanks(char* text)
 {
     size_t length = strlen(text);

@@ -34,6 +34,19 @@ enum ColorReading {
  * another control character is no colour and never reaches the file. */
 ColorReading readColorArgument(const char* text, COLORREF* color);
 
+enum ColorPairReading {
+    COLOR_PAIR_READ,      /* *first and *second hold them */
+    NOT_TWO_COLORS,       /* no split of the text gives two colours */
+    TWO_COLORS_TWO_WAYS,  /* more than one does ("navy blue violet"): which is meant cannot be told */
+    COLOR_PAIR_UNREADABLE /* a text for the host, which could not be asked */
+};
+
+/* Two colours, each in any form readColorArgument reads, with blanks
+ * between them; a colour name may hold blanks itself ("Dark Slate Gray
+ * #0000ff"), so the text is split at each run of blanks in turn, and the
+ * one split whose two sides are both colours is taken. */
+ColorPairReading readColorPair(const char* text, COLORREF* first, COLORREF* second);
+
 /* Takes the blanks off the end of text, in place: an argument typed into a
  * hotkey, a script or the menu's input box may carry them, and neither a
  * word nor a face name ends in one. */

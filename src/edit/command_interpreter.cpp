@@ -13,6 +13,7 @@
 
 #include <string.h>
 
+#include "edit/color_replace.h"
 #include "edit/color_slots.h"
 #include "edit/command_arguments.h"
 #include "edit/command_words.h"
@@ -315,6 +316,8 @@ static const CommandRow commandRows[] = {
     {COMMAND_TOGGLE_FOLLOW_STYLE_FILE,   G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_TOGGLE_FOLLOW_STYLE_FILE,   NO_BOUND},
     {COMMAND_CHECK_STYLE,                G,     WHOLE_WORD, TEXT_ARGUMENT,    checkStyle,       REQUEST_NONE,                       NO_BOUND},
     {COMMAND_SELECT,                     G,     WHOLE_WORD, TEXT_ARGUMENT,    selectElement,    REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SHOW_CHANGES,               G,     WHOLE_WORD, NO_ARGUMENT,      NULL,             REQUEST_SHOW_CHANGES,               NO_BOUND},
+    {COMMAND_REPLACE_COLOR,              G,     WHOLE_WORD, TEXT_ARGUMENT,    replaceColor,     REQUEST_NONE,                       NO_BOUND},
 };
 
 #undef E

@@ -66,6 +66,8 @@
 #define COMMAND_CHECK_STYLE                 "CheckStyle" /* optionally followed by COMMAND_CHECK_ALL */
 #define COMMAND_CHECK_ALL                   "All"      /* also the window keys the preview does not show */
 #define COMMAND_SELECT                      "Select" /* followed by an element's key prefix or id name */
+#define COMMAND_SHOW_CHANGES                "ShowChanges"
+#define COMMAND_REPLACE_COLOR               "ReplaceColor" /* followed by two colours, FROM and TO */
 
 /* The command text of word with an argument ("@Vantiglaze Clone Slit");
  * NULL or "" gives the text without one. Cut to size, always terminated. */

@@ -5,8 +5,8 @@
  * (the mouse), verbs.h (the verbs the keys and the commands share, and
  * what they hand them), key_editing.h (single keys, with
  * color_arithmetic.h, color_slots.h, style_cycles.h and font_presets.h),
- * command_interpreter.h (broadcast commands, with command_words.h and
- * command_arguments.h), shown_parts.h (what of an element the preview
+ * command_interpreter.h (broadcast commands, with command_words.h,
+ * command_arguments.h and color_replace.h), shown_parts.h (what of an element the preview
  * shows: a change that does not show is made and says why; a change of the
  * label font goes to the focused label), chooser_commands.h (what the
  * colour and font dialogs start from and how their answers apply),

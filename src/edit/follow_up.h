@@ -60,6 +60,7 @@ enum ShellRequest {
     REQUEST_RECONFIGURE,         /* ask, then post the host's reconfigure request */
     REQUEST_CHECK_STYLE,         /* check the style file and show what was found */
     REQUEST_CHECK_STYLE_ALL,     /* the same, and what of its window keys the preview does not show */
+    REQUEST_SHOW_CHANGES,        /* show what a save would write now, writing nothing */
     REQUEST_SNAPSHOT,            /* a picture of the window into a PNG file: requestText's path, or
                                     beside the style file when that is "" */
     REQUEST_CHOOSE_COLOR_1,      /* the colour dialog for colour slot 1, owned by the window */

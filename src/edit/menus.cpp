@@ -68,6 +68,7 @@ struct MenuCommand {
 
 static const MenuCommand fileCommands[] = {
     {"Save...",         COMMAND_TEXT(COMMAND_SAVE)},
+    {"Show changes...", COMMAND_TEXT(COMMAND_SHOW_CHANGES)},
     {"Save as...",      COMMAND_TEXT(COMMAND_SAVE_AS)},
     {"Revert...",       COMMAND_TEXT(COMMAND_REVERT)},
     {"Reconfigure...",  COMMAND_TEXT(COMMAND_RECONFIGURE)},

@@ -52,6 +52,14 @@ ValueKeys keysOfWholeValue(StyleValue value)
     return keys;
 }
 
+bool keyGivingValue(const char* path, const ValueKeys& keys, char* key, size_t size)
+{
+    for (size_t i = keys.count; i-- > 0;)
+        if (schemaKey(key, size, keys.prefix, keys.keys[i]) && fileAnswersFor(path, key))
+            return true;
+    return false;
+}
+
 /* Reads the first `count` keys as texts. */
 static void readTexts(const char* path, const ValueKeys& keys, size_t count, char* text, size_t size)
 {

@@ -58,6 +58,11 @@ ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value)
 /* The keys of a value of whole keys. */
 ValueKeys keysOfWholeValue(StyleValue value);
 
+/* The key of the chain a load takes the value from: the strongest one the
+ * file answers for, with the prefix. False when it answers for none (the
+ * value is the reader's default). */
+bool keyGivingValue(const char* path, const ValueKeys& keys, char* key, size_t size);
+
 /* What a load would make of one value of element id from the section at
  * prefix, into the value's fields of record. The record's other fields are
  * those the value's default goes by: a solid element has one colour unless

@@ -11,7 +11,7 @@
  * draws and where it takes what it lacks; record_reader.h reads a section
  * into a record through the host's configuration functions;
  * appearance_text.h and color_text.h say what a text means and how a value
- * is spelt; style_check.h finds what in a file's window keys no reader
+ * is spelt; color_places.h names every colour of the window elements; style_check.h finds what in a file's window keys no reader
  * takes.
  *
  * Data flows one way: a style file -> the rows' keys -> a record (the

@@ -21,6 +21,7 @@ static void revert(void) { carryOut(revertCurrentStyle()); }
 static void reconfigure(void) { carryOut(reconfigureHost()); }
 static void checkStyle(void) { carryOut(checkCurrentStyle(CHECK_FAULTS)); }
 static void checkStyleAll(void) { carryOut(checkCurrentStyle(CHECK_ALL)); }
+static void showChanges(void) { carryOut(showPlannedChanges()); }
 
 typedef void (*RequestHandler)(void);
 
@@ -44,6 +45,7 @@ static const RequestRow requestRows[] = {
     {REQUEST_RECONFIGURE,                reconfigure},
     {REQUEST_CHECK_STYLE,                checkStyle},
     {REQUEST_CHECK_STYLE_ALL,            checkStyleAll},
+    {REQUEST_SHOW_CHANGES,               showChanges},
     {REQUEST_CHOOSE_COLOR_1,             chooseColor1},
     {REQUEST_CHOOSE_COLOR_2,             chooseColor2},
     {REQUEST_CHOOSE_COLOR_3,             chooseColor3},

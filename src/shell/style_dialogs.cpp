@@ -11,6 +11,7 @@
 #include "shell/dialog_guard.h"
 #include "shell/plugin_shell.h"
 #include "shell/user_boxes.h"
+#include "style/save_preview.h"
 #include "style/style_files.h"
 #include "style/style_globals.h"
 #include "style/style_writer.h"
@@ -175,5 +176,26 @@ FollowUp checkCurrentStyle(CheckScope scope)
     char report[CHECK_REPORT_SIZE];
     formatCheckReport(currentStylePath, &check, report, sizeof report);
     tellUser(report, !check.readable || check.findingCount > 0);
+    return followUp(AFTER_NOTHING);
+}
+
+/* ---- what a save would write ---- */
+
+FollowUp showPlannedChanges(void)
+{
+    if (dialogIsOpen())
+        return refusedForOpenDialog();
+    const SavePreview* preview = previewSave();
+    if (!preview->possible)
+        return saying(preview->refusal);
+    static char text[CHANGES_BOX_SIZE];
+    bool more = true;
+    for (int first = 0; more;) {
+        first += formatSavePreview(preview, first, text, sizeof text, &more);
+        if (!more)
+            tellUser(text, false);
+        else if (!userWantsMore(text))
+            break;
+    }
     return followUp(AFTER_NOTHING);
 }

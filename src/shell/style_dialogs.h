@@ -46,4 +46,9 @@ FollowUp reconfigureHost(void);
  * report in a box owned by the preview window. */
 FollowUp checkCurrentStyle(CheckScope scope);
 
+/* Shows what a save into the style file would write now (save_preview.h),
+ * in boxes owned by the preview window: a box at a time, the next one
+ * when the user asks for it. Writes nothing and changes nothing. */
+FollowUp showPlannedChanges(void);
+
 #endif

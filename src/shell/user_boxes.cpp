@@ -36,3 +36,12 @@ bool tellUser(const char* text, bool warning)
     endDialog();
     return true;
 }
+
+bool userWantsMore(const char* text)
+{
+    if (!beginDialog(PLUGIN_CAPTION))
+        return false;
+    bool yes = MessageBoxA(boxOwner, text, PLUGIN_CAPTION, MB_YESNO | MB_ICONINFORMATION) == IDYES;
+    endDialog();
+    return yes;
+}

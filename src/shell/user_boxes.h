@@ -26,4 +26,9 @@ void setBoxOwner(HWND window);
  * closes it, false when it could not open. */
 bool tellUser(const char* text, bool warning);
 
+/* The same box of the information icon with Yes and No instead of OK: a
+ * notice that goes on in another box if the user says so (a list too long
+ * for one); true for Yes, false for No or when it could not open. */
+bool userWantsMore(const char* text);
+
 #endif

@@ -10,8 +10,9 @@
  * never dangle. Then style_globals.h (the style-wide values, the path of
  * the file shown, loading, which paths can be a style file, the border
  * rule), style_writer.h (saving: what a save writes, planned in
- * save_plan.h, the file kept first by style_backup.h, copied whole by
- * style_copy.h), style_files.h (the operations on whole files: a drop, the
+ * save_plan.h, shown before it is written by save_preview.h, the file
+ * kept first by style_backup.h, copied whole by style_copy.h),
+ * style_files.h (the operations on whole files: a drop, the
  * host's style, Save as, Clone) and style_file_watch.h (the file on disk
  * as last loaded or saved).
  *

@@ -24,7 +24,7 @@
 
 #include "host/host_api.h"
 #include "schema/appearance_text.h"
-#include "schema/given_keys.h"
+#include "schema/color_places.h"
 #include "style/style_backup.h"
 #include "style/style_copy.h"
 #include "style/style_file_watch.h"
@@ -42,21 +42,11 @@ void resetStyleWriter(void)
 
 /* ---- one value: left alone, or planned into its line ---- */
 
-/* The key of the chain a load takes the value from: the strongest one the
- * file answers for. False when it answers for none. */
-static bool sourceKeyOf(const char* path, const ValueKeys& keys, char* key, size_t size)
-{
-    for (size_t i = keys.count; i-- > 0;)
-        if (schemaKey(key, size, keys.prefix, keys.keys[i]) && fileAnswersFor(path, key))
-            return true;
-    return false;
-}
-
 /* The key a changed value goes under: the one a load takes it from, else
  * the one added, after the same prefix. False when the key does not fit. */
 static bool targetKeyOf(const char* path, const ValueKeys& keys, const char* added, char* key, size_t size)
 {
-    if (sourceKeyOf(path, keys, key, size))
+    if (keyGivingValue(path, keys, key, size))
         return true;
     return schemaKey(key, size, keys.prefix, added);
 }
@@ -120,7 +110,7 @@ struct SaveTarget {
  * glyph colour's. */
 static StyleValue foregroundValueOf(ElementId id)
 {
-    return elementRowOf(id).foreground == FOREGROUND_GLYPHS ? VALUE_PIC_COLOR : VALUE_TEXT_COLOR;
+    return addedValueOfPlace(ColorPlace{id, VALUE_TEXT_COLOR});
 }
 
 /* The value as a load would read it from the file now, the record's other
@@ -277,7 +267,7 @@ static bool fontIsCompact(const char* path, const ElementStyle* label)
     if (IsInString(fontText, FONT_PART_SEPARATOR))
         return true;
     char key[TEXT_SIZE];
-    return !sourceKeyOf(path, labelKeys(VALUE_LABEL_FONT_HEIGHT), key, sizeof key);
+    return !keyGivingValue(path, labelKeys(VALUE_LABEL_FONT_HEIGHT), key, sizeof key);
 }
 
 /* A face name with keys of its own for the height and the weight, each
@@ -351,6 +341,15 @@ void planWindowStyle(const char* path, SavePlan* plan)
                target.globals.handleHeight, plan);
 }
 
+/* The dialect is the file's as it is now: another program may have changed
+ * it since the last save. */
+void planSave(const char* path, SavePlan* plan)
+{
+    styleDialect = styleDialectOf(path);
+    clearSavePlan(plan);
+    planWindowStyle(path, plan);
+}
+
 /* The plans of the two writers below, and of the save: large, and never
  * needed past the call that made them. */
 static SavePlan plan;
@@ -382,11 +381,19 @@ static void backUpBeforeWriting(const char* path, char* said, size_t size)
         formatText(said, size, " (no backup of the file as it was: %s)", backup.reason);
 }
 
-/* Whether the save replaces the file at path with a copy of the loaded
- * style (Save as, or a Save after a Save as answered No). */
-static bool copiesInto(const char* path)
+bool saveCopiesInto(const char* path)
 {
     return loadedStylePath[0] != '\0' && !equalsIgnoringCase(loadedStylePath, path);
+}
+
+const char* plannedStyleFileOf(const char* path)
+{
+    return saveCopiesInto(path) && isRegularFile(loadedStylePath) ? loadedStylePath : path;
+}
+
+bool saveMakesNewFile(const char* path)
+{
+    return !saveCopiesInto(path) && !isRegularFile(path);
 }
 
 /* A save into another file than the loaded one takes the whole style along:
@@ -398,7 +405,7 @@ static bool copiesInto(const char* path)
 static bool copyLoadedStyleInto(const char* path, SaveReport* report, char* alone, size_t size)
 {
     alone[0] = '\0';
-    if (!copiesInto(path))
+    if (!saveCopiesInto(path))
         return true;
     StyleCopy copied = copyStyleFile(loadedStylePath, path);
     if (copied == STYLE_NOT_COPIED)
@@ -471,10 +478,10 @@ bool cannotSaveInto(const char* path, char* refusal, size_t size)
 static void noteWindowKeysAlone(const char* path, char* note, size_t size)
 {
     note[0] = '\0';
-    if (copiesInto(path) && !isRegularFile(loadedStylePath))
+    if (saveCopiesInto(path) && !isRegularFile(loadedStylePath))
         formatText(note, size, "\n\nThe style file it was loaded from is gone:   \n%s\n"
                                "only the window keys would be written.   ", loadedStylePath);
-    else if (!copiesInto(path) && !isRegularFile(path))
+    else if (!saveCopiesInto(path) && !isRegularFile(path))
         formatText(note, size, "\n\nThe style file is not there (any more): only the window keys would be "
                                "written, into a new file.   ");
 }
@@ -502,8 +509,7 @@ bool replacingNeedsQuestion(const char* chosen, char* question, size_t size)
     return true;
 }
 
-/* The dialect is the file's as it is now: another program may have changed
- * it since the last save. What did not reach the file counts as unsaved:
+/* What did not reach the file counts as unsaved:
  * the file as it is now is not taken for a change of someone else's, but
  * the records are not taken for what it holds. A path the plugin cannot
  * take as a style file (none at all, a device, a folder) is never written. */
@@ -514,18 +520,16 @@ SaveReport saveStyle(void)
     const char* path = currentStylePath;
     if (cannotSaveInto(path, report.status, sizeof report.status))
         return report;
-    bool newFile = !copiesInto(path) && !isRegularFile(path);
+    bool newFile = saveMakesNewFile(path);
     char alone[TEXT_SIZE];
     char backedUp[TEXT_SIZE] = "";
-    if (copiesInto(path))
+    if (saveCopiesInto(path))
         backUpBeforeWriting(path, backedUp, sizeof backedUp);
     if (!copyLoadedStyleInto(path, &report, alone, sizeof alone))
         return report;
     if (newFile)
         copyText(alone, sizeof alone, ", the window keys alone, into a new file");
-    styleDialect = styleDialectOf(path);
-    clearSavePlan(&plan);
-    planWindowStyle(path, &plan);
+    planSave(path, &plan);
     if (plan.count > 0 && backedUp[0] == '\0')
         backUpBeforeWriting(path, backedUp, sizeof backedUp);
     SaveOutcome outcome = carryOutSavePlan(path, &plan);

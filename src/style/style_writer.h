@@ -48,7 +48,8 @@
 #include "style/element_style.h"
 #include "style/save_plan.h"
 
-/* The dialect of the last save; Classic at start. Read only by the writer. */
+/* The dialect of the last plan of a save (planSave), which Show changes
+ * makes too; Classic at start. Read only by the writer. */
 extern StyleDialect styleDialect;
 
 /* The dialect as a start finds it. */
@@ -83,6 +84,24 @@ bool cannotSaveInto(const char* path, char* refusal, size_t size);
  * loaded style: the user is asked first, by *question ("Are you sure you
  * want to replace PATH ?"). */
 bool replacingNeedsQuestion(const char* chosen, char* question, size_t size);
+
+/* The one plan of a save, which Save carries out and Show changes shows
+ * (save_preview.h): the dialect decided from the file at path as it is
+ * now, then what a save into it would write (planWindowStyle). */
+void planSave(const char* path, SavePlan* plan);
+
+/* Whether a save into path first makes it a copy of the loaded style file
+ * (Save as, or a Save after a Save as answered No). */
+bool saveCopiesInto(const char* path);
+
+/* The file whose lines a save into path is planned against: the loaded
+ * file when the save copies it there first (the copy is byte for byte),
+ * else path itself. */
+const char* plannedStyleFileOf(const char* path);
+
+/* Whether a save into path makes the file, the window keys alone: there is
+ * none, and no loaded file to copy there. */
+bool saveMakesNewFile(const char* path);
 
 /* What a save into the file at path would write, in styleDialect: the
  * eleven sections, the margins, the label font and alignment and the

@@ -10,7 +10,8 @@
  * product_version.h, which the build makes from CMakeLists.txt, the one
  * place it is written); file_paths.h asks the system what a path names;
  * file_beside.h writes a file whole or not at all, beside the one it
- * replaces; png_file.h writes a picture into a PNG file that way. util/ is
+ * replaces; png_file.h writes a picture into a PNG file that way;
+ * key_lines.h reads a configuration file's key lines with their numbers. util/ is
  * compiled with schema/ into the stand-in shell too (schema_objects). */
 #ifndef VANTIGLAZE_BOUNDED_TEXT_H
 #define VANTIGLAZE_BOUNDED_TEXT_H

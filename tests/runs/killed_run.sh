@@ -47,12 +47,18 @@ await() {
   return 1
 }
 
-# Whether the host of RUN runs.
+# Whether the host of RUN runs. Each program's name is taken whole before
+# it is looked at: under pipefail a pipe that stops reading early (grep -q,
+# head) fails the writer with SIGPIPE, and with it the answer.
 host_runs() {
-  local pid
+  local pid program
   for pid in $(tagged "$1"); do
-    { tr '\0' '\n' <"/proc/$pid/cmdline"; } 2>/dev/null | head -n1
-  done | grep -q 'Blackbox\.exe'
+    program=$({ tr '\0' '\n' <"/proc/$pid/cmdline"; } 2>/dev/null | sed -n 1p) || true
+    case $program in
+      *Blackbox.exe) return 0 ;;
+    esac
+  done
+  return 1
 }
 orphan_host_ended() { ! host_runs orphan; }
 sessions() {

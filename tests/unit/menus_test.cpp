@@ -328,6 +328,7 @@ Tree mainMenuTree(int glyphs, bool following = true)
 {
     return {"Vantiglaze",
             "  Save... -> @Vantiglaze Save",
+            "  Show changes... -> @Vantiglaze ShowChanges",
             "  Save as... -> @Vantiglaze SaveAs",
             "  Revert... -> @Vantiglaze Revert",
             "  Reconfigure... -> @Vantiglaze Reconfigure",

@@ -131,7 +131,10 @@ static bool keyLineAt(const std::string& text, int number, FileKeyLine* found)
     size_t colon = line.find(':', start);
     if (colon == std::string::npos || line[start] == '!' || line[start] == '#')
         return false;
-    found->key = line.substr(start, colon + 1 - start);
+    size_t keyEnd = colon;
+    while (keyEnd > start && hostIsLineBlank(line[keyEnd - 1]))
+        keyEnd--;
+    found->key = line.substr(start, keyEnd - start) + ":"; /* "key : value" is read as "key:" */
     size_t valueStart = colon + 1;
     while (valueStart < line.size() && hostIsLineBlank(line[valueStart]))
         valueStart++;

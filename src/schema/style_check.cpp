@@ -17,6 +17,7 @@
 #include "schema/given_keys.h"
 #include "schema/record_reader.h"
 #include "schema/style_check_keys.h"
+#include "util/key_lines.h"
 
 const char* const checkedSections[CHECKED_SECTION_COUNT] = {"window", "toolbar", "menu"};
 
@@ -263,74 +264,7 @@ static void checkAppearanceWords(StyleCheck* check, int line, const char* name, 
 
 /* ---- the lines ---- */
 
-enum { READ_CHUNK = 65536 };
-
-struct LineReader {
-    HANDLE file;
-    char chunk[READ_CHUNK];
-    DWORD length, at;
-    bool ended;
-};
-
-static LineReader reader;
-
-/* The next line without its line end, cut to the buffer (the rest of a
- * longer line is passed over); false after the last one. */
-static bool nextLine(LineReader* lines, char* line, size_t size)
-{
-    size_t length = 0;
-    bool any = false;
-    for (;;) {
-        if (lines->at == lines->length) {
-            if (lines->ended || !ReadFile(lines->file, lines->chunk, sizeof lines->chunk, &lines->length, NULL) ||
-                lines->length == 0) {
-                lines->ended = true;
-                lines->length = lines->at = 0;
-                break;
-            }
-            lines->at = 0;
-        }
-        char c = lines->chunk[lines->at++];
-        any = true;
-        if (c == '\n')
-            break;
-        if (length + 1 < size)
-            line[length++] = c;
-    }
-    if (length > 0 && line[length - 1] == '\r')
-        length--;
-    line[length] = '\0';
-    return any;
-}
-
-static char* trimmed(char* text)
-{
-    while (isBlankCharacter(*text))
-        text++;
-    size_t length = strlen(text);
-    while (length > 0 && isBlankCharacter(text[length - 1]))
-        text[--length] = '\0';
-    return text;
-}
-
-/* The key (to its first colon, without it and the blanks around it) and
- * the value of a line, as the host reads them; false for a comment, a
- * blank line or one without a colon, which the host passes over too. */
-static bool splitKeyLine(char* line, char** key, char** value)
-{
-    char* start = line;
-    while (isBlankCharacter(*start))
-        start++;
-    if (*start == '\0' || *start == '!' || *start == '#')
-        return false;
-    char* colon = strchr(start, ':');
-    if (colon == NULL)
-        return false;
-    *colon = '\0';
-    *key = trimmed(start);
-    *value = trimmed(colon + 1);
-    return true;
-}
+static KeyLineFile reader;
 
 static void noteOccurrence(int key, int line, const char* value)
 {
@@ -348,11 +282,12 @@ static void noteOccurrence(int key, int line, const char* value)
     }
 }
 
-static void checkLine(StyleCheck* check, int line, char* text)
+static void checkLine(StyleCheck* check, const KeyLine& keyLine)
 {
-    char *name, *value;
-    if (!splitKeyLine(text, &name, &value))
-        return;
+    char name[TEXT_SIZE];
+    copyText(name, sizeof name, keyLine.key);
+    name[strlen(name) - 1] = '\0'; /* the check names keys without their colon */
+    int line = keyLine.number;
     if (givesWindowKeys(name))
         work.windowKeys = true;
     if (strpbrk(name, "*?") != NULL)
@@ -363,30 +298,20 @@ static void checkLine(StyleCheck* check, int line, char* text)
             reportUnknownKey(check, line, name);
         return;
     }
-    noteOccurrence(key, line, value);
+    noteOccurrence(key, line, keyLine.value);
     if (work.keys[key].form == FORM_APPEARANCE)
-        checkAppearanceWords(check, line, name, value, key);
+        checkAppearanceWords(check, line, name, keyLine.value, key);
 }
-
-static const char utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 /* False when the file cannot be opened. */
 static bool checkLines(StyleCheck* check)
 {
-    reader.file = CreateFileA(work.path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (reader.file == INVALID_HANDLE_VALUE)
+    if (!openKeyLines(&reader, work.path))
         return false;
-    reader.length = reader.at = 0;
-    reader.ended = false;
-    static char line[TEXT_SIZE];
-    for (int number = 1; nextLine(&reader, line, sizeof line); number++) {
-        char* text = line;
-        if (number == 1 && strncmp(text, utf8ByteOrderMark, 3) == 0)
-            text += 3;
-        checkLine(check, number, text);
-    }
-    CloseHandle(reader.file);
+    KeyLine line;
+    while (nextKeyLine(&reader, &line))
+        checkLine(check, line);
+    closeKeyLines(&reader);
     return true;
 }
 

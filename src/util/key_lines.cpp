@@ -89,6 +89,11 @@ static bool splitKeyLine(KeyLineFile* lines, KeyLine* line)
     char* value = colon + 1;
     memmove(value + 1, value, strlen(value) + 1); /* room for the key's terminator after its colon */
     value[0] = '\0';
+    char* keyEnd = colon;
+    while (keyEnd > start && isBlankCharacter(keyEnd[-1]))
+        keyEnd--;
+    if (keyEnd != colon) /* "key : value" gives the key "key:", as the host reads it */
+        keyEnd[0] = ':', keyEnd[1] = '\0';
     line->number = lines->number;
     line->key = start;
     line->value = withoutBlanksAround(value + 1);

@@ -6,8 +6,9 @@
  * belonging to the line end; the first line does not begin with a UTF-8
  * byte order mark. A key line is one that, blanks aside, does not open with
  * a comment mark ('!' or '#') and holds a colon. Its key runs from its first
- * byte that is no blank to its first colon, colon included (so values may
- * hold colons: "rgb:ff/00/00"); its value is the rest, without the blanks
+ * byte that is no blank to its first colon, colon included and the blanks
+ * before the colon left out (so values may hold colons: "rgb:ff/00/00";
+ * "key : value" gives "key:"); its value is the rest, without the blanks
  * around it. A line longer than the buffer is cut there, and the rest of it
  * passed over. */
 #ifndef VANTIGLAZE_KEY_LINES_H

@@ -180,6 +180,11 @@ TEST_F(SaveDiff, TheDiffIsWhatTheSaveWritesByteForByteAndASaveLeavesNothingToDif
          {"-window.title.focus.color: #102030", "+window.title.focus.color: #0000ff",
           "-window.title.unfocus.color: #102030", "+window.title.unfocus.color: #0000ff",
           "+window.label.focus.textColor: #00ff00"}},
+        {"blanks before the colon, as the shell reads such a line",
+         "window.title.focus : Flat Solid\n"
+         "window.title.focus.color  : #102030\n",
+         "select window.title.focus\n@Vantiglaze SetColor1 #0a0b0c\n",
+         {"-window.title.focus.color  : #102030", "+window.title.focus.color: #0a0b0c"}},
     };
     for (const DiffCase& c : cases) {
         SCOPED_TRACE(c.what);

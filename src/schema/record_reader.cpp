@@ -21,7 +21,7 @@ static void addKeys(ValueKeys* keys, const KeyChain& chain)
         keys->keys[keys->count++] = chain.keys[i];
 }
 
-ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value)
+ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value, const ElementStyle* record)
 {
     ValueKeys keys;
     keys.prefix = styleValues[value].scope == WHOLE_KEYS ? "" : prefix;
@@ -39,7 +39,7 @@ ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value)
         addKeys(&keys, styleValues[VALUE_TEXT_COLOR].keys);
         return keys;
     }
-    addKeys(&keys, styleValues[value].keys);
+    addKeys(&keys, rowKeys(styleValues[value], !isSolid(record)));
     return keys;
 }
 
@@ -197,7 +197,7 @@ static int readMargin(const char* path, ElementId id, const ValueKeys& keys, int
 void readElementValue(const char* path, const StyleGlobals* globals, int glyphSize, ElementId id,
                       const char* prefix, StyleValue value, ElementStyle* record)
 {
-    ValueKeys keys = keysOfElementValue(id, prefix, value);
+    ValueKeys keys = keysOfElementValue(id, prefix, value, record);
     switch (value) {
     case VALUE_APPEARANCE:
         readAppearance(path, keys, record);

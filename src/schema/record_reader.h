@@ -43,7 +43,10 @@ const FieldSpan* globalFieldOfValue(StyleValue value);
 enum { GLYPH_SIZE_SMALL = 7, GLYPH_SIZE_DEFAULT = 9 };
 
 /* The keys a value of a window element is read through, weakest first,
- * after the prefix: its own row's, and for the text and glyph colour of a
+ * after the prefix: its own row's in the order of the record's texture
+ * (record: the element as far as it is read; a gradient reads its first
+ * colour in another order than a solid element), and for the text and
+ * glyph colour of a
  * window element, which are one colour, the glyph colour's keys and then
  * the text colour's. The margin of an element whose margin is a window key
  * (MarginSource) has those whole keys instead, and the prefix "". */
@@ -53,7 +56,7 @@ struct ValueKeys {
     size_t count;
 };
 
-ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value);
+ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value, const ElementStyle* record);
 
 /* The keys of a value of whole keys. */
 ValueKeys keysOfWholeValue(StyleValue value);

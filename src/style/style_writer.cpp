@@ -61,11 +61,12 @@ static bool targetKeyOf(const char* path, const ValueKeys& keys, const char* add
     return schemaKey(key, size, keys.prefix, added);
 }
 
-/* The key the file's dialect adds for a value of the row. */
+/* The key the file's dialect adds for a value of the row, of a gradient
+ * element or a solid one. */
 static const char* addedKey(StyleValue value, bool gradient)
 {
     const ValueRow& row = styleValues[value];
-    return row.keys.keys[dialectKeyIndex(row, styleDialect, gradient)];
+    return rowKeys(row, gradient).keys[dialectKeyIndex(row, styleDialect)];
 }
 
 /* fileGivesIt: a load would read the record's value from the file as it is
@@ -144,7 +145,7 @@ static void planAppearance(const SaveTarget* target, ElementId id, const char* p
     appearanceTextOf(record, text, sizeof text);
     ElementStyle inFile = asLoaded(target, id, prefix, VALUE_APPEARANCE, record);
     SavedValue appearance = savedText(text);
-    planValue(target->path, keysOfElementValue(id, prefix, VALUE_APPEARANCE), addedKey(VALUE_APPEARANCE, false),
+    planValue(target->path, keysOfElementValue(id, prefix, VALUE_APPEARANCE, record), addedKey(VALUE_APPEARANCE, false),
               &appearance, sameLook(lookOfRecord(&inFile), lookOfAppearanceText(text)), plan);
 }
 
@@ -155,7 +156,7 @@ static void planAppearance(const SaveTarget* target, ElementId id, const char* p
 static void planElementValue(const SaveTarget* target, ElementId id, const char* prefix, const ElementStyle* record,
                              StyleValue value, SavePlan* plan)
 {
-    ValueKeys keys = keysOfElementValue(id, prefix, value);
+    ValueKeys keys = keysOfElementValue(id, prefix, value, record);
     ElementStyle inFile = asLoaded(target, id, prefix, value, record);
     switch (value) {
     case VALUE_APPEARANCE:
@@ -261,7 +262,7 @@ static bool sameFont(const ElementStyle* read, const ElementStyle* label)
 
 static ValueKeys labelKeys(StyleValue value)
 {
-    return keysOfElementValue(WindowLabelFocus, "", value);
+    return keysOfElementValue(WindowLabelFocus, "", value, elementStyle(WindowLabelFocus));
 }
 
 /* The form the font goes in: compact when the file's font text is, when no

@@ -774,8 +774,8 @@ TEST_F(StyleWriterTest, AnAppearanceSaveWritesIntoTheOlderKeysTheReaderTakes)
         "window.title.focus.color2: #222222\r\n"
         "window.title.focus.colorTo: #abcdef\r\n"
         "window.button.focus.appearance: Flat Solid\r\n"
-        "window.button.focus.backgroundColor: #444444\r\n"
-        "window.button.focus.color1: #123456\r\n"
+        "window.button.focus.backgroundColor: #123456\r\n" /* a solid one's own key outranks color1 */
+        "window.button.focus.color1: #555555\r\n"
         "window.button.focus.foregroundColor: #666666\r\n"
         "window.button.focus.picColor: #777777\r\n"
         "window.button.focus.textColor:  #777777 \r\n"
@@ -856,7 +856,8 @@ TEST_F(StyleWriterTest, SharedLinesStayAndTheKeysTheyAnsweredGetLinesOfTheirOwn)
     load(path);
     ElementStyle& button = record(WindowButtonFocus);
     ElementStyle& label = record(WindowLabelFocus);
-    ASSERT_EQ(hex(RGB(0xa0, 0xb0, 0xc0)), hex(button.color)) << "*color1: outranks its backgroundColor";
+    ASSERT_EQ(hex(RGB(0x11, 0x11, 0x11)), hex(button.color)) << "a solid one's own backgroundColor outranks *color1:";
+    ASSERT_EQ(hex(RGB(0xa0, 0xb0, 0xc0)), hex(record(WindowButtonUnfocus).color)) << "a gradient's color1 is *color1:";
     ASSERT_STREQ("Tahoma", label.font);
     ASSERT_EQ(10, label.fontHeight);
     ASSERT_EQ(JUSTIFY_LEFT, label.justify);
@@ -878,10 +879,10 @@ TEST_F(StyleWriterTest, SharedLinesStayAndTheKeysTheyAnsweredGetLinesOfTheirOwn)
         "*font: Tahoma\n"
         "window*alignment: Left\n"
         "window.button.focus.appearance: Flat Solid\n"
-        "window.button.focus.backgroundColor: #111111\n";
-    EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size()));
-    EXPECT_NE(std::string::npos, saved.find("\nwindow.button.focus.color1: #123456\n"
-                                            "window.button.focus.textColor: #202020\n"));
+        "window.button.focus.backgroundColor: #123456\n";
+    EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size())) << "into the line the colour was read from";
+    EXPECT_NE(std::string::npos, saved.find("\nwindow.button.focus.textColor: #202020\n"));
+    EXPECT_EQ(std::string::npos, saved.find("window.button.focus.color1:")) << "no line the reader does not take";
     EXPECT_EQ(std::string::npos, saved.find("foregroundColor:")) << "the shared textColor line answered";
     std::string expectedTail =
         "window.label.focus.font: Georgia\n"
@@ -935,6 +936,14 @@ static const RoundTripFile roundTripFiles[] = {
      "handleWidth: 3\nwindow.handleHeight: 4\n", NULL},
     {"a face-only label key and no height key: it becomes compact", "window.label.focus.font: Tahoma\n", NULL},
     {"shared lines", sharedLinesStyle, NULL},
+    {"shared colour lines of both dialects over solid and gradient elements' own",
+     "*backgroundColor: #a1a1a1\n*color1: #b2b2b2\n*color2: #c3c3c3\n"
+     "window.title.focus.appearance: Raised Gradient Diagonal\nwindow.title.focus.color1: #010101\n"
+     "window.label.focus.appearance: Flat Solid\nwindow.label.focus.color1: #020202\n"
+     "window.grip.focus.appearance: Raised Solid Border\nwindow.grip.focus.backgroundColor: #030303\n"
+     "window.grip.unfocus.appearance: Raised Solid Border\nwindow.grip.unfocus.backgroundColor: #040404\n"
+     "window.handle.focus.appearance: Raised Gradient Vertical\nwindow.handle.focus.backgroundColor: #050505\n",
+     NULL},
     {"shared lines, a shared face", NULL, "shared_values.style"},
     {"only a shared face", "*font: Tahoma\n*fontHeight: 10\n", NULL},
     {"hand-written: any order and spelling, a face and no height key", NULL, "hand_written.style"},

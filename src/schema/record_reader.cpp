@@ -52,6 +52,15 @@ ValueKeys keysOfWholeValue(StyleValue value)
     return keys;
 }
 
+ValueKeys keysOfStyleWideDefault(StyleValue value)
+{
+    ValueKeys keys;
+    keys.prefix = "";
+    keys.count = 0;
+    addKeys(&keys, styleValues[value].fallback.wholeKeys);
+    return keys;
+}
+
 /* Reads the first `count` keys as texts. */
 static void readTexts(const char* path, const ValueKeys& keys, size_t count, char* text, size_t size)
 {
@@ -326,12 +335,30 @@ static const GlobalField globalFields[] = {
     GLOBAL(VALUE_FRAME_BORDER_WIDTH, frameBorderWidth),
 };
 
+/* The style-wide defaults of the element values, as numbers and colours
+ * (the border colour's text beside it is the elements' default text). */
+static const GlobalField globalDefaults[] = {
+    GLOBAL(VALUE_BORDER_WIDTH, defaultBorderWidth),
+    GLOBAL(VALUE_BORDER_COLOR, defaultBorderColor),
+    GLOBAL(VALUE_BEVEL_WIDTH, bevelWidth),
+};
+
+static const FieldSpan* fieldIn(const GlobalField* table, size_t count, StyleValue value)
+{
+    for (size_t i = 0; i < count; i++)
+        if (table[i].value == value)
+            return &table[i].field;
+    return NULL;
+}
+
 const FieldSpan* globalFieldOfValue(StyleValue value)
 {
-    for (const GlobalField& global : globalFields)
-        if (global.value == value)
-            return &global.field;
-    return NULL;
+    return fieldIn(globalFields, dimof(globalFields), value);
+}
+
+const FieldSpan* globalDefaultFieldOfValue(StyleValue value)
+{
+    return fieldIn(globalDefaults, dimof(globalDefaults), value);
 }
 
 static void readWholeText(const char* path, StyleValue value, char* text, size_t size)
@@ -371,13 +398,22 @@ static void readGlobalField(const char* path, const GlobalField& global, StyleGl
 
 /* The defaults of the elements' values that the style gives as a whole,
  * then the values of whole keys. */
+static void readGlobalDefault(const char* path, const GlobalField& global, StyleGlobals* globals)
+{
+    void* at = (char*)globals + global.field.offset;
+    const ValueRow& row = styleValues[global.value];
+    if (row.form == FORM_COLOR)
+        *(COLORREF*)at = readDefaultColor(path, row);
+    else
+        *(int*)at = readDefaultNumber(path, row);
+}
+
 void readStyleWideValues(const char* path, StyleGlobals* globals)
 {
-    globals->defaultBorderWidth = readDefaultNumber(path, styleValues[VALUE_BORDER_WIDTH]);
-    globals->defaultBorderColor = readDefaultColor(path, styleValues[VALUE_BORDER_COLOR]);
+    for (const GlobalField& global : globalDefaults)
+        readGlobalDefault(path, global, globals);
     readDefaultText(path, styleValues[VALUE_BORDER_COLOR], globals->defaultBorderColorText,
                     sizeof globals->defaultBorderColorText);
-    globals->bevelWidth = readDefaultNumber(path, styleValues[VALUE_BEVEL_WIDTH]);
     for (const GlobalField& global : globalFields)
         readGlobalField(path, global, globals);
 }

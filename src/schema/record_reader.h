@@ -39,6 +39,10 @@ struct StyleGlobals {
  * lands in a record (the label font) or nowhere. */
 const FieldSpan* globalFieldOfValue(StyleValue value);
 
+/* Where the style-wide default of a section value (its whole keys,
+ * "borderWidth:") lands in StyleGlobals; NULL for a value without one. */
+const FieldSpan* globalDefaultFieldOfValue(StyleValue value);
+
 /* The glyph baseline the reader's title margin goes by: 7 or 9 pixels. */
 enum { GLYPH_SIZE_SMALL = 7, GLYPH_SIZE_DEFAULT = 9 };
 
@@ -60,6 +64,9 @@ ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value,
 
 /* The keys of a value of whole keys. */
 ValueKeys keysOfWholeValue(StyleValue value);
+
+/* The whole keys of a section value's style-wide default, weakest first. */
+ValueKeys keysOfStyleWideDefault(StyleValue value);
 
 /* What a load would make of one value of element id from the section at
  * prefix, into the value's fields of record. The record's other fields are

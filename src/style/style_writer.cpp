@@ -340,16 +340,81 @@ static void planGroup(const SaveTarget* target, const ElementId* group, size_t c
             planElementValue(target, group[i], "", elementStyle(group[i]), VALUE_MARGIN_WIDTH, plan);
 }
 
+/* ---- the values of the style as a whole ---- */
+
+static const void* fieldAt(const StyleGlobals* globals, const FieldSpan& field)
+{
+    return (const char*)globals + field.offset;
+}
+
+/* The number a load after the save reads: the file's, unless no key gives
+ * it and its default is another style-wide value, which the save writes as
+ * the window has it (the frame's width is the style's border width). */
+static int numberAsSaved(const SaveTarget* target, const ValueKeys& keys, StyleValue value, const FieldSpan& field)
+{
+    const ValueDefault& fallback = styleValues[value].fallback;
+    const FieldSpan* source = fallback.kind == DEFAULT_VALUE ? globalDefaultFieldOfValue(fallback.first) : NULL;
+    char key[TEXT_SIZE];
+    if (source != NULL && !sourceKeyOf(target->path, keys, key, sizeof key))
+        return *(const int*)fieldAt(&styleGlobals, *source);
+    return *(const int*)fieldAt(&target->globals, field);
+}
+
+/* One value, under the key a load takes it from or the one added: the
+ * window draws it (the frame around the panel, the bevels, the border a
+ * border brings, the style's name), so a file that lost it, deleted or
+ * emptied since the load, gets it back. */
+static void planStyleWideValue(const SaveTarget* target, const ValueKeys& keys, const char* added, StyleValue value,
+                               const FieldSpan& field, SavePlan* plan)
+{
+    const void* shown = fieldAt(&styleGlobals, field);
+    const void* inFile = fieldAt(&target->globals, field);
+    switch (styleValues[value].form) {
+    case FORM_NUMBER:
+        planNumber(target->path, keys, added, *(const int*)shown, numberAsSaved(target, keys, value, field), plan);
+        break;
+    case FORM_COLOR:
+        planColor(target->path, keys, added, *(const COLORREF*)shown, *(const COLORREF*)inFile, plan);
+        break;
+    default: {
+        SavedValue text = savedText((const char*)shown);
+        planValue(target->path, keys, added, &text, strcmp((const char*)shown, (const char*)inFile) == 0, plan);
+        break;
+    }
+    }
+}
+
+/* The defaults of the element values first, since the values of whole
+ * keys may default to them; each default under its strongest whole key. */
+static void planStyleWideValues(const SaveTarget* target, SavePlan* plan)
+{
+    for (const ValueRow& row : styleValues) {
+        const FieldSpan* field = globalDefaultFieldOfValue(row.value);
+        if (field != NULL)
+            planStyleWideValue(target, keysOfStyleWideDefault(row.value),
+                               row.fallback.wholeKeys.keys[row.fallback.wholeKeys.count - 1], row.value, *field, plan);
+    }
+    for (const ValueRow& row : styleValues) {
+        const FieldSpan* field = row.scope == WHOLE_KEYS ? globalFieldOfValue(row.value) : NULL;
+        if (field != NULL)
+            planStyleWideValue(target, keysOfWholeValue(row.value), addedKey(row.value, false), row.value, *field,
+                               plan);
+    }
+}
+
+/* The elements' values are weighed against the defaults a load after the
+ * save takes, which are the window's: the style-wide values are saved as
+ * it shows them (an element's border colour that is the window's default
+ * needs no line of its own, even where the file lost the default). */
 void planWindowStyle(const char* path, SavePlan* plan)
 {
-    SaveTarget target;
-    readSaveTarget(path, &target);
+    SaveTarget fileNow;
+    readSaveTarget(path, &fileNow);
+    SaveTarget afterSave = {path, styleGlobals};
     for (size_t i = 0; i < dimof(saveGroups); i++)
-        planGroup(&target, saveGroups[i], dimof(saveGroups[i]), plan);
+        planGroup(&afterSave, saveGroups[i], dimof(saveGroups[i]), plan);
     planLabelFont(path, plan);
-    ValueKeys handleKeys = keysOfWholeValue(VALUE_HANDLE_HEIGHT);
-    planNumber(path, handleKeys, addedKey(VALUE_HANDLE_HEIGHT, false), styleGlobals.handleHeight,
-               target.globals.handleHeight, plan);
+    planStyleWideValues(&fileNow, plan);
 }
 
 /* The plans of the two writers below, and of the save: large, and never

@@ -408,7 +408,9 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
         " values into " + chosen + ", the window keys alone: the rest of the style could not be copied from " + harbor))
         << result.statusText;
     std::string saved = fileBytes(chosen);
-    EXPECT_TRUE(linesOutsideTheWindow(saved).empty()) << saved.substr(0, 200);
+    std::vector<std::string> styleWide = {"borderWidth: 2", "borderColor: #010101", "style.name: Harbor",
+                                          "style.author: Dock Hand"};
+    EXPECT_EQ(styleWide, linesOutsideTheWindow(saved)) << "the values of the style as a whole the window shows";
     EXPECT_EQ(0u, saved.find("window.title.focus: Flat Solid Bevel1\nwindow.title.focus.color: #0a0b0c\n"));
     EXPECT_EQ("(no file)", fileBytes(harbor));
     EXPECT_EQ(chosen, loadedStylePath);
@@ -418,10 +420,15 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
     EXPECT_EQ("Vantiglaze -> Nothing to save: " + chosen + " holds the window style as shown", next.statusText);
     EXPECT_EQ(saved, fileBytes(chosen));
 
-    /* Without the rest of the style (its default border width among it),
-     * the window keys still give what the window showed. */
+    /* Without the rest of the style, the window keys and the style's
+     * values as a whole still give what the window showed. */
+    StyleGlobals shownGlobals = styleGlobals;
     loadStyle();
     EXPECT_TRUE(sameValues(shown, currentValues()));
+    EXPECT_STREQ(shownGlobals.styleName, styleGlobals.styleName);
+    EXPECT_EQ(shownGlobals.defaultBorderWidth, styleGlobals.defaultBorderWidth);
+    EXPECT_EQ(shownGlobals.defaultBorderColor, styleGlobals.defaultBorderColor);
+    EXPECT_EQ(shownGlobals.frameBorderWidth, styleGlobals.frameBorderWidth);
 }
 
 /* Before it writes, the save's question says when the window keys would go

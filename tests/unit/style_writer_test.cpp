@@ -949,6 +949,11 @@ static const RoundTripFile roundTripFiles[] = {
     {"hand-written: any order and spelling, a face and no height key", NULL, "hand_written.style"},
     {"the newer dialect under older stronger keys, heights of 255", NULL, "stronger_keys.style"},
     {"an empty file", "", NULL},
+    {"values of the style as a whole",
+     "style.name: Whole\nstyle.author: Someone\nborderWidth: 3\nborderColor: #123456\nbevelWidth: 2\n"
+     "window.frame.focusColor: #654321\nframeWidth: 4\nhandleWidth: 6\n", NULL},
+    {"a frame as wide as the style's border, a wildcard border colour",
+     "menu.title.appearance: Raised\nstyle.name: Wild\n*borderWidth: 2\n*borderColor: #0a0b0c\n", NULL},
     {"a few keys", "style.name: Few\nmenu.frame: Flat Solid\nwindow.title.focus: Flat Solid\n", NULL},
 };
 
@@ -1059,6 +1064,52 @@ TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryValueOfEveryElementInBothDiale
 
             hostLogClear();
             result = save(IDYES);
+            EXPECT_TRUE(writtenKeys(path).empty()) << name << ": a second save wrote " << *writtenKeys(path).begin();
+        }
+    }
+}
+
+/* The values of the style as a whole, as the window shows them (the colour
+ * of the borders by its colour, not by its spelling). */
+static std::string styleWideText(const StyleGlobals& globals)
+{
+    return std::string(globals.styleName) + " | " + globals.styleAuthor + " | border " +
+           std::to_string(globals.defaultBorderWidth) + " " + hex(globals.defaultBorderColor) + " | handle " +
+           std::to_string(globals.handleHeight) + " | bevel " + std::to_string(globals.bevelWidth) + " | frame " +
+           hex(globals.frameFocusBorderColor) + " " + std::to_string(globals.frameBorderWidth);
+}
+
+/* A file deleted since the load (by hand, or by another program) is made
+ * anew by the save, and a load of it gives what the window showed: the
+ * elements, and the values the window draws from outside their sections
+ * (the frame around the panel, the bevels, the border a border brings, the
+ * style's name in the titles). */
+TEST_F(StyleWriterTest, ASaveIntoAFileDeletedSinceTheLoadGivesBackWhatTheWindowShowed)
+{
+    for (size_t f = 0; f < dimof(roundTripFiles); f++) {
+        const RoundTripFile& file = roundTripFiles[f];
+        for (int variant = 0; variant < VARIANT_COUNT; variant++) {
+            std::string name = std::string(file.name) + ", variant " + std::to_string(variant);
+            std::string path =
+                writeFile("deleted" + std::to_string(f) + "_" + std::to_string(variant) + ".style", roundTripText(file));
+            load(path);
+            setValues((Variant)variant);
+            ElementStyle shown[ELEMENT_COUNT];
+            memcpy(shown, elementStyles, sizeof shown);
+            std::string shownStyleWide = styleWideText(styleGlobals);
+            ASSERT_TRUE(DeleteFileA(path.c_str())) << name;
+            save(IDYES);
+            load(path);
+
+            for (int id = 0; id < ELEMENT_COUNT; id++)
+                for (const RecordField& span : recordFields)
+                    if (heldByTheFile((ElementId)id, span)) {
+                        EXPECT_EQ(fieldText(shown[id], span), fieldText(elementStyles[id], span))
+                            << name << ": " << elementCloneWord((ElementId)(id)) << "." << span.name;
+                    }
+            EXPECT_EQ(shownStyleWide, styleWideText(styleGlobals)) << name << ":\n" << fileBytes(path);
+            hostLogClear();
+            save(IDYES);
             EXPECT_TRUE(writtenKeys(path).empty()) << name << ": a second save wrote " << *writtenKeys(path).begin();
         }
     }

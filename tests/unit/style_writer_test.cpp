@@ -60,6 +60,9 @@ TEST_F(StyleWriterTest, AChangedColourKeepsTheSpellingOfItsLine)
         {"0XA0B0C0", "0X123ABC"},    {"0xA0b0C0", "0x123abc"},        {"#ABC", "#123ABC"},
         {"#0A0B0C", "#123ABC"},      {"#012345", "#123abc"},          {"slate gray", "#123abc"},
         {"rgb:a0/b0/c0", "#123abc"}, {"RGB:A0/B0/C0", "#123abc"},     {"White", "#123abc"},
+        /* a comment behind the colour: the colour's spelling counts */
+        {"#A0B0C0 ! note", "#123ABC"}, {"#a0b0c0 ! NOTE", "#123abc"}, {"0XA0B0C0\t! note", "0X123ABC"},
+        {"#ABC ! short", "#123ABC"},   {"#A0B0C0! note", "#123abc"},  {"#A0B0C0 #FFF", "#123ABC"},
     };
     for (size_t i = 0; i < dimof(cases); i++) {
         std::string path = writeFile("spelling" + std::to_string(i) + ".style",

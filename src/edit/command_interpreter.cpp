@@ -21,6 +21,7 @@
 #include "edit/shown_parts.h"
 #include "edit/verbs.h"
 #include "host/host_api.h"
+#include "schema/record_reader.h"
 #include "schema/style_schema.h"
 #include "style/style_files.h"
 #include "style/style_globals.h"
@@ -209,8 +210,15 @@ static FollowUp clone(ElementStyle* element, const EditInput* input)
         return statusOnly("Not a section or element to clone: %s", name);
     if (elementStyle(elementOfSection(section)) == element)
         return statusOnly("%s is selected: clone another element onto it", elementName(element));
+    bool fromFile = elementOfSection(section) >= ELEMENT_COUNT;
+    bool defaultsOnly =
+        fromFile && !fileGivesSectionValues(currentStylePath, elementIdOf(element), sectionName(section), element);
     cloneStyle(element, name);
-    return followUp(AFTER_SHADOWS_RELAYOUT);
+    FollowUp result = followUp(AFTER_SHADOWS_RELAYOUT);
+    if (defaultsOnly)
+        setStatusText(&result, "The style file has no keys of %s: %s took the defaults", sectionName(section),
+                      elementName(element));
+    return result;
 }
 
 /* The shell opens the dialog (it owns the window the dialog belongs to);

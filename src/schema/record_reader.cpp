@@ -242,6 +242,20 @@ void readElementValue(const char* path, const StyleGlobals* globals, int glyphSi
     }
 }
 
+bool fileGivesSectionValues(const char* path, ElementId id, const char* prefix, const ElementStyle* record)
+{
+    char key[TEXT_SIZE];
+    for (const ValueRow& row : styleValues) {
+        if (row.scope != AFTER_PREFIX || !elementHasValue(id, row.value))
+            continue;
+        ValueKeys keys = keysOfElementValue(id, prefix, row.value, record);
+        for (size_t i = 0; i < keys.count && keys.prefix == prefix; i++)
+            if (schemaKey(key, sizeof key, keys.prefix, keys.keys[i]) && fileAnswersFor(path, key))
+                return true;
+    }
+    return false;
+}
+
 /* In the order of the rows: a value's default may go by the ones before it
  * (the texture, the colour, the border flag). The glyph colour is read with
  * the text colour, as one. */

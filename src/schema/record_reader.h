@@ -77,6 +77,12 @@ ValueKeys keysOfStyleWideDefault(StyleValue value);
 void readElementValue(const char* path, const StyleGlobals* globals, int glyphSize, ElementId id,
                       const char* prefix, StyleValue value, ElementStyle* record);
 
+/* Whether the file gives any value element id reads from the section at
+ * prefix, by a line of the section's own or a shared one; the margins that
+ * window keys hold aside, which come from no section. record: the element
+ * (see keysOfElementValue). */
+bool fileGivesSectionValues(const char* path, ElementId id, const char* prefix, const ElementStyle* record);
+
 /* Every value of element id but the label font, from the section at prefix. */
 void readElementValues(const char* path, const StyleGlobals* globals, int glyphSize, ElementId id,
                        const char* prefix, ElementStyle* record);

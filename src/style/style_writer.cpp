@@ -580,13 +580,17 @@ SaveReport saveStyle(void)
     const char* path = currentStylePath;
     if (cannotSaveInto(path, report.status, sizeof report.status))
         return report;
-    bool newFile = !copiesInto(path) && !isRegularFile(path);
+    bool wasThere = isRegularFile(path);
+    bool newFile = !copiesInto(path) && !wasThere;
     char alone[TEXT_SIZE];
     char backedUp[TEXT_SIZE] = "";
     if (copiesInto(path))
         backUpBeforeWriting(path, backedUp, sizeof backedUp);
     if (!copyLoadedStyleInto(path, &report, alone, sizeof alone))
         return report;
+    /* The copy of Save as onto a new name is no file as it was. */
+    if (!wasThere)
+        noteStyleFileMade(path);
     if (newFile)
         copyText(alone, sizeof alone, ", the window keys alone, into a new file");
     styleDialect = styleDialectOf(path);

@@ -707,24 +707,15 @@ TEST_F(StyleWriterTest, TheQuestionNamesTheFileAndNoWritesNothing)
 }
 
 /* A read-only file keeps its bytes, and the save says so: every value it
- * tried is named, and counts as unsaved. Where the platform writes into a
- * read-only file all the same (Wine run as root), the test says so and
- * stops; a file held by another program stands in for it in
- * FollowingTheStyleFile.ASaveThatDidNotReachTheFileLeavesItsEditsUnsaved. */
+ * tried is named, and counts as unsaved. The shell refuses the writes as
+ * Windows does, also where the platform would open the file for writing
+ * all the same (Wine run as root). */
 TEST_F(StyleWriterTest, AReadOnlyFileIsNotWrittenAndTheSaveSaysSo)
 {
     std::string path = writeFile("locked.style", classicStyle);
     load(path);
     record(WindowTitleFocus).bevelStyle = BEVEL_SUNKEN;
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    HANDLE probe = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    bool writable = probe != INVALID_HANDLE_VALUE;
-    if (writable)
-        CloseHandle(probe);
-    if (writable) {
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        GTEST_SKIP() << "this platform opens a read-only file for writing (Wine run as root)";
-    }
     FollowUp result = save(IDYES);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ("Vantiglaze -> Nothing saved: 1 value could not be written into " + path,

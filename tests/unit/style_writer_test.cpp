@@ -30,6 +30,9 @@ protected:
         ASSERT_NE(std::string::npos, at) << line;
         text->replace(at, line.size(), replacement);
     }
+
+    /* Save then load, over every file and way of setting the values below. */
+    void expectEveryFileGivesBackWhatTheWindowShowed(bool deletedBeforeTheSave);
 };
 
 } // namespace
@@ -1027,42 +1030,6 @@ static std::string fieldText(const ElementStyle& record, const RecordField& span
     return std::to_string(fieldNumber(record, span));
 }
 
-/* What the window showed is what a load of the saved file gives: every
- * field of every element, in files of both dialects and of every form,
- * for values that differ from the file, from the reader's defaults, or
- * that the preview does not show at the moment. */
-TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryValueOfEveryElementInBothDialects)
-{
-    for (size_t f = 0; f < dimof(roundTripFiles); f++) {
-        const RoundTripFile& file = roundTripFiles[f];
-        for (int variant = 0; variant < VARIANT_COUNT; variant++) {
-            std::string path =
-                writeFile("roundtrip" + std::to_string(f) + "_" + std::to_string(variant) + ".style", roundTripText(file));
-            load(path);
-            setValues((Variant)variant);
-            ElementStyle saved[ELEMENT_COUNT];
-            memcpy(saved, elementStyles, sizeof saved);
-            int handleHeight = styleGlobals.handleHeight;
-            FollowUp result = save(IDYES);
-            EXPECT_EQ(REQUEST_NONE, result.request) << file.name << ": " << result.requestText;
-            load(path);
-
-            std::string name = std::string(file.name) + ", variant " + std::to_string(variant);
-            for (int id = 0; id < ELEMENT_COUNT; id++)
-                for (const RecordField& span : recordFields)
-                    if (heldByTheFile((ElementId)id, span)) {
-                        EXPECT_EQ(fieldText(saved[id], span), fieldText(elementStyles[id], span))
-                            << name << ": " << elementCloneWord((ElementId)(id)) << "." << span.name;
-                    }
-            EXPECT_EQ(handleHeight, styleGlobals.handleHeight) << name;
-
-            hostLogClear();
-            result = save(IDYES);
-            EXPECT_TRUE(writtenKeys(path).empty()) << name << ": a second save wrote " << *writtenKeys(path).begin();
-        }
-    }
-}
-
 /* The values of the style as a whole, as the window shows them (the colour
  * of the borders by its colour, not by its spelling). */
 static std::string styleWideText(const StyleGlobals& globals)
@@ -1073,26 +1040,28 @@ static std::string styleWideText(const StyleGlobals& globals)
            hex(globals.frameFocusBorderColor) + " " + std::to_string(globals.frameBorderWidth);
 }
 
-/* A file deleted since the load (by hand, or by another program) is made
- * anew by the save, and a load of it gives what the window showed: the
- * elements, and the values the window draws from outside their sections
- * (the frame around the panel, the bevels, the border a border brings, the
- * style's name in the titles). */
-TEST_F(StyleWriterTest, ASaveIntoAFileDeletedSinceTheLoadGivesBackWhatTheWindowShowed)
+namespace {
+
+/* Each file of the table, its values set each way, saved (into the file
+ * deleted first, where asked), loaded again and compared field by field
+ * with what the window showed; a second save writes nothing. */
+void StyleWriterTest::expectEveryFileGivesBackWhatTheWindowShowed(bool deletedBeforeTheSave)
 {
     for (size_t f = 0; f < dimof(roundTripFiles); f++) {
         const RoundTripFile& file = roundTripFiles[f];
         for (int variant = 0; variant < VARIANT_COUNT; variant++) {
             std::string name = std::string(file.name) + ", variant " + std::to_string(variant);
-            std::string path =
-                writeFile("deleted" + std::to_string(f) + "_" + std::to_string(variant) + ".style", roundTripText(file));
+            std::string path = writeFile("roundtrip" + std::to_string(f) + "_" + std::to_string(variant) + ".style",
+                                         roundTripText(file));
             load(path);
             setValues((Variant)variant);
             ElementStyle shown[ELEMENT_COUNT];
             memcpy(shown, elementStyles, sizeof shown);
             std::string shownStyleWide = styleWideText(styleGlobals);
-            ASSERT_TRUE(DeleteFileA(path.c_str())) << name;
-            save(IDYES);
+            if (deletedBeforeTheSave)
+                ASSERT_TRUE(DeleteFileA(path.c_str())) << name;
+            FollowUp result = save(IDYES);
+            EXPECT_EQ(REQUEST_NONE, result.request) << name << ": " << result.requestText;
             load(path);
 
             for (int id = 0; id < ELEMENT_COUNT; id++)
@@ -1102,9 +1071,31 @@ TEST_F(StyleWriterTest, ASaveIntoAFileDeletedSinceTheLoadGivesBackWhatTheWindowS
                             << name << ": " << elementCloneWord((ElementId)(id)) << "." << span.name;
                     }
             EXPECT_EQ(shownStyleWide, styleWideText(styleGlobals)) << name << ":\n" << fileBytes(path);
+
             hostLogClear();
-            save(IDYES);
+            result = save(IDYES);
             EXPECT_TRUE(writtenKeys(path).empty()) << name << ": a second save wrote " << *writtenKeys(path).begin();
         }
     }
+}
+
+} // namespace
+
+/* What the window showed is what a load of the saved file gives: every
+ * field of every element, in files of both dialects and of every form,
+ * for values that differ from the file, from the reader's defaults, or
+ * that the preview does not show at the moment. */
+TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryValueOfEveryElementInBothDialects)
+{
+    expectEveryFileGivesBackWhatTheWindowShowed(false);
+}
+
+/* A file deleted since the load (by hand, or by another program) is made
+ * anew by the save, and a load of it gives what the window showed: the
+ * elements, and the values the window draws from outside their sections
+ * (the frame around the panel, the bevels, the border a border brings, the
+ * style's name in the titles). */
+TEST_F(StyleWriterTest, ASaveIntoAFileDeletedSinceTheLoadGivesBackWhatTheWindowShowed)
+{
+    expectEveryFileGivesBackWhatTheWindowShowed(true);
 }

@@ -246,10 +246,11 @@ bool fileGivesSectionValues(const char* path, ElementId id, const char* prefix, 
 {
     char key[TEXT_SIZE];
     for (const ValueRow& row : styleValues) {
-        if (row.scope != AFTER_PREFIX || !elementHasValue(id, row.value))
+        bool windowKeys = row.value == VALUE_MARGIN_WIDTH && elementRowOf(id).margin.windowKeys.count > 0;
+        if (row.scope != AFTER_PREFIX || !elementHasValue(id, row.value) || windowKeys)
             continue;
         ValueKeys keys = keysOfElementValue(id, prefix, row.value, record);
-        for (size_t i = 0; i < keys.count && keys.prefix == prefix; i++)
+        for (size_t i = 0; i < keys.count; i++)
             if (schemaKey(key, sizeof key, keys.prefix, keys.keys[i]) && fileAnswersFor(path, key))
                 return true;
     }
@@ -410,8 +411,6 @@ static void readGlobalField(const char* path, const GlobalField& global, StyleGl
     }
 }
 
-/* The defaults of the elements' values that the style gives as a whole,
- * then the values of whole keys. */
 static void readGlobalDefault(const char* path, const GlobalField& global, StyleGlobals* globals)
 {
     void* at = (char*)globals + global.field.offset;
@@ -422,6 +421,8 @@ static void readGlobalDefault(const char* path, const GlobalField& global, Style
         *(int*)at = readDefaultNumber(path, row);
 }
 
+/* The defaults of the elements' values that the style gives as a whole,
+ * then the values of whole keys. */
 void readStyleWideValues(const char* path, StyleGlobals* globals)
 {
     for (const GlobalField& global : globalDefaults)

@@ -44,6 +44,9 @@
  */
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <stdio.h>
 #include <string.h>
 
@@ -637,6 +640,11 @@ static int readOptions(int argc, char** argv, HostOptions* options, std::vector<
 
 int main(int argc, char** argv)
 {
+    /* Lines end in LF as the scripts around it print them: a diff shown on
+     * stdout is read by tools made for those, and an error line reads as
+     * one. */
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     HostOptions options = {};
     std::vector<ScriptStep> script;
     int status = readOptions(argc, argv, &options, &script);

@@ -74,7 +74,7 @@ bool hostCaptureShellPicture(HWND window, bool withToolbar, std::vector<unsigned
         return true;
     }
     const ShellStyle& style = hostShellStyle();
-    ToolbarTexts texts = hostToolbarTexts(window);
+    ToolbarTexts texts = hostPictureToolbarTexts(window);
     ToolbarView toolbar = hostLayoutToolbar(width, style, texts);
     if (withToolbar) {
         parts.toolbar = RECT{0, height, toolbar.width, height + toolbar.height};

@@ -3,8 +3,9 @@
  * window, to its right with a gap, level with its top; and the toolbar,
  * when a picture asks for it, right under the window, at least as wide.
  * Both are drawn in the shell's style (host_shell_style.h) as the live
- * ones are. Without a menu and without the toolbar the picture is the
- * window's alone (host_screenshot.h), pixel for pixel.
+ * ones are, but for the toolbar's clock, which shows a fixed time
+ * (hostPictureToolbarTexts). Without a menu and without the toolbar the
+ * picture is the window's alone (host_screenshot.h), pixel for pixel.
  *
  * Pixels are laid out as host_screenshot.h says (0xAABBGGRR); those of no
  * part are transparent.

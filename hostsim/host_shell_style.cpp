@@ -90,13 +90,16 @@ static bool readKey(const char* path, const char* key, const ValueRow& row, Valu
 
 /* ------------------------------------------------------------ one value */
 
-static void readOwnKeys(const char* path, const SectionRow& section, const ValueRow& row,
+/* gradient: the section's appearance, read before its colours, names a
+ * gradient, whose first colour is read in a chain of its own. */
+static void readOwnKeys(const char* path, const SectionRow& section, const ValueRow& row, bool gradient,
                         ValueReading* reading)
 {
     char key[KEY_SIZE];
+    const KeyChain& keys = rowKeys(row, gradient);
     for (size_t p = 0; p < section.prefixCount; p++)
-        for (size_t s = 0; s < row.keys.count; s++)
-            if (schemaKey(key, sizeof key, section.prefixes[p], row.keys.keys[s]) &&
+        for (size_t s = 0; s < keys.count; s++)
+            if (schemaKey(key, sizeof key, section.prefixes[p], keys.keys[s]) &&
                 readKey(path, key, row, reading))
                 reading->given = true;
 }
@@ -147,8 +150,9 @@ static void readValue(const char* path, const SectionRow& section, const ValueRo
                       const SectionReadings* all, ValueReading* reading)
 {
     const SectionReadings& own = all[section.section];
+    bool gradient = lookOfAppearanceText(own[VALUE_APPEARANCE].text.c_str()).texture != TEXTURE_SOLID;
     if (sectionHasValue(section.section, row.value))
-        readOwnKeys(path, section, row, reading);
+        readOwnKeys(path, section, row, gradient, reading);
     if (!reading->given) {
         if (row.inherited && section.parent != section.section && holdsValue(section.parent, row))
             *reading = all[section.parent][row.value], reading->given = false;

@@ -62,6 +62,13 @@ ToolbarTexts hostToolbarTexts(HWND window)
     return texts;
 }
 
+ToolbarTexts hostPictureToolbarTexts(HWND window)
+{
+    ToolbarTexts texts = hostToolbarTexts(window);
+    texts.clock = PICTURE_CLOCK;
+    return texts;
+}
+
 ToolbarView hostLayoutToolbar(int width, const ShellStyle& style, const ToolbarTexts& texts)
 {
     const ShellLook& bar = style.looks[SECTION_TOOLBAR];

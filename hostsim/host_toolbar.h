@@ -42,6 +42,12 @@ struct ToolbarView {
  * window (its class name when it has none) and the time. */
 ToolbarTexts hostToolbarTexts(HWND window);
 
+/* The same for a picture, whose clock shows a fixed time (PICTURE_CLOCK):
+ * pictures of one style are the same run after run, to be compared byte
+ * for byte. The live toolbar shows the time. */
+#define PICTURE_CLOCK "12:00"
+ToolbarTexts hostPictureToolbarTexts(HWND window);
+
 /* At least width wide, wider when its parts need more. */
 ToolbarView hostLayoutToolbar(int width, const ShellStyle& style, const ToolbarTexts& texts);
 

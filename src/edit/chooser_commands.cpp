@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "edit/color_slots.h"
+#include "edit/command_arguments.h"
 #include "edit/command_interpreter.h"
 #include "edit/command_words.h"
 #include "edit/editor_state.h"
@@ -104,6 +105,10 @@ FollowUp applyChosenFont(const LOGFONTA* chosen, LONG startHeight)
     editorState.selected = elementStyle(WindowLabelFocus);
 
     FollowUp result = runEditCommand(COMMAND_SET_FONT, face);
+    if (!isFaceName(face)) { /* refused, and said why: the rest of the answer goes with the face */
+        editorState.selected = userSelection;
+        return result;
+    }
     if (startHeight == 0 || chosen->lfHeight != startHeight) {
         char height[16];
         formatText(height, sizeof height, "%d", menuFontHeight(chosen->lfHeight));

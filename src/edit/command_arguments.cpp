@@ -5,6 +5,7 @@
 
 #include "host/host_api.h"
 #include "schema/given_keys.h"
+#include "schema/style_schema.h"
 #include "util/bounded_text.h"
 
 /* Past the largest magnitude a 32-bit signed number can take (2^31 for a
@@ -144,6 +145,11 @@ static bool holdsControlCharacter(const char* text)
         if ((unsigned char)*text < ' ' || *text == 0x7f)
             return true;
     return false;
+}
+
+bool isFaceName(const char* text)
+{
+    return text != NULL && text[0] != '\0' && strstr(text, FONT_PART_SEPARATOR) == NULL && !holdsControlCharacter(text);
 }
 
 /* The key the text stands under in the probe file. */

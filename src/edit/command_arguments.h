@@ -47,6 +47,11 @@ enum ColorPairReading {
  * one split whose two sides are both colours is taken. */
 ColorPairReading readColorPair(const char* text, COLORREF* first, COLORREF* second);
 
+/* Whether text can be the label's face: some text, without the "/" that
+ * parts the compact name/height/weight form a save may write it in, and
+ * without a control character, which would end the saved line early. */
+bool isFaceName(const char* text);
+
 /* Takes the blanks off the end of text, in place: an argument typed into a
  * hotkey, a script or the menu's input box may carry them, and neither a
  * word nor a face name ends in one. */

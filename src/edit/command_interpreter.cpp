@@ -22,6 +22,7 @@
 #include "edit/shown_parts.h"
 #include "edit/verbs.h"
 #include "host/host_api.h"
+#include "schema/record_reader.h"
 #include "schema/style_schema.h"
 #include "style/style_files.h"
 #include "style/style_globals.h"
@@ -36,6 +37,7 @@ enum ArgumentKind {
     INTEGER_ARGUMENT, /* readIntegerArgument, into number */
     COLOR_ARGUMENT,   /* readColorArgument, into color */
     WORD_ARGUMENT,    /* compared without regard to case */
+    FACE_ARGUMENT,    /* isFaceName */
     TEXT_ARGUMENT     /* taken as it stands */
 };
 
@@ -209,8 +211,15 @@ static FollowUp clone(ElementStyle* element, const EditInput* input)
         return statusOnly("Not a section or element to clone: %s", name);
     if (elementStyle(elementOfSection(section)) == element)
         return statusOnly("%s is selected: clone another element onto it", elementName(element));
+    bool fromFile = elementOfSection(section) >= ELEMENT_COUNT;
+    bool defaultsOnly =
+        fromFile && !fileGivesSectionValues(currentStylePath, elementIdOf(element), sectionName(section), element);
     cloneStyle(element, name);
-    return followUp(AFTER_SHADOWS_RELAYOUT);
+    FollowUp result = followUp(AFTER_SHADOWS_RELAYOUT);
+    if (defaultsOnly)
+        setStatusText(&result, "The style file has no keys of %s: %s took the defaults", sectionName(section),
+                      elementName(element));
+    return result;
 }
 
 /* The shell opens the dialog (it owns the window the dialog belongs to);
@@ -287,8 +296,8 @@ static const CommandRow commandRows[] = {
     {COMMAND_SET_COLOR,                  E,     ANY_PART,   COLOR_ARGUMENT,   setColor,         REQUEST_NONE,                       NO_BOUND},
     {COMMAND_SET_MARGIN_WIDTH,           E,     WHOLE_WORD, INTEGER_ARGUMENT, setMarginWidth,   REQUEST_NONE,                       VALUE_MARGIN_WIDTH},
     {COMMAND_SET_HANDLE_HEIGHT,          E,     WHOLE_WORD, INTEGER_ARGUMENT, setHandleHeight,  REQUEST_NONE,                       VALUE_HANDLE_HEIGHT},
-    {COMMAND_SET_FONT,                   E,     WHOLE_WORD, TEXT_ARGUMENT,    setFont,          REQUEST_NONE,                       NO_BOUND},
-    {COMMAND_SET_PRESET_FONT,            E,     WHOLE_WORD, TEXT_ARGUMENT,    setPresetFont,    REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SET_FONT,                   E,     WHOLE_WORD, FACE_ARGUMENT,    setFont,          REQUEST_NONE,                       NO_BOUND},
+    {COMMAND_SET_PRESET_FONT,            E,     WHOLE_WORD, FACE_ARGUMENT,    setPresetFont,    REQUEST_NONE,                       NO_BOUND},
     {COMMAND_SET_FONT_HEIGHT,            E,     WHOLE_WORD, INTEGER_ARGUMENT, setFontHeight,    REQUEST_NONE,                       VALUE_LABEL_FONT_HEIGHT},
     {COMMAND_SET_FONT_WEIGHT,            E,     WHOLE_WORD, WORD_ARGUMENT,    setFontWeight,    REQUEST_NONE,                       NO_BOUND},
     {COMMAND_TOGGLE_TEXT_SHADOW,         E,     WHOLE_WORD, NO_ARGUMENT,      toggleTextShadow, REQUEST_NONE,                       NO_BOUND},
@@ -351,6 +360,10 @@ static bool readArgument(const CommandRow* row, EditInput* input, FollowUp* refu
     const ValueRow* bound = row->bound != STYLE_VALUE_COUNT ? &styleValues[row->bound] : NULL;
     if (kind == INTEGER_ARGUMENT && bound && input->number < bound->minimum) {
         *refusal = statusOnly("Not a %s: %s", bound->sizeName, input->argument);
+        return false;
+    }
+    if (kind == FACE_ARGUMENT && !isFaceName(input->argument)) {
+        *refusal = statusOnly("Not a face name: %s", input->argument);
         return false;
     }
     if (kind != COLOR_ARGUMENT)

@@ -16,13 +16,14 @@ static bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-/* count hex digits and nothing else, blanks aside; *upper when a letter
- * among them is a capital and none is small. */
+/* count hex digits up to the first blank, whatever follows it (a comment
+ * behind the colour, "#A0B0C0 ! note"); *upper when a letter among them is
+ * a capital and none is small. */
 static bool holdsHexDigits(const char* text, size_t count, bool* upper)
 {
-    size_t length = strlen(text);
-    while (length > 0 && isBlankCharacter(text[length - 1]))
-        length--;
+    size_t length = 0;
+    while (text[length] != '\0' && !isBlankCharacter(text[length]))
+        length++;
     if (length != count)
         return false;
     bool capital = false, small = false;

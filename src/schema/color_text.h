@@ -16,8 +16,9 @@ ColorText colorToText(COLORREF color);
 
 /* The colour spelt as the text it replaces is: "#RRGGBB" in capitals for a
  * line in capitals, "0xrrggbb" (or "0X...") for a line in that form, with
- * the digits in the line's case; "#rrggbb" for anything else (a name, an
- * rgb: form, a line with no colour). */
+ * the digits in the line's case, whatever stands behind the colour after a
+ * blank (a comment); "#rrggbb" for anything else (a name, an rgb: form, a
+ * line with no colour). */
 ColorText colorTextLike(COLORREF color, const char* lineText);
 
 #endif

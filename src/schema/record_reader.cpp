@@ -21,7 +21,7 @@ static void addKeys(ValueKeys* keys, const KeyChain& chain)
         keys->keys[keys->count++] = chain.keys[i];
 }
 
-ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value)
+ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value, const ElementStyle* record)
 {
     ValueKeys keys;
     keys.prefix = styleValues[value].scope == WHOLE_KEYS ? "" : prefix;
@@ -39,7 +39,7 @@ ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value)
         addKeys(&keys, styleValues[VALUE_TEXT_COLOR].keys);
         return keys;
     }
-    addKeys(&keys, styleValues[value].keys);
+    addKeys(&keys, rowKeys(styleValues[value], !isSolid(record)));
     return keys;
 }
 
@@ -58,6 +58,15 @@ bool keyGivingValue(const char* path, const ValueKeys& keys, char* key, size_t s
         if (schemaKey(key, size, keys.prefix, keys.keys[i]) && fileAnswersFor(path, key))
             return true;
     return false;
+}
+
+ValueKeys keysOfStyleWideDefault(StyleValue value)
+{
+    ValueKeys keys;
+    keys.prefix = "";
+    keys.count = 0;
+    addKeys(&keys, styleValues[value].fallback.wholeKeys);
+    return keys;
 }
 
 /* Reads the first `count` keys as texts. */
@@ -205,7 +214,7 @@ static int readMargin(const char* path, ElementId id, const ValueKeys& keys, int
 void readElementValue(const char* path, const StyleGlobals* globals, int glyphSize, ElementId id,
                       const char* prefix, StyleValue value, ElementStyle* record)
 {
-    ValueKeys keys = keysOfElementValue(id, prefix, value);
+    ValueKeys keys = keysOfElementValue(id, prefix, value, record);
     switch (value) {
     case VALUE_APPEARANCE:
         readAppearance(path, keys, record);
@@ -239,6 +248,21 @@ void readElementValue(const char* path, const StyleGlobals* globals, int glyphSi
     default:
         break;
     }
+}
+
+bool fileGivesSectionValues(const char* path, ElementId id, const char* prefix, const ElementStyle* record)
+{
+    char key[TEXT_SIZE];
+    for (const ValueRow& row : styleValues) {
+        bool windowKeys = row.value == VALUE_MARGIN_WIDTH && elementRowOf(id).margin.windowKeys.count > 0;
+        if (row.scope != AFTER_PREFIX || !elementHasValue(id, row.value) || windowKeys)
+            continue;
+        ValueKeys keys = keysOfElementValue(id, prefix, row.value, record);
+        for (size_t i = 0; i < keys.count; i++)
+            if (schemaKey(key, sizeof key, keys.prefix, keys.keys[i]) && fileAnswersFor(path, key))
+                return true;
+    }
+    return false;
 }
 
 /* In the order of the rows: a value's default may go by the ones before it
@@ -334,12 +358,30 @@ static const GlobalField globalFields[] = {
     GLOBAL(VALUE_FRAME_BORDER_WIDTH, frameBorderWidth),
 };
 
+/* The style-wide defaults of the element values, as numbers and colours
+ * (the border colour's text beside it is the elements' default text). */
+static const GlobalField globalDefaults[] = {
+    GLOBAL(VALUE_BORDER_WIDTH, defaultBorderWidth),
+    GLOBAL(VALUE_BORDER_COLOR, defaultBorderColor),
+    GLOBAL(VALUE_BEVEL_WIDTH, bevelWidth),
+};
+
+static const FieldSpan* fieldIn(const GlobalField* table, size_t count, StyleValue value)
+{
+    for (size_t i = 0; i < count; i++)
+        if (table[i].value == value)
+            return &table[i].field;
+    return NULL;
+}
+
 const FieldSpan* globalFieldOfValue(StyleValue value)
 {
-    for (const GlobalField& global : globalFields)
-        if (global.value == value)
-            return &global.field;
-    return NULL;
+    return fieldIn(globalFields, dimof(globalFields), value);
+}
+
+const FieldSpan* globalDefaultFieldOfValue(StyleValue value)
+{
+    return fieldIn(globalDefaults, dimof(globalDefaults), value);
 }
 
 static void readWholeText(const char* path, StyleValue value, char* text, size_t size)
@@ -377,15 +419,24 @@ static void readGlobalField(const char* path, const GlobalField& global, StyleGl
     }
 }
 
+static void readGlobalDefault(const char* path, const GlobalField& global, StyleGlobals* globals)
+{
+    void* at = (char*)globals + global.field.offset;
+    const ValueRow& row = styleValues[global.value];
+    if (row.form == FORM_COLOR)
+        *(COLORREF*)at = readDefaultColor(path, row);
+    else
+        *(int*)at = readDefaultNumber(path, row);
+}
+
 /* The defaults of the elements' values that the style gives as a whole,
  * then the values of whole keys. */
 void readStyleWideValues(const char* path, StyleGlobals* globals)
 {
-    globals->defaultBorderWidth = readDefaultNumber(path, styleValues[VALUE_BORDER_WIDTH]);
-    globals->defaultBorderColor = readDefaultColor(path, styleValues[VALUE_BORDER_COLOR]);
+    for (const GlobalField& global : globalDefaults)
+        readGlobalDefault(path, global, globals);
     readDefaultText(path, styleValues[VALUE_BORDER_COLOR], globals->defaultBorderColorText,
                     sizeof globals->defaultBorderColorText);
-    globals->bevelWidth = readDefaultNumber(path, styleValues[VALUE_BEVEL_WIDTH]);
     for (const GlobalField& global : globalFields)
         readGlobalField(path, global, globals);
 }

@@ -39,11 +39,18 @@ struct StyleGlobals {
  * lands in a record (the label font) or nowhere. */
 const FieldSpan* globalFieldOfValue(StyleValue value);
 
+/* Where the style-wide default of a section value (its whole keys,
+ * "borderWidth:") lands in StyleGlobals; NULL for a value without one. */
+const FieldSpan* globalDefaultFieldOfValue(StyleValue value);
+
 /* The glyph baseline the reader's title margin goes by: 7 or 9 pixels. */
 enum { GLYPH_SIZE_SMALL = 7, GLYPH_SIZE_DEFAULT = 9 };
 
 /* The keys a value of a window element is read through, weakest first,
- * after the prefix: its own row's, and for the text and glyph colour of a
+ * after the prefix: its own row's in the order of the record's texture
+ * (record: the element as far as it is read; a gradient reads its first
+ * colour in another order than a solid element), and for the text and
+ * glyph colour of a
  * window element, which are one colour, the glyph colour's keys and then
  * the text colour's. The margin of an element whose margin is a window key
  * (MarginSource) has those whole keys instead, and the prefix "". */
@@ -53,7 +60,7 @@ struct ValueKeys {
     size_t count;
 };
 
-ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value);
+ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value, const ElementStyle* record);
 
 /* The keys of a value of whole keys. */
 ValueKeys keysOfWholeValue(StyleValue value);
@@ -63,6 +70,9 @@ ValueKeys keysOfWholeValue(StyleValue value);
  * value is the reader's default). */
 bool keyGivingValue(const char* path, const ValueKeys& keys, char* key, size_t size);
 
+/* The whole keys of a section value's style-wide default, weakest first. */
+ValueKeys keysOfStyleWideDefault(StyleValue value);
+
 /* What a load would make of one value of element id from the section at
  * prefix, into the value's fields of record. The record's other fields are
  * those the value's default goes by: a solid element has one colour unless
@@ -71,6 +81,12 @@ bool keyGivingValue(const char* path, const ValueKeys& keys, char* key, size_t s
  * together, from whole keys. */
 void readElementValue(const char* path, const StyleGlobals* globals, int glyphSize, ElementId id,
                       const char* prefix, StyleValue value, ElementStyle* record);
+
+/* Whether the file gives any value element id reads from the section at
+ * prefix, by a line of the section's own or a shared one; the margins that
+ * window keys hold aside, which come from no section. record: the element
+ * (see keysOfElementValue). */
+bool fileGivesSectionValues(const char* path, ElementId id, const char* prefix, const ElementStyle* record);
 
 /* Every value of element id but the label font, from the section at prefix. */
 void readElementValues(const char* path, const StyleGlobals* globals, int glyphSize, ElementId id,

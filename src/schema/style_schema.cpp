@@ -42,8 +42,8 @@ static const StyleWord bulletPositionWords[] = {{"Left", BULLET_LEFT}, {"Right",
 #define NO_BOUNDS 0, 0, NULL
 /* Every size drawn counts as at most 100 pixels (util/bounded_number.h). */
 #define SIZE_BOUNDS(least, called) least, 100, called
-/* The newer dialect writes a gradient's first colour as it writes any. */
-#define KEYS(classic, appearance) classic, appearance, appearance
+/* The key each dialect adds, and one order of the keys for every texture. */
+#define KEYS(classic, appearance) classic, appearance, {{}, 0}
 
 constexpr ValueRow styleValues[STYLE_VALUE_COUNT] = {
     /* value                    name              form             scope
@@ -52,9 +52,11 @@ constexpr ValueRow styleValues[STYLE_VALUE_COUNT] = {
     {VALUE_APPEARANCE,         "appearance",     FORM_APPEARANCE, AFTER_PREFIX,
                                {{":", ".appearance:"}, 2},                                         KEYS(0, 1),
                                LITERAL("Raised Gradient Vertical Bevel1"),  false,    NO_BOUNDS,                     NO_WORDS},
-    /* The newer dialect names a solid colour backgroundColor, a gradient's first color1. */
+    /* The newer dialect names a solid colour backgroundColor, a gradient's first color1:
+       each adds, and reads strongest of the two, the key of the element's texture. */
     {VALUE_COLOR,              "color",          FORM_COLOR,      AFTER_PREFIX,
-                               {{".backgroundColor:", ".color1:", ".color:"}, 3},                  2, 0, 1,
+                               {{".color1:", ".backgroundColor:", ".color:"}, 3},                  2, 1,
+                               {{".backgroundColor:", ".color1:", ".color:"}, 3},
                                LITERAL("0xffffff"),                         false,    NO_BOUNDS,                     NO_WORDS},
     {VALUE_COLOR_TO,           "colorTo",        FORM_COLOR,      AFTER_PREFIX,
                                {{".color2:", ".colorTo:"}, 2},                                     KEYS(1, 0),
@@ -219,21 +221,24 @@ static constexpr bool dialectKeysAreKeys(void)
 {
     for (const ValueRow& row : styleValues)
         if (row.classicKey >= row.keys.count || row.appearanceKey >= row.keys.count ||
-            row.appearanceGradientKey >= row.keys.count)
+            (row.gradientKeys.count != 0 && row.gradientKeys.count != row.keys.count))
             return false;
     return true;
 }
 static_assert(parentsComeFirst(), "a section's parent stands before it");
 static_assert(defaultsComeFirst(), "the values a default is made of stand before it");
 static_assert(sectionsHaveSectionValues(), "a section has keys of section values only");
-static_assert(dialectKeysAreKeys(), "each dialect writes one of the row's keys");
+static_assert(dialectKeysAreKeys(), "each dialect writes one of the row's keys, and a gradient's chain holds as many");
 static_assert(VALUE_BULLET_POSITION < 32, "a section's values fit its bits");
 
-size_t dialectKeyIndex(const ValueRow& row, StyleDialect dialect, bool gradient)
+const KeyChain& rowKeys(const ValueRow& row, bool gradient)
 {
-    if (dialect == DIALECT_CLASSIC)
-        return row.classicKey;
-    return gradient ? row.appearanceGradientKey : row.appearanceKey;
+    return gradient && row.gradientKeys.count > 0 ? row.gradientKeys : row.keys;
+}
+
+size_t dialectKeyIndex(const ValueRow& row, StyleDialect dialect)
+{
+    return dialect == DIALECT_CLASSIC ? row.classicKey : row.appearanceKey;
 }
 
 const char* sectionName(StyleSection section)

@@ -147,10 +147,10 @@ struct ValueRow {
     const char* name;
     ValueForm form;
     KeyScope scope;
-    KeyChain keys;               /* weakest first */
-    size_t classicKey;           /* the key each dialect adds a line under */
+    KeyChain keys;               /* weakest first; of a solid element where gradientKeys differ */
+    size_t classicKey;           /* the key each dialect adds a line under, in either chain */
     size_t appearanceKey;
-    size_t appearanceGradientKey; /* the newer dialect's for a gradient's first colour; else appearanceKey */
+    KeyChain gradientKeys;       /* the same keys in a gradient's order; none: keys */
     ValueDefault fallback;
     bool inherited;              /* a section with a parent takes the parent's value first */
     int minimum, maximum;        /* FORM_NUMBER: a smaller number is no such value; a drawn one stops at maximum */
@@ -161,9 +161,15 @@ struct ValueRow {
 
 extern const ValueRow styleValues[STYLE_VALUE_COUNT];
 
-/* The key of a row that dialect adds; for a gradient's first colour with
- * gradient set. */
-size_t dialectKeyIndex(const ValueRow& row, StyleDialect dialect, bool gradient);
+/* The row's keys for an element of a gradient texture or of a solid one.
+ * Blackbox 0.70 reads a solid colour from ".backgroundColor:" and a
+ * gradient's first from ".color1:": the texture's own key is the stronger,
+ * so that a shared "*color1:" line does not beat a solid element's own
+ * ".backgroundColor:", nor "*backgroundColor:" a gradient's ".color1:". */
+const KeyChain& rowKeys(const ValueRow& row, bool gradient);
+
+/* Where in either chain of a row the key stands that the dialect adds. */
+size_t dialectKeyIndex(const ValueRow& row, StyleDialect dialect);
 
 enum StyleSection {
     /* the shell's own parts */

@@ -113,6 +113,10 @@ void takeSnapshot(const char* requestedPath)
     }
     /* The whole path, as the status text and the boxes name it; a path
      * that does not resolve stays as it was given, for the write to refuse. */
+    if (pathNamesDevice(given)) { /* its whole path is the device's, "\\.\nul": named as given */
+        reportFailure(given, "The name is a device's (nul, con, prn, aux, com1 to com9, lpt1 to lpt9), not a file's.");
+        return;
+    }
     char path[TEXT_SIZE];
     fullPathOf(given, path, sizeof path);
     const char* refused = refusal(path);

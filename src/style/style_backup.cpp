@@ -60,6 +60,14 @@ static void rememberBackedUp(const char* full)
     copyText(backups.backedUp[backups.backedUpCount++], PATH_SIZE, full);
 }
 
+void noteStyleFileMade(const char* stylePath)
+{
+    char full[PATH_SIZE];
+    const char* name = NULL;
+    if (fullPathAndNameOf(stylePath, full, sizeof full, &name) && !backedUpBefore(full))
+        rememberBackedUp(full);
+}
+
 /* ---- names: STEM-YYYYMMDD-HHMMSS[-N]EXT ---- */
 
 static bool digitsAt(const char* text, size_t count)

@@ -35,6 +35,11 @@ struct StyleBackup {
     char reason[TEXT_SIZE];
 };
 
+/* The file at stylePath is made by this run (a save into a file that was
+ * not there, Save as onto a new name): it had no bytes before the user
+ * started, so no save of the run copies it. */
+void noteStyleFileMade(const char* stylePath);
+
 /* Copies the file at stylePath into the backups folder unless it has been
  * backed up in this run already; then prunes the folder to the newest
  * STYLE_BACKUPS_KEPT copies. */

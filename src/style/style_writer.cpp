@@ -51,11 +51,12 @@ static bool targetKeyOf(const char* path, const ValueKeys& keys, const char* add
     return schemaKey(key, size, keys.prefix, added);
 }
 
-/* The key the file's dialect adds for a value of the row. */
+/* The key the file's dialect adds for a value of the row, of a gradient
+ * element or a solid one. */
 static const char* addedKey(StyleValue value, bool gradient)
 {
     const ValueRow& row = styleValues[value];
-    return row.keys.keys[dialectKeyIndex(row, styleDialect, gradient)];
+    return rowKeys(row, gradient).keys[dialectKeyIndex(row, styleDialect)];
 }
 
 /* fileGivesIt: a load would read the record's value from the file as it is
@@ -134,7 +135,7 @@ static void planAppearance(const SaveTarget* target, ElementId id, const char* p
     appearanceTextOf(record, text, sizeof text);
     ElementStyle inFile = asLoaded(target, id, prefix, VALUE_APPEARANCE, record);
     SavedValue appearance = savedText(text);
-    planValue(target->path, keysOfElementValue(id, prefix, VALUE_APPEARANCE), addedKey(VALUE_APPEARANCE, false),
+    planValue(target->path, keysOfElementValue(id, prefix, VALUE_APPEARANCE, record), addedKey(VALUE_APPEARANCE, false),
               &appearance, sameLook(lookOfRecord(&inFile), lookOfAppearanceText(text)), plan);
 }
 
@@ -145,7 +146,7 @@ static void planAppearance(const SaveTarget* target, ElementId id, const char* p
 static void planElementValue(const SaveTarget* target, ElementId id, const char* prefix, const ElementStyle* record,
                              StyleValue value, SavePlan* plan)
 {
-    ValueKeys keys = keysOfElementValue(id, prefix, value);
+    ValueKeys keys = keysOfElementValue(id, prefix, value, record);
     ElementStyle inFile = asLoaded(target, id, prefix, value, record);
     switch (value) {
     case VALUE_APPEARANCE:
@@ -251,7 +252,7 @@ static bool sameFont(const ElementStyle* read, const ElementStyle* label)
 
 static ValueKeys labelKeys(StyleValue value)
 {
-    return keysOfElementValue(WindowLabelFocus, "", value);
+    return keysOfElementValue(WindowLabelFocus, "", value, elementStyle(WindowLabelFocus));
 }
 
 /* The form the font goes in: compact when the file's font text is, when no
@@ -329,16 +330,81 @@ static void planGroup(const SaveTarget* target, const ElementId* group, size_t c
             planElementValue(target, group[i], "", elementStyle(group[i]), VALUE_MARGIN_WIDTH, plan);
 }
 
+/* ---- the values of the style as a whole ---- */
+
+static const void* fieldAt(const StyleGlobals* globals, const FieldSpan& field)
+{
+    return (const char*)globals + field.offset;
+}
+
+/* The number a load after the save reads: the file's, unless no key gives
+ * it and its default is another style-wide value, which the save writes as
+ * the window has it (the frame's width is the style's border width). */
+static int numberAsSaved(const SaveTarget* target, const ValueKeys& keys, StyleValue value, const FieldSpan& field)
+{
+    const ValueDefault& fallback = styleValues[value].fallback;
+    const FieldSpan* source = fallback.kind == DEFAULT_VALUE ? globalDefaultFieldOfValue(fallback.first) : NULL;
+    char key[TEXT_SIZE];
+    if (source != NULL && !keyGivingValue(target->path, keys, key, sizeof key))
+        return *(const int*)fieldAt(&styleGlobals, *source);
+    return *(const int*)fieldAt(&target->globals, field);
+}
+
+/* One value, under the key a load takes it from or the one added: the
+ * window draws it (the frame around the panel, the bevels, the border a
+ * border brings, the style's name), so a file that lost it, deleted or
+ * emptied since the load, gets it back. */
+static void planStyleWideValue(const SaveTarget* target, const ValueKeys& keys, const char* added, StyleValue value,
+                               const FieldSpan& field, SavePlan* plan)
+{
+    const void* shown = fieldAt(&styleGlobals, field);
+    const void* inFile = fieldAt(&target->globals, field);
+    switch (styleValues[value].form) {
+    case FORM_NUMBER:
+        planNumber(target->path, keys, added, *(const int*)shown, numberAsSaved(target, keys, value, field), plan);
+        break;
+    case FORM_COLOR:
+        planColor(target->path, keys, added, *(const COLORREF*)shown, *(const COLORREF*)inFile, plan);
+        break;
+    default: {
+        SavedValue text = savedText((const char*)shown);
+        planValue(target->path, keys, added, &text, strcmp((const char*)shown, (const char*)inFile) == 0, plan);
+        break;
+    }
+    }
+}
+
+/* The defaults of the element values first, since the values of whole
+ * keys may default to them; each default under its strongest whole key. */
+static void planStyleWideValues(const SaveTarget* target, SavePlan* plan)
+{
+    for (const ValueRow& row : styleValues) {
+        const FieldSpan* field = globalDefaultFieldOfValue(row.value);
+        if (field != NULL)
+            planStyleWideValue(target, keysOfStyleWideDefault(row.value),
+                               row.fallback.wholeKeys.keys[row.fallback.wholeKeys.count - 1], row.value, *field, plan);
+    }
+    for (const ValueRow& row : styleValues) {
+        const FieldSpan* field = row.scope == WHOLE_KEYS ? globalFieldOfValue(row.value) : NULL;
+        if (field != NULL)
+            planStyleWideValue(target, keysOfWholeValue(row.value), addedKey(row.value, false), row.value, *field,
+                               plan);
+    }
+}
+
+/* The elements' values are weighed against the defaults a load after the
+ * save takes, which are the window's: the style-wide values are saved as
+ * it shows them (an element's border colour that is the window's default
+ * needs no line of its own, even where the file lost the default). */
 void planWindowStyle(const char* path, SavePlan* plan)
 {
-    SaveTarget target;
-    readSaveTarget(path, &target);
+    SaveTarget fileNow;
+    readSaveTarget(path, &fileNow);
+    SaveTarget afterSave = {path, styleGlobals};
     for (size_t i = 0; i < dimof(saveGroups); i++)
-        planGroup(&target, saveGroups[i], dimof(saveGroups[i]), plan);
+        planGroup(&afterSave, saveGroups[i], dimof(saveGroups[i]), plan);
     planLabelFont(path, plan);
-    ValueKeys handleKeys = keysOfWholeValue(VALUE_HANDLE_HEIGHT);
-    planNumber(path, handleKeys, addedKey(VALUE_HANDLE_HEIGHT, false), styleGlobals.handleHeight,
-               target.globals.handleHeight, plan);
+    planStyleWideValues(&fileNow, plan);
 }
 
 /* The dialect is the file's as it is now: another program may have changed
@@ -520,6 +586,7 @@ SaveReport saveStyle(void)
     const char* path = currentStylePath;
     if (cannotSaveInto(path, report.status, sizeof report.status))
         return report;
+    bool wasThere = isRegularFile(path);
     bool newFile = saveMakesNewFile(path);
     char alone[TEXT_SIZE];
     char backedUp[TEXT_SIZE] = "";
@@ -527,6 +594,9 @@ SaveReport saveStyle(void)
         backUpBeforeWriting(path, backedUp, sizeof backedUp);
     if (!copyLoadedStyleInto(path, &report, alone, sizeof alone))
         return report;
+    /* The copy of Save as onto a new name is no file as it was. */
+    if (!wasThere)
+        noteStyleFileMade(path);
     if (newFile)
         copyText(alone, sizeof alone, ", the window keys alone, into a new file");
     planSave(path, &plan);

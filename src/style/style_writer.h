@@ -104,8 +104,10 @@ const char* plannedStyleFileOf(const char* path);
 bool saveMakesNewFile(const char* path);
 
 /* What a save into the file at path would write, in styleDialect: the
- * eleven sections, the margins, the label font and alignment and the
- * handle height, each value that a load would read otherwise. */
+ * eleven sections, the margins, the label font and alignment, the handle
+ * height and the other values of the style as a whole that the window
+ * draws (style.name, the frame, borderWidth, bevelWidth ...), each value
+ * that a load would read otherwise. */
 void planWindowStyle(const char* path, SavePlan* plan);
 
 /* One element's values; the margin too unless it is one of the three a

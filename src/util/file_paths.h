@@ -17,6 +17,11 @@ bool isSamePath(const char* path, const char* other);
 bool isFolder(const char* path);
 bool isRegularFile(const char* path);
 
+/* Whether the system takes path for a device (nul, con, prn, aux, com1 to
+ * com9, lpt1 to lpt9, in any folder and with any extension, or a path
+ * under "\\.\"), whose "file" a write goes into and a read may wait on. */
+bool pathNamesDevice(const char* path);
+
 /* The folder part of path with its trailing separator (a backslash or a
  * slash); "" for a bare name. */
 void folderOf(const char* path, char* folder, size_t size);

@@ -99,6 +99,7 @@ TEST_F(HostCommandLine, HelpTellsEveryOptionAndNoArgumentsToo)
     EXPECT_EQ("", bare.out);
     EXPECT_EQ(help.out, bare.err) << "the same text";
     EXPECT_EQ(0u, help.out.find("usage: Blackbox.exe --plugin DLL")) << help.out;
+    EXPECT_EQ(std::string::npos, help.out.find('\r')) << "lines end in LF on stdout";
     for (const char* option : {"--plugin", "--style", "--config-folder", "--command", "--script", "--screenshot",
                                "--answer", "--save-as", "--choose-color", "--choose-font", "--live", "--gallery",
                                "--gallery-sheet", "--check", "--check-all", "--help", "exit codes:"})
@@ -317,6 +318,8 @@ TEST_F(HostCommandLine, RunWithStyleCommandsAndScriptSavesTheWindowAsPng)
         EXPECT_EQ(0u, run.out.compare(start, 8, "status: ")) << "stdout holds only status texts: " << run.out;
         start = end == std::string::npos ? run.out.size() : end + 1;
     }
+    EXPECT_FALSE(run.out.empty());
+    EXPECT_EQ(std::string::npos, run.out.find('\r')) << "lines end in LF on stdout";
 }
 
 TEST_F(HostCommandLine, ABadScriptLineIsNamedAndNothingRuns)

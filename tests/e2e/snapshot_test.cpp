@@ -250,6 +250,7 @@ TEST_F(Snapshot, AFileInTheWayIsReplacedOnlyOnYes)
 
 TEST_F(Snapshot, WhatCannotBeWrittenSaysWhereAndWhyAndChangesNoFile)
 {
+    static const char DEVICE[] = "The name is a device's (nul, con, prn, aux, com1 to com9, lpt1 to lpt9), not a file's.";
     CreateDirectoryA((plugin.folder + "taken.png").c_str(), NULL);
     std::string busy = plugin.folder + "busy.png";
     ASSERT_TRUE(writeFileBytes(busy, "open elsewhere"));
@@ -269,6 +270,9 @@ TEST_F(Snapshot, WhatCannotBeWrittenSaysWhereAndWhyAndChangesNoFile)
         {"overlong path", plugin.folder + std::string(300, 'a') + ".png",
          "The path is longer than Windows allows (259 characters).", false},
         {"a folder of that name", plugin.folder + "taken.png", "A folder has that name.", false},
+        {"a device", plugin.folder + "nul.png", DEVICE, false},
+        {"a device in any case, with any extension", plugin.folder + "Com1.style.png", DEVICE, false},
+        {"a device alone", "nul", DEVICE, false},
         {"the style file", stylePath, "That is the style file itself.", false},
         {"a file open in another program", busy,
          "The file cannot be replaced: it is read-only or open in another program.", true},

@@ -236,7 +236,11 @@ const char wildcardStyle[] =
     "menu*color: #0000ff\n"
     "*font: DejaVu Sans-9:bold\n"
     "menu.title.appearance: flat solid border\n"
-    "toolbar.appearance: raised gradient vertical border\n";
+    "toolbar.appearance: raised gradient vertical border\n"
+    "toolbar.label.appearance: flat solid\n"
+    "toolbar.label.backgroundColor: #abcdef\n"
+    "toolbar.clock.appearance: raised gradient diagonal\n"
+    "toolbar.clock.backgroundColor: #fedcba\n";
 
 const LookRow wildcards[] = {
     {SECTION_TOOLBAR, COLOR, COLOR_OF(0xdd, 0xdd, 0xd7)},
@@ -247,6 +251,10 @@ const LookRow wildcards[] = {
     {SECTION_TOOLBAR_LABEL, TEXT, COLOR_OF(0x12, 0x34, 0x56)},
     {SECTION_TOOLBAR_CLOCK, TEXT, COLOR_OF(0x65, 0x43, 0x21)},
     {SECTION_TOOLBAR_LABEL, BORDER_WIDTH, 0}, /* no Border in its appearance */
+    /* A solid section's colour is its own backgroundColor, whatever "*color1:" says; a
+       gradient's first colour its color1, shared or its own. */
+    {SECTION_TOOLBAR_LABEL, COLOR, COLOR_OF(0xab, 0xcd, 0xef)},
+    {SECTION_TOOLBAR_CLOCK, COLOR, COLOR_OF(0xdd, 0xdd, 0xd7)},
     {SECTION_MENU_TITLE, COLOR, COLOR_OF(0, 0, 0xff)}, /* ".color:" is the strongest key */
     {SECTION_MENU_TITLE, BORDER_WIDTH, 1},
     {SECTION_MENU_TITLE, MARGIN, 2},
@@ -469,9 +477,13 @@ TEST(ShellSchema, EachSectionAndValueHasItsKeys)
     };
     for (const KeyRow& row : keys) {
         const ValueRow& value = styleValues[row.value];
-        EXPECT_STREQ(row.classic, value.keys.keys[value.classicKey]) << value.name;
-        EXPECT_STREQ(row.appearance, value.keys.keys[value.appearanceKey]) << value.name;
+        EXPECT_STREQ(row.classic, value.keys.keys[dialectKeyIndex(value, DIALECT_CLASSIC)]) << value.name;
+        EXPECT_STREQ(row.appearance, value.keys.keys[dialectKeyIndex(value, DIALECT_APPEARANCE)]) << value.name;
     }
+    const ValueRow& color = styleValues[VALUE_COLOR];
+    const KeyChain& gradient = rowKeys(color, true);
+    EXPECT_STREQ(".color1:", gradient.keys[dialectKeyIndex(color, DIALECT_APPEARANCE)]);
+    EXPECT_STREQ(".color:", gradient.keys[dialectKeyIndex(color, DIALECT_CLASSIC)]);
 }
 
 } // namespace

@@ -10,9 +10,11 @@
 #include "host_config_fixture.h"
 #include "host_core.h"
 #include "host_screenshot.h"
+#include "host_shell_picture.h"
 #include "host_toolbar.h"
 #include "host_toolbar_window.h"
 #include "shell_sections_fixture.h"
+#include "import_patch.h"
 #include "test_windows.h"
 
 namespace {
@@ -213,6 +215,38 @@ TEST_F(LiveToolbar, StandsUnderTheWindowAndFollowsIt)
     followed = NULL;
     waitForTheToolbar();
     EXPECT_EQ(NULL, hostToolbarWindow()) << "closed with the window";
+}
+
+WORD fakeHour;
+
+void WINAPI fakeLocalTime(SYSTEMTIME* time)
+{
+    SYSTEMTIME fake = {2027, 1, 1, 4, fakeHour, 7, 0, 0};
+    *time = fake;
+}
+
+/* Pictures of one style are the same run after run, to be compared byte
+ * for byte: the clock of a picture's toolbar shows a fixed time. The live
+ * toolbar shows the time. */
+TEST_F(LiveToolbar, APictureShowsAFixedTimeAndTheLiveToolbarTheTime)
+{
+    void* original = replaceImportOf(NULL, "kernel32.dll", "GetLocalTime", (void*)fakeLocalTime);
+    ASSERT_TRUE(original != NULL);
+    std::vector<std::vector<unsigned int>> pictures;
+    for (WORD hour : {3, 21}) {
+        fakeHour = hour;
+        char time[8];
+        snprintf(time, sizeof time, "%02u:07", (unsigned)hour);
+        EXPECT_EQ(time, hostToolbarTexts(followed).clock);
+        std::vector<unsigned int> rgba;
+        ShellPictureLayout layout = {};
+        EXPECT_TRUE(hostCaptureShellPicture(followed, true, &rgba, &layout)) << time;
+        EXPECT_GT(layout.toolbar.bottom, layout.toolbar.top) << time;
+        pictures.push_back(rgba);
+    }
+    replaceImportOf(NULL, "kernel32.dll", "GetLocalTime", original);
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "the clock of a picture follows the time";
+    EXPECT_EQ(PICTURE_CLOCK, hostPictureToolbarTexts(followed).clock);
 }
 
 TEST_F(LiveToolbar, AButtonIsPressedWhileTheMouseButtonIsHeldOverIt)

@@ -434,6 +434,34 @@ TEST_F(Choosers, ASizeLeftAsTheDialogShowedItKeepsTheHeight)
     }
 }
 
+/* A face that no save could carry as it stands changes nothing of the font,
+ * not its height and weight either, and says why. The platform's dialog
+ * offers only installed faces, so the answer is handed over as the dialog
+ * would hand it. */
+TEST_F(Choosers, AFaceNameThatASaveWouldBreakIsRefusedWithTheWholeAnswer)
+{
+    for (const char* face : {"Deja/Vu", "Sans/14/Bold", ""}) {
+        resetCase();
+        labelFont("DejaVu Sans", 12, FONT_WEIGHT_NORMAL);
+        startFromHere();
+        select(WindowLabelFocus);
+        const Snapshot untouched = snapshot();
+        LOGFONTA chosen = labelLogFont();
+        copyText(chosen.lfFaceName, sizeof chosen.lfFaceName, face);
+        chosen.lfHeight = -27;
+        chosen.lfWeight = FW_BOLD;
+        FollowUp result = applyChosenFont(&chosen, 0);
+        const ElementStyle* label = record(WindowLabelFocus);
+        EXPECT_STREQ("DejaVu Sans", label->font) << face;
+        EXPECT_EQ(12, label->fontHeight) << face;
+        EXPECT_EQ(FONT_WEIGHT_NORMAL, label->fontWeight) << face;
+        expectOnlyEdited(untouched, label, face);
+        EXPECT_EQ(AFTER_NOTHING, result.redraw) << face;
+        EXPECT_STREQ((std::string("Vantiglaze -> Not a face name: ") + face).c_str(), result.statusText) << face;
+        EXPECT_EQ(record(WindowLabelFocus), editorState.selected) << face;
+    }
+}
+
 /* An element command: nothing selected, nothing opens; and only a label has
  * a font to choose. */
 TEST_F(Choosers, WithoutTheirElementTheChoosersDoNotOpen)

@@ -204,3 +204,24 @@ TEST(CommandArguments, TrailingBlanksAreTakenOff)
         EXPECT_STREQ(cases[i].expected, text) << "case " << i;
     }
 }
+
+/* A face goes into a saved line, whole or as the first part of
+ * "face/height/weight": only what reads back as the same face is one. */
+TEST(CommandArguments, AFaceNameIsSomeTextWithoutASlashOrAControlCharacter)
+{
+    struct { const char* text; bool face; } cases[] = {
+        {"Tahoma", true},
+        {"Lucida Sans Unicode", true},
+        {"Segoe UI Semibold", true},
+        {"", false},
+        {NULL, false},
+        {"Tahoma/8/Bold", false},
+        {"/", false},
+        {"Ta\nhoma", false},
+        {"Tahoma\r", false},
+        {"Ta\thoma", false},
+        {"Ta\x7fhoma", false},
+    };
+    for (size_t i = 0; i < dimof(cases); i++)
+        EXPECT_EQ(cases[i].face, isFaceName(cases[i].text)) << "case " << i;
+}

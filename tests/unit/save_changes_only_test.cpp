@@ -116,7 +116,7 @@ std::set<std::string> keysOf(const OneEdit& edit)
     for (StyleValue value : edit.values) {
         if (value == STYLE_VALUE_COUNT)
             continue;
-        ValueKeys chain = keysOfElementValue(edit.element, edit.prefix, value);
+        ValueKeys chain = keysOfElementValue(edit.element, edit.prefix, value, elementStyle(edit.element));
         for (size_t i = 0; i < chain.count; i++)
             keys.insert(keyOfLine(std::string(chain.prefix) + chain.keys[i], false));
     }

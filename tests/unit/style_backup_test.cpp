@@ -92,6 +92,20 @@ TEST_F(StyleBackups, ASaveThatOverwritesNothingKeepsNoCopy)
     EXPECT_EQ("Vantiglaze -> Saved 1 value into " + fresh + ", the window keys alone, into a new file",
               result.statusText);
     EXPECT_TRUE(backedUp().empty());
+
+    /* Save as onto a new name: the copy of the loaded style it makes first
+     * is no file as it was, nor is it at the next saves of the run. */
+    load(path);
+    std::string copy = pathOf("copy.style");
+    setCurrentStylePath(copy.c_str());
+    setBackgroundColor(elementStyle(WindowTitleFocus), RGB(4, 5, 6));
+    result = save(IDYES);
+    EXPECT_EQ(std::string::npos, std::string(result.statusText).find("the file as it was")) << result.statusText;
+    EXPECT_NE(inkStyle, fileBytes(copy));
+    setBackgroundColor(elementStyle(WindowTitleFocus), RGB(7, 8, 9));
+    result = save(IDYES);
+    EXPECT_EQ("Vantiglaze -> Saved 1 value into " + copy, result.statusText);
+    EXPECT_TRUE(backedUp().empty()) << *backedUp().begin();
 }
 
 /* Save as onto a file that is there replaces it with a copy of the loaded

@@ -14,6 +14,8 @@
 #include "host_core.h"
 #include "host_log.h"
 #include "dialog_answers.h"
+#include "edit/command_interpreter.h"
+#include "edit/editor_state.h"
 #include "shell/plugin_shell.h"
 #include "style/element_style.h"
 #include "style/style_backup.h"
@@ -408,7 +410,9 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
         " values into " + chosen + ", the window keys alone: the rest of the style could not be copied from " + harbor))
         << result.statusText;
     std::string saved = fileBytes(chosen);
-    EXPECT_TRUE(linesOutsideTheWindow(saved).empty()) << saved.substr(0, 200);
+    std::vector<std::string> styleWide = {"borderWidth: 2", "borderColor: #010101", "style.name: Harbor",
+                                          "style.author: Dock Hand"};
+    EXPECT_EQ(styleWide, linesOutsideTheWindow(saved)) << "the values of the style as a whole the window shows";
     EXPECT_EQ(0u, saved.find("window.title.focus: Flat Solid Bevel1\nwindow.title.focus.color: #0a0b0c\n"));
     EXPECT_EQ("(no file)", fileBytes(harbor));
     EXPECT_EQ(chosen, loadedStylePath);
@@ -418,10 +422,15 @@ TEST_F(StyleFilesTest, WhenTheLoadedFileIsGoneTheWindowKeysAreSavedAloneAndTheSt
     EXPECT_EQ("Vantiglaze -> Nothing to save: " + chosen + " holds the window style as shown", next.statusText);
     EXPECT_EQ(saved, fileBytes(chosen));
 
-    /* Without the rest of the style (its default border width among it),
-     * the window keys still give what the window showed. */
+    /* Without the rest of the style, the window keys and the style's
+     * values as a whole still give what the window showed. */
+    StyleGlobals shownGlobals = styleGlobals;
     loadStyle();
     EXPECT_TRUE(sameValues(shown, currentValues()));
+    EXPECT_STREQ(shownGlobals.styleName, styleGlobals.styleName);
+    EXPECT_EQ(shownGlobals.defaultBorderWidth, styleGlobals.defaultBorderWidth);
+    EXPECT_EQ(shownGlobals.defaultBorderColor, styleGlobals.defaultBorderColor);
+    EXPECT_EQ(shownGlobals.frameBorderWidth, styleGlobals.frameBorderWidth);
 }
 
 /* Before it writes, the save's question says when the window keys would go
@@ -714,6 +723,45 @@ TEST_F(StyleFilesTest, CloneOfAnElementCopiesItsRecordButTheFocusedLabelKeepsIts
     EXPECT_STREQ("Courier", unfocused.font) << "the font is the focused label's alone";
     EXPECT_EQ(unfocusedBefore.fontHeight, unfocused.fontHeight);
     EXPECT_EQ(unfocusedBefore.justify, unfocused.justify);
+}
+
+/* Clone of a section the style file has no key of copies the reader's
+ * defaults: the status bar says so, for it looks like nothing else. */
+TEST_F(StyleFilesTest, CloneOfASectionTheFileLacksSaysTheDefaultsWereTaken)
+{
+    struct Case {
+        const char* file; /* NULL: the harbor style */
+        const char* word;
+        const char* status; /* "": none */
+    } cases[] = {
+        {NULL, "MenuFrame", ""},
+        {NULL, "ToolbarClock", ""}, /* its appearance alone */
+        {NULL, "WindowHandleUnfocus", ""}, /* an element of the window */
+        {NULL, "Slit", "Vantiglaze -> The style file has no keys of slit: window.title.focus took the defaults"},
+        {NULL, "MenuTitle",
+         "Vantiglaze -> The style file has no keys of menu.title: window.title.focus took the defaults"},
+        {"*backgroundColor: #123456\n", "Slit", ""}, /* a shared line gives it */
+        {"slit.borderWidth: 3\n", "Slit", ""},
+        /* the title's margin is a window key, whatever it is cloned from */
+        {"slit.marginWidth: 3\n", "Slit",
+         "Vantiglaze -> The style file has no keys of slit: window.title.focus took the defaults"},
+        {"window.title.marginWidth: 3\nslit*font: Arial\n", "Slit",
+         "Vantiglaze -> The style file has no keys of slit: window.title.focus took the defaults"},
+    };
+    for (const Case& c : cases) {
+        std::string name = std::string(c.word) + " from " + (c.file ? c.file : "harbor");
+        if (c.file)
+            writeFileBytes(harbor, c.file);
+        else
+            writeFileBytes(harbor, harborStyle);
+        editorState.selected = &record(WindowTitleFocus);
+        char text[TEXT_SIZE];
+        formatText(text, sizeof text, "@Vantiglaze Clone %s", c.word);
+        FollowUp result = interpretCommand(text);
+        EXPECT_EQ(AFTER_SHADOWS_RELAYOUT, result.redraw) << name;
+        EXPECT_STREQ(c.status, result.statusText) << name;
+    }
+    editorState.selected = NULL;
 }
 
 TEST_F(StyleFilesTest, CloneFromItselfOrAnUnknownNameCopiesNothing)

@@ -138,6 +138,7 @@ struct KeyChain {
     std::vector<std::string> observed; /* what each value reads as */
     std::string observedDefault;
     Observe observe;
+    const char* givenLines = ""; /* in every file of the chain */
 };
 
 std::string appearanceSeen(void)
@@ -167,10 +168,15 @@ const KeyChain keyChains[] = {
     {"appearance", {"window.handle.unfocus:", "window.handle.unfocus.appearance:"},
      {"Flat Solid", "Sunken Gradient Pyramid"}, {"texture 8 bevel 0", "texture 7 bevel 2"},
      "texture 1 bevel 1", appearanceSeen},
-    {"color",
+    {"color of a gradient",
      {"window.handle.unfocus.backgroundColor:", "window.handle.unfocus.color1:",
       "window.handle.unfocus.color:"},
      {"#000001", "#000002", "#000003"}, {"000001", "000002", "000003"}, "ffffff", colorSeen},
+    {"color of a solid element",
+     {"window.handle.unfocus.color1:", "window.handle.unfocus.backgroundColor:",
+      "window.handle.unfocus.color:"},
+     {"#000001", "#000002", "#000003"}, {"000001", "000002", "000003"}, "ffffff", colorSeen,
+     "window.handle.unfocus.appearance: Flat Solid\n"},
     {"colorTo", {"window.handle.unfocus.color2:", "window.handle.unfocus.colorTo:"},
      {"#000004", "#000005"}, {"000004", "000005"}, "dddddd", colorToSeen},
     {"textColor and picColor",
@@ -207,7 +213,7 @@ TEST_F(StyleReaderTest, EveryKeyChainLetsTheStrongestPresentKeyWin)
     for (const KeyChain& chain : keyChains) {
         size_t count = chain.keys.size();
         for (unsigned present = 0; present < (1u << count); present++) {
-            std::string lines;
+            std::string lines = chain.givenLines;
             std::string expected = chain.observedDefault;
             for (size_t k = 0; k < count; k++) {
                 if (!(present & (1u << k)))
@@ -223,6 +229,48 @@ TEST_F(StyleReaderTest, EveryKeyChainLetsTheStrongestPresentKeyWin)
             load(writeStyle(lines));
             EXPECT_EQ(expected, chain.observe()) << chain.name << ", keys present:\n" << lines;
         }
+    }
+}
+
+/* A shared line stands for the key of every section it matches; a
+ * section's own line outranks it for its key alone. Which key is the
+ * stronger goes by the texture: a solid colour is the section's
+ * backgroundColor, a gradient's first its color1 (Debian's Red draws its
+ * solid grips in their own backgroundColor under a "*color1:" line). */
+struct SharedColorCase {
+    const char* name;
+    const char* lines;
+    COLORREF expected;
+};
+
+static const SharedColorCase sharedColorCases[] = {
+    {"solid: its own backgroundColor over *color1",
+     "*color1: #111111\nwindow.grip.focus.appearance: Raised Solid\nwindow.grip.focus.backgroundColor: #222222\n",
+     RGB(0x22, 0x22, 0x22)},
+    {"solid: *backgroundColor over its own color1",
+     "*backgroundColor: #111111\nwindow.grip.focus.appearance: Raised Solid\nwindow.grip.focus.color1: #222222\n",
+     RGB(0x11, 0x11, 0x11)},
+    {"gradient: its own color1 over *backgroundColor",
+     "*backgroundColor: #111111\nwindow.grip.focus.appearance: Raised Gradient Diagonal\n"
+     "window.grip.focus.color1: #222222\n",
+     RGB(0x22, 0x22, 0x22)},
+    {"gradient: *color1 over its own backgroundColor",
+     "*color1: #111111\nwindow.grip.focus.appearance: Raised Gradient Diagonal\n"
+     "window.grip.focus.backgroundColor: #222222\n",
+     RGB(0x11, 0x11, 0x11)},
+    {"older dialect: its own color over both shared lines",
+     "*backgroundColor: #111111\n*color1: #333333\nwindow.grip.focus: Raised Solid\nwindow.grip.focus.color: #222222\n",
+     RGB(0x22, 0x22, 0x22)},
+    {"parent-relative: by the texture its text names (none: solid)",
+     "*color1: #111111\nwindow.grip.focus.appearance: ParentRelative\nwindow.grip.focus.backgroundColor: #222222\n",
+     RGB(0x22, 0x22, 0x22)},
+};
+
+TEST_F(StyleReaderTest, TheTexturesOwnColourKeyOutranksTheOtherDialectsSharedLine)
+{
+    for (const SharedColorCase& c : sharedColorCases) {
+        load(writeStyle(c.lines));
+        EXPECT_EQ(hex(c.expected), hex(record(WindowGripFocus).color)) << c.name;
     }
 }
 

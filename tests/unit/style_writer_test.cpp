@@ -30,6 +30,9 @@ protected:
         ASSERT_NE(std::string::npos, at) << line;
         text->replace(at, line.size(), replacement);
     }
+
+    /* Save then load, over every file and way of setting the values below. */
+    void expectEveryFileGivesBackWhatTheWindowShowed(bool deletedBeforeTheSave);
 };
 
 } // namespace
@@ -60,6 +63,9 @@ TEST_F(StyleWriterTest, AChangedColourKeepsTheSpellingOfItsLine)
         {"0XA0B0C0", "0X123ABC"},    {"0xA0b0C0", "0x123abc"},        {"#ABC", "#123ABC"},
         {"#0A0B0C", "#123ABC"},      {"#012345", "#123abc"},          {"slate gray", "#123abc"},
         {"rgb:a0/b0/c0", "#123abc"}, {"RGB:A0/B0/C0", "#123abc"},     {"White", "#123abc"},
+        /* a comment behind the colour: the colour's spelling counts */
+        {"#A0B0C0 ! note", "#123ABC"}, {"#a0b0c0 ! NOTE", "#123abc"}, {"0XA0B0C0\t! note", "0X123ABC"},
+        {"#ABC ! short", "#123ABC"},   {"#A0B0C0! note", "#123abc"},  {"#A0B0C0 #FFF", "#123ABC"},
     };
     for (size_t i = 0; i < dimof(cases); i++) {
         std::string path = writeFile("spelling" + std::to_string(i) + ".style",
@@ -704,24 +710,15 @@ TEST_F(StyleWriterTest, TheQuestionNamesTheFileAndNoWritesNothing)
 }
 
 /* A read-only file keeps its bytes, and the save says so: every value it
- * tried is named, and counts as unsaved. Where the platform writes into a
- * read-only file all the same (Wine run as root), the test says so and
- * stops; a file held by another program stands in for it in
- * FollowingTheStyleFile.ASaveThatDidNotReachTheFileLeavesItsEditsUnsaved. */
+ * tried is named, and counts as unsaved. The shell refuses the writes as
+ * Windows does, also where the platform would open the file for writing
+ * all the same (Wine run as root). */
 TEST_F(StyleWriterTest, AReadOnlyFileIsNotWrittenAndTheSaveSaysSo)
 {
     std::string path = writeFile("locked.style", classicStyle);
     load(path);
     record(WindowTitleFocus).bevelStyle = BEVEL_SUNKEN;
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    HANDLE probe = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    bool writable = probe != INVALID_HANDLE_VALUE;
-    if (writable)
-        CloseHandle(probe);
-    if (writable) {
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        GTEST_SKIP() << "this platform opens a read-only file for writing (Wine run as root)";
-    }
     FollowUp result = save(IDYES);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ("Vantiglaze -> Nothing saved: 1 value could not be written into " + path,
@@ -774,8 +771,8 @@ TEST_F(StyleWriterTest, AnAppearanceSaveWritesIntoTheOlderKeysTheReaderTakes)
         "window.title.focus.color2: #222222\r\n"
         "window.title.focus.colorTo: #abcdef\r\n"
         "window.button.focus.appearance: Flat Solid\r\n"
-        "window.button.focus.backgroundColor: #444444\r\n"
-        "window.button.focus.color1: #123456\r\n"
+        "window.button.focus.backgroundColor: #123456\r\n" /* a solid one's own key outranks color1 */
+        "window.button.focus.color1: #555555\r\n"
         "window.button.focus.foregroundColor: #666666\r\n"
         "window.button.focus.picColor: #777777\r\n"
         "window.button.focus.textColor:  #777777 \r\n"
@@ -856,7 +853,8 @@ TEST_F(StyleWriterTest, SharedLinesStayAndTheKeysTheyAnsweredGetLinesOfTheirOwn)
     load(path);
     ElementStyle& button = record(WindowButtonFocus);
     ElementStyle& label = record(WindowLabelFocus);
-    ASSERT_EQ(hex(RGB(0xa0, 0xb0, 0xc0)), hex(button.color)) << "*color1: outranks its backgroundColor";
+    ASSERT_EQ(hex(RGB(0x11, 0x11, 0x11)), hex(button.color)) << "a solid one's own backgroundColor outranks *color1:";
+    ASSERT_EQ(hex(RGB(0xa0, 0xb0, 0xc0)), hex(record(WindowButtonUnfocus).color)) << "a gradient's color1 is *color1:";
     ASSERT_STREQ("Tahoma", label.font);
     ASSERT_EQ(10, label.fontHeight);
     ASSERT_EQ(JUSTIFY_LEFT, label.justify);
@@ -878,10 +876,10 @@ TEST_F(StyleWriterTest, SharedLinesStayAndTheKeysTheyAnsweredGetLinesOfTheirOwn)
         "*font: Tahoma\n"
         "window*alignment: Left\n"
         "window.button.focus.appearance: Flat Solid\n"
-        "window.button.focus.backgroundColor: #111111\n";
-    EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size()));
-    EXPECT_NE(std::string::npos, saved.find("\nwindow.button.focus.color1: #123456\n"
-                                            "window.button.focus.textColor: #202020\n"));
+        "window.button.focus.backgroundColor: #123456\n";
+    EXPECT_EQ(expectedHead, saved.substr(0, expectedHead.size())) << "into the line the colour was read from";
+    EXPECT_NE(std::string::npos, saved.find("\nwindow.button.focus.textColor: #202020\n"));
+    EXPECT_EQ(std::string::npos, saved.find("window.button.focus.color1:")) << "no line the reader does not take";
     EXPECT_EQ(std::string::npos, saved.find("foregroundColor:")) << "the shared textColor line answered";
     std::string expectedTail =
         "window.label.focus.font: Georgia\n"
@@ -935,11 +933,24 @@ static const RoundTripFile roundTripFiles[] = {
      "handleWidth: 3\nwindow.handleHeight: 4\n", NULL},
     {"a face-only label key and no height key: it becomes compact", "window.label.focus.font: Tahoma\n", NULL},
     {"shared lines", sharedLinesStyle, NULL},
+    {"shared colour lines of both dialects over solid and gradient elements' own",
+     "*backgroundColor: #a1a1a1\n*color1: #b2b2b2\n*color2: #c3c3c3\n"
+     "window.title.focus.appearance: Raised Gradient Diagonal\nwindow.title.focus.color1: #010101\n"
+     "window.label.focus.appearance: Flat Solid\nwindow.label.focus.color1: #020202\n"
+     "window.grip.focus.appearance: Raised Solid Border\nwindow.grip.focus.backgroundColor: #030303\n"
+     "window.grip.unfocus.appearance: Raised Solid Border\nwindow.grip.unfocus.backgroundColor: #040404\n"
+     "window.handle.focus.appearance: Raised Gradient Vertical\nwindow.handle.focus.backgroundColor: #050505\n",
+     NULL},
     {"shared lines, a shared face", NULL, "shared_values.style"},
     {"only a shared face", "*font: Tahoma\n*fontHeight: 10\n", NULL},
     {"hand-written: any order and spelling, a face and no height key", NULL, "hand_written.style"},
     {"the newer dialect under older stronger keys, heights of 255", NULL, "stronger_keys.style"},
     {"an empty file", "", NULL},
+    {"values of the style as a whole",
+     "style.name: Whole\nstyle.author: Someone\nborderWidth: 3\nborderColor: #123456\nbevelWidth: 2\n"
+     "window.frame.focusColor: #654321\nframeWidth: 4\nhandleWidth: 6\n", NULL},
+    {"a frame as wide as the style's border, a wildcard border colour",
+     "menu.title.appearance: Raised\nstyle.name: Wild\n*borderWidth: 2\n*borderColor: #0a0b0c\n", NULL},
     {"a few keys", "style.name: Few\nmenu.frame: Flat Solid\nwindow.title.focus: Flat Solid\n", NULL},
 };
 
@@ -1019,38 +1030,72 @@ static std::string fieldText(const ElementStyle& record, const RecordField& span
     return std::to_string(fieldNumber(record, span));
 }
 
-/* What the window showed is what a load of the saved file gives: every
- * field of every element, in files of both dialects and of every form,
- * for values that differ from the file, from the reader's defaults, or
- * that the preview does not show at the moment. */
-TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryValueOfEveryElementInBothDialects)
+/* The values of the style as a whole, as the window shows them (the colour
+ * of the borders by its colour, not by its spelling). */
+static std::string styleWideText(const StyleGlobals& globals)
+{
+    return std::string(globals.styleName) + " | " + globals.styleAuthor + " | border " +
+           std::to_string(globals.defaultBorderWidth) + " " + hex(globals.defaultBorderColor) + " | handle " +
+           std::to_string(globals.handleHeight) + " | bevel " + std::to_string(globals.bevelWidth) + " | frame " +
+           hex(globals.frameFocusBorderColor) + " " + std::to_string(globals.frameBorderWidth);
+}
+
+namespace {
+
+/* Each file of the table, its values set each way, saved (into the file
+ * deleted first, where asked), loaded again and compared field by field
+ * with what the window showed; a second save writes nothing. */
+void StyleWriterTest::expectEveryFileGivesBackWhatTheWindowShowed(bool deletedBeforeTheSave)
 {
     for (size_t f = 0; f < dimof(roundTripFiles); f++) {
         const RoundTripFile& file = roundTripFiles[f];
         for (int variant = 0; variant < VARIANT_COUNT; variant++) {
-            std::string path =
-                writeFile("roundtrip" + std::to_string(f) + "_" + std::to_string(variant) + ".style", roundTripText(file));
+            std::string name = std::string(file.name) + ", variant " + std::to_string(variant);
+            std::string path = writeFile("roundtrip" + std::to_string(f) + "_" + std::to_string(variant) + ".style",
+                                         roundTripText(file));
             load(path);
             setValues((Variant)variant);
-            ElementStyle saved[ELEMENT_COUNT];
-            memcpy(saved, elementStyles, sizeof saved);
-            int handleHeight = styleGlobals.handleHeight;
+            ElementStyle shown[ELEMENT_COUNT];
+            memcpy(shown, elementStyles, sizeof shown);
+            std::string shownStyleWide = styleWideText(styleGlobals);
+            if (deletedBeforeTheSave)
+                ASSERT_TRUE(DeleteFileA(path.c_str())) << name;
             FollowUp result = save(IDYES);
-            EXPECT_EQ(REQUEST_NONE, result.request) << file.name << ": " << result.requestText;
+            EXPECT_EQ(REQUEST_NONE, result.request) << name << ": " << result.requestText;
             load(path);
 
-            std::string name = std::string(file.name) + ", variant " + std::to_string(variant);
             for (int id = 0; id < ELEMENT_COUNT; id++)
                 for (const RecordField& span : recordFields)
                     if (heldByTheFile((ElementId)id, span)) {
-                        EXPECT_EQ(fieldText(saved[id], span), fieldText(elementStyles[id], span))
+                        EXPECT_EQ(fieldText(shown[id], span), fieldText(elementStyles[id], span))
                             << name << ": " << elementCloneWord((ElementId)(id)) << "." << span.name;
                     }
-            EXPECT_EQ(handleHeight, styleGlobals.handleHeight) << name;
+            EXPECT_EQ(shownStyleWide, styleWideText(styleGlobals)) << name << ":\n" << fileBytes(path);
 
             hostLogClear();
             result = save(IDYES);
             EXPECT_TRUE(writtenKeys(path).empty()) << name << ": a second save wrote " << *writtenKeys(path).begin();
         }
     }
+}
+
+} // namespace
+
+/* What the window showed is what a load of the saved file gives: every
+ * field of every element, in files of both dialects and of every form,
+ * for values that differ from the file, from the reader's defaults, or
+ * that the preview does not show at the moment. */
+TEST_F(StyleWriterTest, SaveThenLoadGivesBackEveryValueOfEveryElementInBothDialects)
+{
+    expectEveryFileGivesBackWhatTheWindowShowed(false);
+}
+
+/* A file deleted since the load (by hand, or by another program) is made
+ * anew by the save, and a load of it gives what the window showed: the
+ * elements, and the values the window draws from outside their sections
+ * (the frame around the panel, the bevels, the border a border brings, the
+ * style's name in the titles). */
+TEST_F(StyleWriterTest, ASaveIntoAFileDeletedSinceTheLoadGivesBackWhatTheWindowShowed)
+{
+    expectEveryFileGivesBackWhatTheWindowShowed(true);
 }

@@ -63,9 +63,9 @@ StyleValue addedValueOfPlace(const ColorPlace& place)
 bool keyOfPlace(const char* path, const ColorPlace& place, const ElementStyle* record, char* key, size_t size)
 {
     const char* prefix = elementKeyPrefix(place.element);
-    if (keyGivingValue(path, keysOfElementValue(place.element, prefix, place.value), key, size))
+    if (keyGivingValue(path, keysOfElementValue(place.element, prefix, place.value, record), key, size))
         return true;
     const ValueRow& row = styleValues[addedValueOfPlace(place)];
-    schemaKey(key, size, prefix, row.keys.keys[dialectKeyIndex(row, styleDialectOf(path), !isSolid(record))]);
+    schemaKey(key, size, prefix, rowKeys(row, !isSolid(record)).keys[dialectKeyIndex(row, styleDialectOf(path))]);
     return false;
 }

@@ -90,6 +90,13 @@ const RECT* elementRectOf(const PreviewGeometry* geometry, ElementId id);
 /* The rectangle of button 1 to 6 of the focused or the unfocused title bar. */
 const RECT* buttonRectOf(const PreviewGeometry* geometry, int button, bool focused);
 
+/* Every rectangle an element is painted over, into rects: one for a title
+ * bar, a label or a handle, two for the grips, six for the buttons (the
+ * pressed look's are the focused buttons, any of which it may show on).
+ * Returns how many. */
+enum { ELEMENT_RECTS_MAX = BUTTON_COUNT };
+int elementRectsOf(const PreviewGeometry* geometry, ElementId id, RECT rects[ELEMENT_RECTS_MAX]);
+
 /* The size of the primary screen, or of the virtual screen spanning all
  * monitors (its size only, not its origin). */
 void measureScreen(bool virtualScreen, int* width, int* height);

@@ -4,6 +4,7 @@
 #include "edit/editor_state.h"
 #include "edit/help_pages.h"
 #include "host/host_api.h"
+#include "render/painted_look.h"
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "shell/plugin_settings.h"
@@ -70,6 +71,14 @@ void repaintPreview(void)
 {
     if (shell.previewWindow)
         InvalidateRect(shell.previewWindow, NULL, FALSE);
+}
+
+void repaintChangedParts(void)
+{
+    if (shell.previewWindow == NULL)
+        return;
+    PaintState state = currentPaintState();
+    invalidateChangedParts(shell.previewWindow, &state);
 }
 
 PaintState currentPaintState(void)

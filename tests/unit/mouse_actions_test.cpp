@@ -244,7 +244,7 @@ TEST_F(MouseActions, CtrlAtTheReleaseCancelsThePress)
         HeldKey ctrl(VK_CONTROL);
         send(WM_LBUTTONDOWN, button);
         ASSERT_EQ(1, editorState.hitArea);
-        validate();
+        UpdateWindow(window); /* the button is shown held down */
         send(WM_LBUTTONUP, button);
     }
     EXPECT_FALSE(pluginSettings.shaded);

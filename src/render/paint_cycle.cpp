@@ -92,13 +92,13 @@ static bool offScreenHoldsPanel;
  * the previews, clipped to it. The panel, drawn last, covers whatever of
  * the previews reaches into it (a label's shadow one pixel below its title
  * bar); a panel that stays is left out of the clip, as it was drawn. */
-static void paintOffScreen(HDC dc, const PaintState* state, HRGN invalid)
+static void paintOffScreen(HDC dc, const PaintState* state, bool fresh, HRGN invalid)
 {
     const PreviewGeometry* geometry = state->geometry;
     const RECT* panel = &geometry->infoPanelRect;
     InfoPanelLook look = infoPanelLook(state);
-    bool panelStays = invalid && !state->shaded && offScreenHoldsPanel && sameInfoPanelLook(&look, &offScreenPanel);
-    SelectClipRgn(dc, invalid);
+    bool panelStays = !fresh && !state->shaded && offScreenHoldsPanel && sameInfoPanelLook(&look, &offScreenPanel);
+    SelectClipRgn(dc, fresh ? NULL : invalid);
     if (panelStays)
         ExcludeClipRect(dc, panel->left, panel->top, panel->right, panel->bottom);
     RECT box;
@@ -113,14 +113,24 @@ static void paintOffScreen(HDC dc, const PaintState* state, HRGN invalid)
     offScreenPanel = look;
 }
 
-/* The part of the window to draw: its update region, or NULL for all of it
- * when the region cannot be had. */
-static HRGN invalidRegion(HWND window)
+/* The part of the window to draw: what the platform lets a paint show, the
+ * update region, as the window's context has it from BeginPaint (asking
+ * the window for it would cost a round trip to the window server, dearer
+ * than drawing all of it); NULL for all of it, when that is what is
+ * invalid (no clipping then to slow the painters down), or when the region
+ * cannot be had. */
+static HRGN invalidRegion(HDC windowDc, int width, int height)
 {
     HRGN region = keptRegion(&keptPaintObjects.invalidRegion);
-    if (region == NULL || GetUpdateRgn(window, region, FALSE) == ERROR)
+    POINT origin;
+    RECT box;
+    if (region == NULL || GetRandomRgn(windowDc, region, SYSRGN) != 1 || !GetDCOrgEx(windowDc, &origin))
         return NULL;
-    return region;
+    OffsetRgn(region, -origin.x, -origin.y); /* from the screen's coordinates to the window's */
+    if (GetRgnBox(region, &box) == ERROR)
+        return NULL;
+    bool all = box.left <= 0 && box.top <= 0 && box.right >= width && box.bottom >= height;
+    return all ? NULL : region;
 }
 
 void paintWindow(HWND window, const PaintState* state)
@@ -128,13 +138,12 @@ void paintWindow(HWND window, const PaintState* state)
     int width = state->geometry->windowWidth;
     int height = state->geometry->windowHeight;
     invalidateChangedParts(window, state);
-    HRGN invalid = invalidRegion(window);
     PAINTSTRUCT paint;
     HDC windowDc = BeginPaint(window, &paint);
     bool fresh = false;
     HDC off = keptBitmap(&keptPaintObjects.offScreen, windowDc, width, height, &fresh);
     if (off) {
-        paintOffScreen(off, state, fresh ? NULL : invalid);
+        paintOffScreen(off, state, fresh, invalidRegion(windowDc, width, height));
         const RECT* shown = &paint.rcPaint;
         BitBlt(windowDc, shown->left, shown->top, shown->right - shown->left, shown->bottom - shown->top, off,
                shown->left, shown->top, SRCCOPY);

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "render/preview_geometry.h"
+#include "schema/window_elements.h"
 #include "style/element_style.h"
 #include "style/style_globals.h"
 
@@ -38,18 +39,50 @@ static bool recordDiffers(int id)
     return memcmp(&painted.records[id], &elementStyles[id], sizeof painted.records[id]) != 0;
 }
 
-/* The changed elements, and those whose rows say they follow one of them.
- * One step is enough: a follower reads its leader's record, never the
- * look of the leader's own leaders, and every row names all it reads. */
+/* What an element takes of its font's element is what it has not of its
+ * own: of window.label.focus, the unfocused label takes the label font
+ * values, not the colours. */
+static bool borrowedFontDiffers(ElementId follower, ElementId leader)
+{
+    const char* before = (const char*)&painted.records[leader];
+    const char* now = (const char*)&elementStyles[leader];
+    for (int value = 0; value < STYLE_VALUE_COUNT; value++) {
+        const ValueFields* fields = fieldsOfValue((StyleValue)value);
+        if (fields == NULL || !elementHasValue(leader, (StyleValue)value) ||
+            elementHasValue(follower, (StyleValue)value))
+            continue;
+        for (size_t i = 0; i < fields->count; i++)
+            if (memcmp(before + fields->fields[i].offset, now + fields->fields[i].offset, fields->fields[i].size) != 0)
+                return true;
+    }
+    return false;
+}
+
+/* Whether what the follower shows of the leader changed. A parent-relative
+ * element shows the look of one element of its row's lookFrom, the one it
+ * was drawn in or the one it is drawn in now; a label's text the font of
+ * its fontFrom. Its shadow colour, measured on its shadowFrom, is a field
+ * of its own record, recomputed before a repaint. */
+static bool followedLookDiffers(ElementId follower, ElementId leader)
+{
+    if (elementRows[follower].fontFrom == leader && borrowedFontDiffers(follower, leader))
+        return true;
+    bool drawnInIt = lookSourceIn(painted.records, follower) == leader || lookSourceIn(elementStyles, follower) == leader;
+    return drawnInIt && recordDiffers(leader);
+}
+
+/* The elements whose records changed, and those whose rows say they follow
+ * one of them where what they show of it changed. One step is enough: a
+ * follower reads its leaders' records, never the looks of their own
+ * leaders, and every row names all it reads. */
 static void markChangedElements(bool redraw[ELEMENT_COUNT])
 {
-    bool changed[ELEMENT_COUNT];
-    for (int id = 0; id < ELEMENT_COUNT; id++)
-        changed[id] = redraw[id] = recordDiffers(id);
-    for (int follower = 0; follower < ELEMENT_COUNT; follower++)
-        for (int leader = 0; leader < ELEMENT_COUNT; leader++)
-            if (changed[leader] && elementFollows((ElementId)follower, (ElementId)leader))
-                redraw[follower] = true;
+    for (int id = 0; id < ELEMENT_COUNT; id++) {
+        redraw[id] = recordDiffers(id);
+        for (int leader = 0; leader < ELEMENT_COUNT && !redraw[id]; leader++)
+            redraw[id] = elementFollows((ElementId)id, (ElementId)leader) &&
+                         followedLookDiffers((ElementId)id, (ElementId)leader);
+    }
 }
 
 /* A text's shadow lies beside and below the text, and may reach past the

@@ -3,9 +3,10 @@
  *
  * Which parts a change touches is read from the records themselves: an
  * element whose record differs from the one last painted, and every
- * element whose row says its look follows that one (a parent-relative
- * element drawn in another's look, a label whose shadow is measured on its
- * title, the unfocused label drawn in the focused label's font). So no
+ * element whose row says its look follows that one, where what it shows of
+ * that one changed (a parent-relative element drawn in its look, the
+ * unfocused label's text in the focused label's font; a label's shadow,
+ * measured on its title, is a colour of the label's own record). So no
  * key, command or menu needs to say what it changed, and one that changes
  * nothing repaints nothing. What is not an element's (the layout, the
  * style-wide values, the glyph baseline, the window flags, a button held

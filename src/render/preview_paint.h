@@ -81,6 +81,11 @@ void paintTitleBar(HDC dc, const PaintTools* tools, bool focused);
 /* The six button glyphs of one title bar, over the buttons already painted. */
 void drawButtonGlyphs(HDC dc, const PaintTools* tools, bool focused);
 
+/* The element whose look id is drawn in, by these records: id itself when
+ * it has a background of its own; else the first element of its row's
+ * lookFrom that has one; else the last of them, which then paints nothing. */
+ElementId lookSourceIn(const ElementStyle records[ELEMENT_COUNT], ElementId id);
+
 /* One grip rectangle, in the first record of its chain that has a background. */
 void paintGrip(HDC dc, const RECT* rect, bool focused);
 

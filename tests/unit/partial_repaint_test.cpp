@@ -263,42 +263,92 @@ RECT withShadowRow(const RECT& label)
 } // namespace
 
 /* A colour of one element, set by the command a menu item sends: what is to
- * be painted is where that element shows, and where the elements that take
- * its look, its colours or its font show; no more. */
-TEST_F(PartialRepaint, AColourRepaintsTheElementAndItsFollowersAlone)
+ * be painted is where that element shows, and where the elements that show
+ * its look show; no more. While every element but the title bars is
+ * parent-relative, a title's colour shows in its handle, its grips and its
+ * label's shadow, which reaches one row past the title bar; a handle's in
+ * nothing else, as the grips show the title's. A label's colour does not
+ * change the other label, which takes only its font. */
+namespace {
+
+struct Repainted {
+    ElementId element;
+    std::vector<RECT> rects;
+};
+
+/* Each element alone, while every element has a background of its own. */
+std::vector<Repainted> ownRectsAlone(const PreviewGeometry& g)
 {
-    const PreviewGeometry& g = previewGeometry;
-    const struct {
-        ElementId element;
-        std::vector<RECT> repainted;
-    } cases[] = {
+    const std::vector<RECT> focusedButtons(g.buttonRect, g.buttonRect + BUTTON_COUNT);
+    const std::vector<RECT> unfocusedButtons(g.buttonRect + BUTTON_COUNT, g.buttonRect + 2 * BUTTON_COUNT);
+    return {
+        {WindowTitleFocus, {g.titleRect[0]}},
+        {WindowLabelFocus, {withShadowRow(g.labelRect[0])}},
+        {WindowHandleFocus, {g.handleRect[0]}},
+        {WindowGripFocus, {g.gripRect[GRIP_FOCUSED_LEFT], g.gripRect[GRIP_FOCUSED_RIGHT]}},
+        {WindowButtonFocus, focusedButtons},
+        {WindowButtonPressed, focusedButtons},
+        {WindowTitleUnfocus, {g.titleRect[1]}},
+        {WindowLabelUnfocus, {withShadowRow(g.labelRect[1])}},
+        {WindowHandleUnfocus, {g.handleRect[1]}},
+        {WindowGripUnfocus, {g.gripRect[GRIP_UNFOCUSED_LEFT], g.gripRect[GRIP_UNFOCUSED_RIGHT]}},
+        {WindowButtonUnfocus, unfocusedButtons},
+    };
+}
+
+/* While every element but the title bars is parent-relative. */
+std::vector<Repainted> withFollowers(const PreviewGeometry& g)
+{
+    return {
         {WindowTitleFocus,
          {g.titleRect[0], withShadowRow(g.labelRect[0]), g.handleRect[0], g.gripRect[GRIP_FOCUSED_LEFT],
           g.gripRect[GRIP_FOCUSED_RIGHT]}},
-        {WindowLabelFocus, {withShadowRow(g.labelRect[0]), withShadowRow(g.labelRect[1])}},
-        {WindowHandleFocus, {g.handleRect[0], g.gripRect[GRIP_FOCUSED_LEFT], g.gripRect[GRIP_FOCUSED_RIGHT]}},
-        {WindowGripFocus, {g.gripRect[GRIP_FOCUSED_LEFT], g.gripRect[GRIP_FOCUSED_RIGHT]}},
-        {WindowButtonFocus,
-         {g.buttonRect[0], g.buttonRect[1], g.buttonRect[2], g.buttonRect[3], g.buttonRect[4], g.buttonRect[5]}},
+        {WindowHandleFocus, {g.handleRect[0]}},
         {WindowTitleUnfocus,
          {g.titleRect[1], withShadowRow(g.labelRect[1]), g.handleRect[1], g.gripRect[GRIP_UNFOCUSED_LEFT],
           g.gripRect[GRIP_UNFOCUSED_RIGHT]}},
-        {WindowLabelUnfocus, {withShadowRow(g.labelRect[1])}},
-        {WindowHandleUnfocus,
-         {g.handleRect[1], g.gripRect[GRIP_UNFOCUSED_LEFT], g.gripRect[GRIP_UNFOCUSED_RIGHT]}},
-        {WindowGripUnfocus, {g.gripRect[GRIP_UNFOCUSED_LEFT], g.gripRect[GRIP_UNFOCUSED_RIGHT]}},
-        {WindowButtonUnfocus,
-         {g.buttonRect[6], g.buttonRect[7], g.buttonRect[8], g.buttonRect[9], g.buttonRect[10], g.buttonRect[11]}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(elementKeyPrefix(c.element));
-        select(c.element);
+}
+
+} // namespace
+
+TEST_F(PartialRepaint, AColourRepaintsTheElementAndWhereItsLookShows)
+{
+    for (int followers = 0; followers <= 1; followers++) {
+        if (followers)
+            start(startingStyles[1]);
+        std::vector<Repainted> cases = followers ? withFollowers(previewGeometry) : ownRectsAlone(previewGeometry);
+        for (const Repainted& c : cases) {
+            SCOPED_TRACE(std::string(elementKeyPrefix(c.element)) + (followers ? ", followers parent-relative" : ""));
+            select(c.element);
+            pumpMessages();
+            ASSERT_FALSE(invalid());
+            broadcast(followers ? COMMAND_SET_COLOR_1 " #654321" : COMMAND_SET_COLOR_1 " #123456");
+            HRGN expected = CreateRectRgn(0, 0, 0, 0);
+            for (const RECT& rect : c.rects)
+                addRect(expected, rect);
+            EXPECT_TRUE(invalidIs(window, expected));
+            DeleteObject(expected);
+            EXPECT_TRUE(showsAWholePaint());
+        }
+    }
+}
+
+/* The font of the focused label is both labels': its face, height, weight,
+ * alignment and shadow repaint both, and nothing else. */
+TEST_F(PartialRepaint, TheLabelFontRepaintsBothLabels)
+{
+    const PreviewGeometry& g = previewGeometry;
+    const char* const commands[] = {COMMAND_SET_FONT " Verdana", COMMAND_SET_FONT_WEIGHT " Bold",
+                                    COMMAND_SET_ALIGNMENT " Right", COMMAND_TOGGLE_TEXT_SHADOW};
+    select(WindowLabelUnfocus);
+    for (const char* text : commands) {
+        SCOPED_TRACE(text);
         pumpMessages();
-        ASSERT_FALSE(invalid());
-        broadcast(COMMAND_SET_COLOR_1 " #123456");
+        broadcast(text);
         HRGN expected = CreateRectRgn(0, 0, 0, 0);
-        for (const RECT& rect : c.repainted)
-            addRect(expected, rect);
+        addRect(expected, withShadowRow(g.labelRect[0]));
+        addRect(expected, withShadowRow(g.labelRect[1]));
         EXPECT_TRUE(invalidIs(window, expected));
         DeleteObject(expected);
         EXPECT_TRUE(showsAWholePaint());

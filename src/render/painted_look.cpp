@@ -1,7 +1,8 @@
 /* The painted look is a copy of everything a paint draws from, compared
  * byte for byte: a few kilobytes, against the gradients and texts of the
- * parts it spares. A difference it cannot place (bytes left past the end
- * of a text) repaints more than needed, never less. */
+ * parts it spares, and against the round trip to the window server that
+ * each invalidation costs. A difference it cannot place (bytes left past
+ * the end of a text) repaints more than needed, never less. */
 #include "render/painted_look.h"
 
 #include <string.h>
@@ -22,21 +23,49 @@ struct PaintedLook {
     int infoPage, pageCount;
 };
 
-static PaintedLook painted;
+static PaintedLook painted;     /* what the window shows */
+static PaintedLook invalidated; /* what it will show once painted: the last state invalidated for */
 
 /* The parts no element owns, each of which may change any pixel. */
-static bool windowLookDiffers(const PaintState* state)
+static bool windowLookDiffers(const PaintedLook* look, const PaintState* state)
 {
-    return memcmp(&painted.globals, &styleGlobals, sizeof styleGlobals) != 0 || painted.glyphSize != glyphSize ||
-           memcmp(&painted.geometry, state->geometry, sizeof painted.geometry) != 0 ||
-           painted.shaded != state->shaded || painted.sticky != state->sticky ||
-           painted.alwaysOnTop != state->alwaysOnTop || painted.gapMaximized != state->gapMaximized ||
-           painted.pressedButton != state->pressedButton;
+    return memcmp(&look->globals, &styleGlobals, sizeof styleGlobals) != 0 || look->glyphSize != glyphSize ||
+           memcmp(&look->geometry, state->geometry, sizeof look->geometry) != 0 ||
+           look->shaded != state->shaded || look->sticky != state->sticky ||
+           look->alwaysOnTop != state->alwaysOnTop || look->gapMaximized != state->gapMaximized ||
+           look->pressedButton != state->pressedButton;
 }
 
 static bool recordDiffers(int id)
 {
     return memcmp(&painted.records[id], &elementStyles[id], sizeof painted.records[id]) != 0;
+}
+
+static bool pageDiffers(const PaintedLook* look, const PaintState* state)
+{
+    return look->infoPage != state->infoPage || look->pageCount != state->pageCount;
+}
+
+static bool lookIsNow(const PaintedLook* look, const PaintState* state)
+{
+    return look->known && !windowLookDiffers(look, state) && !pageDiffers(look, state) &&
+           memcmp(look->records, elementStyles, sizeof look->records) == 0;
+}
+
+static void takeLook(PaintedLook* look, const PaintState* state)
+{
+    look->known = true;
+    memcpy(look->records, elementStyles, sizeof look->records);
+    memcpy(&look->globals, &styleGlobals, sizeof look->globals);
+    look->glyphSize = glyphSize;
+    look->geometry = *state->geometry;
+    look->shaded = state->shaded;
+    look->sticky = state->sticky;
+    look->alwaysOnTop = state->alwaysOnTop;
+    look->gapMaximized = state->gapMaximized;
+    look->pressedButton = state->pressedButton;
+    look->infoPage = state->infoPage;
+    look->pageCount = state->pageCount;
 }
 
 /* What an element takes of its font's element is what it has not of its
@@ -101,11 +130,14 @@ static void invalidateElement(HWND window, const PreviewGeometry* geometry, Elem
     }
 }
 
+/* What was invalidated for the state as it is now needs no second round
+ * trip to the window server: the update region holds it until a paint. */
 void invalidateChangedParts(HWND window, const PaintState* state)
 {
-    if (window == NULL)
+    if (window == NULL || lookIsNow(&invalidated, state))
         return;
-    if (!painted.known || windowLookDiffers(state)) {
+    takeLook(&invalidated, state);
+    if (!painted.known || windowLookDiffers(&painted, state)) {
         InvalidateRect(window, NULL, FALSE);
         return;
     }
@@ -114,28 +146,18 @@ void invalidateChangedParts(HWND window, const PaintState* state)
     for (int id = 0; id < ELEMENT_COUNT; id++)
         if (redraw[id])
             invalidateElement(window, state->geometry, (ElementId)id);
-    bool pageTurned = painted.infoPage != state->infoPage || painted.pageCount != state->pageCount;
-    if (pageTurned && !state->shaded)
+    if (pageDiffers(&painted, state) && !state->shaded)
         InvalidateRect(window, &state->geometry->infoPanelRect, FALSE);
 }
 
 void rememberPaintedLook(const PaintState* state)
 {
-    painted.known = true;
-    memcpy(painted.records, elementStyles, sizeof painted.records);
-    memcpy(&painted.globals, &styleGlobals, sizeof painted.globals);
-    painted.glyphSize = glyphSize;
-    painted.geometry = *state->geometry;
-    painted.shaded = state->shaded;
-    painted.sticky = state->sticky;
-    painted.alwaysOnTop = state->alwaysOnTop;
-    painted.gapMaximized = state->gapMaximized;
-    painted.pressedButton = state->pressedButton;
-    painted.infoPage = state->infoPage;
-    painted.pageCount = state->pageCount;
+    takeLook(&painted, state);
+    invalidated.known = false;
 }
 
 void forgetPaintedLook(void)
 {
     painted.known = false;
+    invalidated.known = false;
 }

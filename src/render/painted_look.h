@@ -21,7 +21,9 @@
 
 /* Invalidates, without erasing, the parts of the window whose look differs
  * from what its last paint drew; the whole window before a first paint or
- * after forgetPaintedLook. Nothing when nothing differs. */
+ * after forgetPaintedLook. Nothing when nothing differs, nor when it has
+ * invalidated for this very state since that paint (the update region
+ * holds it, unless something validated the window without painting). */
 void invalidateChangedParts(HWND window, const PaintState* state);
 
 /* After a paint that drew every part invalidateChangedParts found: what

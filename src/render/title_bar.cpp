@@ -98,10 +98,22 @@ static const ElementStyle* buttonRecord(const PaintState* state, int button, boo
     return elementStyle(WindowButtonFocus);
 }
 
+/* All a title bar draws lies within it, but for its label's shadow, which
+ * may reach past its edge. */
+static bool titleBarVisible(HDC dc, const RECT* title)
+{
+    RECT drawn = *title;
+    drawn.right += TEXT_SHADOW_OFFSET;
+    drawn.bottom += TEXT_SHADOW_OFFSET;
+    return RectVisible(dc, &drawn) != FALSE;
+}
+
 void paintTitleBar(HDC dc, const PaintTools* tools, bool focused)
 {
     const PreviewGeometry* geometry = tools->state->geometry;
     int preview = focused ? PREVIEW_FOCUSED : PREVIEW_UNFOCUSED;
+    if (!titleBarVisible(dc, &geometry->titleRect[preview]))
+        return;
     paintElement(dc, &geometry->titleRect[preview], elementStyle(focused ? WindowTitleFocus : WindowTitleUnfocus));
     paintElement(dc, &geometry->labelRect[preview], elementStyle(focused ? WindowLabelFocus : WindowLabelUnfocus));
     drawLabelText(dc, tools, focused);

@@ -288,7 +288,7 @@ TEST_F(MouseActions, AReleaseOverThePanelTurnsToTheNextPage)
     const int expected[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
     for (const int* pages : expected) {
         editorState.infoPage = pages[0];
-        validate();
+        UpdateWindow(window); /* the window shows that page */
         leftClick(infoPanel());
         EXPECT_EQ(pages[1], editorState.infoPage) << "from page " << pages[0];
         EXPECT_EQ(NULL, editorState.selected);

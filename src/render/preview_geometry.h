@@ -4,7 +4,9 @@
  * gives the window its place, size, shape and stacking; preview_paint.h
  * lists the painters (title_bar.cpp, button_glyphs.cpp, handle.cpp,
  * info_panel.cpp) and the paint cycle (paint_cycle.cpp) that puts one paint
- * together; kept_objects.h what one paint keeps for the next.
+ * together; kept_objects.h what one paint keeps for the next, and
+ * painted_look.h what the window shows, so that a change repaints only the
+ * parts it made look different.
  *
  * Data flows: the style records (style/) -> the layout, a record of its own
  * (this geometry: every rectangle, the elements' among them, which the

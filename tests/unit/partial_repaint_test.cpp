@@ -381,10 +381,12 @@ TEST_F(PartialRepaint, WhatIsNoEditOfOneElementRepaintsTheWholeWindowOrNothing)
         RECT all = {0, 0, previewGeometry.windowWidth, previewGeometry.windowHeight};
         HRGN whole = CreateRectRgnIndirect(&all);
         HRGN none = CreateRectRgn(0, 0, 0, 0);
-        if (c.repainted == ALL)
+        if (c.repainted == ALL) {
             EXPECT_TRUE(invalidIs(window, whole));
-        if (c.repainted == NOTHING)
+        }
+        if (c.repainted == NOTHING) {
             EXPECT_TRUE(invalidIs(window, none));
+        }
         if (c.repainted == A_PART) {
             EXPECT_TRUE(invalid());
             EXPECT_FALSE(invalidIs(window, whole));

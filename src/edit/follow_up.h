@@ -19,7 +19,8 @@
 /* Redraw flags; a relayout repaints as well. */
 enum Redraw {
     REDRAW_NOTHING = 0,
-    REDRAW_REPAINT = 1,  /* invalidate the whole window without erasing */
+    REDRAW_REPAINT = 1,  /* repaint what the change made look different: the
+                            shell compares with what the window shows */
     REDRAW_SHADOWS = 2,  /* recompute the labels' shadow colours first */
     REDRAW_RELAYOUT = 4, /* recompute and apply the geometry */
 

@@ -138,6 +138,8 @@ void drawButtonGlyphs(HDC dc, const PaintTools* tools, bool focused)
         if (glyph == NULL)
             continue;
         const RECT* rect = buttonRectOf(geometry, button, focused);
+        if (!RectVisible(dc, rect))
+            continue;
         bool held = focused && isPressedButton(tools->state, button);
         addGlyph(held ? &pressed : &plain, glyph, rect->left + geometry->halfButton, rect->top + geometry->halfButton);
     }

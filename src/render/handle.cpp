@@ -5,18 +5,20 @@
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 
-/* The element itself when it has a background; else the first element of
- * its row's lookFrom that has one; else the last of them, which then paints
- * nothing. */
-static const ElementStyle* lookSource(ElementId id)
+ElementId lookSourceIn(const ElementStyle records[ELEMENT_COUNT], ElementId id)
 {
-    const ElementStyle* source = elementStyle(id);
+    ElementId source = id;
     for (ElementId from : elementRows[id].lookFrom) {
-        if (!isParentRelative(source) || from == ELEMENT_COUNT)
+        if (!isParentRelative(&records[source]) || from == ELEMENT_COUNT)
             break;
-        source = elementStyle(from);
+        source = from;
     }
     return source;
+}
+
+static const ElementStyle* lookSource(ElementId id)
+{
+    return elementStyle(lookSourceIn(elementStyles, id));
 }
 
 void paintGrip(HDC dc, const RECT* rect, bool focused)

@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include "render/painted_look.h"
 #include "render/preview_paint.h"
 #include "util/bounded_text.h"
 
@@ -56,6 +57,20 @@ HDC keptBitmap(KeptBitmap* kept, HDC reference, int width, int height, bool* fre
     return kept->dc;
 }
 
+HRGN keptRegion(KeptRegion* kept)
+{
+    if (kept->region == NULL)
+        kept->region = CreateRectRgn(0, 0, 0, 0);
+    return kept->region;
+}
+
+void releaseKeptRegion(KeptRegion* kept)
+{
+    if (kept->region)
+        DeleteObject(kept->region);
+    kept->region = NULL;
+}
+
 void releaseKeptFont(KeptFont* kept)
 {
     if (kept->font)
@@ -91,4 +106,6 @@ void releaseKeptPaintObjects(void)
     releaseKeptFont(&kept->panelTextFont);
     releaseKeptFont(&kept->panelNameFont);
     releaseKeptBitmap(&kept->offScreen);
+    releaseKeptRegion(&kept->invalidRegion);
+    forgetPaintedLook();
 }

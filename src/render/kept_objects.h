@@ -1,6 +1,6 @@
 /* What one paint makes and the next can use again: the fonts, the glyph
- * pens and the window's off-screen bitmap, with the information panel
- * drawn into it. Making them is most of what a paint of its own would cost (a new
+ * pens, the window's off-screen bitmap, with the information panel
+ * drawn into it, and the region a paint draws. Making them is most of what a paint of its own would cost (a new
  * font must be matched and realised, a new bitmap allocated and cleared),
  * and they change far more rarely than the window is painted.
  *
@@ -29,6 +29,10 @@ struct KeptPen {
     COLORREF color;
 };
 
+struct KeptRegion {
+    HRGN region;
+};
+
 /* A memory context with a bitmap of one size selected into it. */
 struct KeptBitmap {
     HDC dc;
@@ -49,8 +53,12 @@ HPEN keptPen(KeptPen* kept, COLORREF color);
  * whether it was made by this call. */
 HDC keptBitmap(KeptBitmap* kept, HDC reference, int width, int height, bool* fresh);
 
+/* A region to fill (what a paint is to draw); NULL when it cannot be made. */
+HRGN keptRegion(KeptRegion* kept);
+
 /* Each deletes what is kept, if anything, and leaves it empty. */
 void releaseKeptFont(KeptFont* kept);
+void releaseKeptRegion(KeptRegion* kept);
 void releaseKeptPen(KeptPen* kept);
 void releaseKeptBitmap(KeptBitmap* kept);
 
@@ -62,6 +70,7 @@ struct KeptPaintObjects {
     KeptFont panelTextFont; /* the information panel's lines */
     KeptFont panelNameFont; /* the name on the about page */
     KeptBitmap offScreen;   /* the window's, of its size */
+    KeptRegion invalidRegion; /* what of the window a paint draws */
 };
 
 extern KeptPaintObjects keptPaintObjects;

@@ -137,6 +137,37 @@ const RECT* elementRectOf(const PreviewGeometry* g, ElementId id)
     }
 }
 
+static int buttonRects(const PreviewGeometry* g, bool focused, RECT rects[ELEMENT_RECTS_MAX])
+{
+    for (int button = 1; button <= BUTTON_COUNT; button++)
+        rects[button - 1] = *buttonRectOf(g, button, focused);
+    return BUTTON_COUNT;
+}
+
+static int gripRects(const PreviewGeometry* g, GripIndex left, GripIndex right, RECT rects[ELEMENT_RECTS_MAX])
+{
+    rects[0] = g->gripRect[left];
+    rects[1] = g->gripRect[right];
+    return 2;
+}
+
+int elementRectsOf(const PreviewGeometry* g, ElementId id, RECT rects[ELEMENT_RECTS_MAX])
+{
+    switch (id) {
+    case WindowButtonFocus:
+    case WindowButtonPressed: return buttonRects(g, true, rects);
+    case WindowButtonUnfocus: return buttonRects(g, false, rects);
+    case WindowGripFocus:     return gripRects(g, GRIP_FOCUSED_LEFT, GRIP_FOCUSED_RIGHT, rects);
+    case WindowGripUnfocus:   return gripRects(g, GRIP_UNFOCUSED_LEFT, GRIP_UNFOCUSED_RIGHT, rects);
+    default: break;
+    }
+    const RECT* own = elementRectOf(g, id);
+    if (own == NULL)
+        return 0;
+    rects[0] = *own;
+    return 1;
+}
+
 void measureScreen(bool virtualScreen, int* width, int* height)
 {
     *width = GetSystemMetrics(virtualScreen ? SM_CXVIRTUALSCREEN : SM_CXSCREEN);

@@ -1,11 +1,14 @@
-/* The paint cycle: the whole window is drawn into an off-screen bitmap and
+/* The paint cycle: what is invalid is drawn into an off-screen bitmap and
  * copied in one step, so the screen never shows a half-drawn preview. The
  * bitmap, the fonts and the pens are kept from paint to paint
- * (kept_objects.h). A snapshot's picture is one such paint into a bitmap
+ * (kept_objects.h), and so the bitmap holds the whole window as last
+ * painted: a paint draws only what an edit made out of date
+ * (painted_look.h) or what the platform asks for. A snapshot's picture is one such paint into a bitmap
  * of its own, read back instead of copied. */
 #include <string.h>
 
 #include "render/kept_objects.h"
+#include "render/painted_look.h"
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "style/style_globals.h"
@@ -82,52 +85,69 @@ static void endOffScreen(OffScreen* off)
 static InfoPanelLook offScreenPanel;
 static bool offScreenHoldsPanel;
 
-/* Black where a paint draws nothing (an element without a background of
- * its own), as in a new bitmap: what an earlier paint drew must not show
- * through. The panel is left out. */
-static void clearAroundPanel(HDC dc, const PreviewGeometry* geometry)
-{
-    const RECT* panel = &geometry->infoPanelRect;
-    int width = geometry->windowWidth, height = geometry->windowHeight;
-    PatBlt(dc, 0, 0, width, panel->top, BLACKNESS);
-    PatBlt(dc, 0, panel->bottom, width, height - panel->bottom, BLACKNESS);
-    PatBlt(dc, 0, panel->top, panel->left, panel->bottom - panel->top, BLACKNESS);
-    PatBlt(dc, panel->right, panel->top, width - panel->right, panel->bottom - panel->top, BLACKNESS);
-}
-
-/* The panel, drawn last, covers whatever of the previews reaches into it
- * (a label's shadow one pixel below its title bar); around a panel that
- * stays, the previews are clipped to leave it as it was drawn. */
-static void paintOffScreen(HDC dc, const PaintState* state, bool fresh)
+/* Draws what is invalid (all of it for a bitmap without a picture yet,
+ * invalid NULL) as a paint of the whole window would draw it there: black
+ * first, where a paint draws nothing (an element without a background of
+ * its own), so that what an earlier paint drew does not show through; then
+ * the previews, clipped to it. The panel, drawn last, covers whatever of
+ * the previews reaches into it (a label's shadow one pixel below its title
+ * bar); a panel that stays is left out of the clip, as it was drawn. */
+static void paintOffScreen(HDC dc, const PaintState* state, bool fresh, HRGN invalid)
 {
     const PreviewGeometry* geometry = state->geometry;
+    const RECT* panel = &geometry->infoPanelRect;
     InfoPanelLook look = infoPanelLook(state);
     bool panelStays = !fresh && !state->shaded && offScreenHoldsPanel && sameInfoPanelLook(&look, &offScreenPanel);
-    if (panelStays) {
-        const RECT* panel = &geometry->infoPanelRect;
-        clearAroundPanel(dc, geometry);
+    SelectClipRgn(dc, fresh ? NULL : invalid);
+    if (panelStays)
         ExcludeClipRect(dc, panel->left, panel->top, panel->right, panel->bottom);
+    RECT box;
+    if (GetClipBox(dc, &box) != NULLREGION) {
+        PatBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, BLACKNESS);
         paintPreviewsAlone(dc, state);
-        SelectClipRgn(dc, NULL);
-        return;
     }
-    PatBlt(dc, 0, 0, geometry->windowWidth, geometry->windowHeight, BLACKNESS);
-    paintPreview(dc, state);
+    SelectClipRgn(dc, NULL);
+    if (!state->shaded && !panelStays)
+        paintInfoPanel(dc, state);
     offScreenHoldsPanel = !state->shaded;
     offScreenPanel = look;
+}
+
+/* The part of the window to draw: what the platform lets a paint show, the
+ * update region, as the window's context has it from BeginPaint (asking
+ * the window for it would cost a round trip to the window server, dearer
+ * than drawing all of it); NULL for all of it, when that is what is
+ * invalid (no clipping then to slow the painters down), or when the region
+ * cannot be had. */
+static HRGN invalidRegion(HDC windowDc, int width, int height)
+{
+    HRGN region = keptRegion(&keptPaintObjects.invalidRegion);
+    POINT origin;
+    RECT box;
+    if (region == NULL || GetRandomRgn(windowDc, region, SYSRGN) != 1 || !GetDCOrgEx(windowDc, &origin))
+        return NULL;
+    OffsetRgn(region, -origin.x, -origin.y); /* from the screen's coordinates to the window's */
+    if (GetRgnBox(region, &box) == ERROR)
+        return NULL;
+    bool all = box.left <= 0 && box.top <= 0 && box.right >= width && box.bottom >= height;
+    return all ? NULL : region;
 }
 
 void paintWindow(HWND window, const PaintState* state)
 {
     int width = state->geometry->windowWidth;
     int height = state->geometry->windowHeight;
+    invalidateChangedParts(window, state);
     PAINTSTRUCT paint;
     HDC windowDc = BeginPaint(window, &paint);
     bool fresh = false;
     HDC off = keptBitmap(&keptPaintObjects.offScreen, windowDc, width, height, &fresh);
     if (off) {
-        paintOffScreen(off, state, fresh);
-        BitBlt(windowDc, 0, 0, width, height, off, 0, 0, SRCCOPY);
+        paintOffScreen(off, state, fresh, invalidRegion(windowDc, width, height));
+        const RECT* shown = &paint.rcPaint;
+        BitBlt(windowDc, shown->left, shown->top, shown->right - shown->left, shown->bottom - shown->top, off,
+               shown->left, shown->top, SRCCOPY);
+        rememberPaintedLook(state);
     }
     EndPaint(window, &paint);
 }

@@ -4,7 +4,9 @@
  * gives the window its place, size, shape and stacking; preview_paint.h
  * lists the painters (title_bar.cpp, button_glyphs.cpp, handle.cpp,
  * info_panel.cpp) and the paint cycle (paint_cycle.cpp) that puts one paint
- * together; kept_objects.h what one paint keeps for the next.
+ * together; kept_objects.h what one paint keeps for the next, and
+ * painted_look.h what the window shows, so that a change repaints only the
+ * parts it made look different.
  *
  * Data flows: the style records (style/) -> the layout, a record of its own
  * (this geometry: every rectangle, the elements' among them, which the
@@ -89,6 +91,13 @@ const RECT* elementRectOf(const PreviewGeometry* geometry, ElementId id);
 
 /* The rectangle of button 1 to 6 of the focused or the unfocused title bar. */
 const RECT* buttonRectOf(const PreviewGeometry* geometry, int button, bool focused);
+
+/* Every rectangle an element is painted over, into rects: one for a title
+ * bar, a label or a handle, two for the grips, six for the buttons (the
+ * pressed look's are the focused buttons, any of which it may show on).
+ * Returns how many. */
+enum { ELEMENT_RECTS_MAX = BUTTON_COUNT };
+int elementRectsOf(const PreviewGeometry* geometry, ElementId id, RECT rects[ELEMENT_RECTS_MAX]);
 
 /* The size of the primary screen, or of the virtual screen spanning all
  * monitors (its size only, not its origin). */

@@ -53,17 +53,25 @@ HFONT keptLabelFont(void);
 bool labelFontIsInstalled(char* shownFace, size_t size);
 
 /* Frees every object the paints keep: the window's off-screen bitmap, the
- * fonts, the pens and the panel's picture. The next paint makes what it
- * needs again. For the window's end, and for a change of the display or of
+ * fonts, the pens and the panel's picture, and forgets what the window
+ * shows. The next paint makes what it needs again and draws all of it. For the window's end, and for a change of the display or of
  * the installed fonts, which a kept object would not follow. */
 void releaseKeptPaintObjects(void);
 
 /* Fills the rectangle with the element's background, bevel and border; a
- * parentRelative element paints nothing. */
+ * parentRelative element paints nothing.
+ *
+ * Every painter draws only what the device context's clipping lets show,
+ * and skips a part that lies wholly outside it: a paint of a few changed
+ * rectangles costs what they cost. */
 void paintElement(HDC dc, const RECT* rect, const ElementStyle* element);
 
-/* Draws the text, first one pixel right and down in the shadow colour when
- * shadow is set. The caller has selected the font and the background mode. */
+/* How far right and down of its text a text's shadow is drawn. */
+enum { TEXT_SHADOW_OFFSET = 1 };
+
+/* Draws the text, first TEXT_SHADOW_OFFSET right and down in the shadow
+ * colour when shadow is set. The caller has selected the font and the
+ * background mode. */
 void drawShadowedText(HDC dc, const char* text, const RECT* rect, UINT format, COLORREF textColor,
                       COLORREF shadowColor, bool shadow);
 
@@ -72,6 +80,11 @@ void paintTitleBar(HDC dc, const PaintTools* tools, bool focused);
 
 /* The six button glyphs of one title bar, over the buttons already painted. */
 void drawButtonGlyphs(HDC dc, const PaintTools* tools, bool focused);
+
+/* The element whose look id is drawn in, by these records: id itself when
+ * it has a background of its own; else the first element of its row's
+ * lookFrom that has one; else the last of them, which then paints nothing. */
+ElementId lookSourceIn(const ElementStyle records[ELEMENT_COUNT], ElementId id);
 
 /* One grip rectangle, in the first record of its chain that has a background. */
 void paintGrip(HDC dc, const RECT* rect, bool focused);
@@ -100,11 +113,15 @@ bool sameInfoPanelLook(const InfoPanelLook* one, const InfoPanelLook* other);
  * it is folded away, into any device context. */
 void paintPreview(HDC dc, const PaintState* state);
 
-/* The paint cycle of WM_PAINT: the whole window drawn off screen and copied
- * in one step. The off-screen bitmap is kept until the window's size
- * changes, and the information panel in it until the panel's look changes:
- * a paint draws the rest around it. What a paint leaves undrawn (where an
- * element has no background of its own) is black, as in a new bitmap. */
+/* The paint cycle of WM_PAINT: what is invalid drawn off screen and copied
+ * in one step. It first invalidates whatever changed since the last paint
+ * (painted_look.h), so that a paint always shows the state as it is; then
+ * it draws the window's update region into the kept off-screen bitmap,
+ * clipped to it, and copies that part to the window. The bitmap is kept
+ * until the window's size changes (a new one is drawn whole), and the
+ * information panel in it until the panel's look changes: a paint draws
+ * the rest around it. What a paint leaves undrawn (where an element has no
+ * background of its own) is black, as in a new bitmap. */
 void paintWindow(HWND window, const PaintState* state);
 
 /* A picture of the whole window: width x height pixels of the current

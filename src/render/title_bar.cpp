@@ -17,7 +17,7 @@ static const char unfocusedSuffix[] = " (unfocused) - " PLUGIN_NAME;
 
 void paintElement(HDC dc, const RECT* rect, const ElementStyle* element)
 {
-    if (isParentRelative(element))
+    if (isParentRelative(element) || !RectVisible(dc, rect))
         return;
     ElementBorder border = drawnBorder(element);
     MakeGradient(dc, *rect, elementTexture(element), element->color, element->colorTo, element->interlaced,
@@ -29,7 +29,8 @@ void drawShadowedText(HDC dc, const char* text, const RECT* rect, UINT format, C
                       COLORREF shadowColor, bool shadow)
 {
     if (shadow) {
-        RECT shadowRect = {rect->left + 1, rect->top + 1, rect->right + 1, rect->bottom + 1};
+        RECT shadowRect = *rect;
+        OffsetRect(&shadowRect, TEXT_SHADOW_OFFSET, TEXT_SHADOW_OFFSET);
         SetTextColor(dc, shadowColor);
         DrawTextA(dc, text, -1, &shadowRect, format);
     }
@@ -71,6 +72,13 @@ static void drawLabelText(HDC dc, const PaintTools* tools, bool focused)
     const ElementStyle* fontSource = elementStyle(elementRows[id].fontFrom);
     const ElementStyle* label = elementStyle(id);
     RECT textRect = labelTextRect(label, &tools->state->geometry->labelRect[focused ? PREVIEW_FOCUSED : PREVIEW_UNFOCUSED]);
+    RECT drawn = textRect;
+    if (fontSource->textShadow) {
+        drawn.right += TEXT_SHADOW_OFFSET;
+        drawn.bottom += TEXT_SHADOW_OFFSET;
+    }
+    if (!RectVisible(dc, &drawn))
+        return;
     char text[TEXT_SIZE];
     buildLabelText(text, sizeof text, focused);
 
@@ -90,10 +98,22 @@ static const ElementStyle* buttonRecord(const PaintState* state, int button, boo
     return elementStyle(WindowButtonFocus);
 }
 
+/* All a title bar draws lies within it, but for its label's shadow, which
+ * may reach past its edge. */
+static bool titleBarVisible(HDC dc, const RECT* title)
+{
+    RECT drawn = *title;
+    drawn.right += TEXT_SHADOW_OFFSET;
+    drawn.bottom += TEXT_SHADOW_OFFSET;
+    return RectVisible(dc, &drawn) != FALSE;
+}
+
 void paintTitleBar(HDC dc, const PaintTools* tools, bool focused)
 {
     const PreviewGeometry* geometry = tools->state->geometry;
     int preview = focused ? PREVIEW_FOCUSED : PREVIEW_UNFOCUSED;
+    if (!titleBarVisible(dc, &geometry->titleRect[preview]))
+        return;
     paintElement(dc, &geometry->titleRect[preview], elementStyle(focused ? WindowTitleFocus : WindowTitleUnfocus));
     paintElement(dc, &geometry->labelRect[preview], elementStyle(focused ? WindowLabelFocus : WindowLabelUnfocus));
     drawLabelText(dc, tools, focused);

@@ -93,7 +93,7 @@ LRESULT carryOut(const FollowUp& followUp)
     if (followUp.redraw & REDRAW_RELAYOUT)
         applyLayout();
     else if (followUp.redraw & REDRAW_REPAINT)
-        repaintPreview();
+        repaintChangedParts();
     if (followUp.statusText[0] != '\0')
         sendStatusText(followUp.statusText);
     return 0;

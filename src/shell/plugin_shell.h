@@ -58,6 +58,11 @@ void snapProposedPosition(HWND window, WINDOWPOS* proposed);
 /* Invalidates the whole preview window without erasing: the paint cycle redraws it. */
 void repaintPreview(void);
 
+/* Invalidates, without erasing, only the parts of the preview window whose
+ * look differs from what it shows (render/painted_look.h): what an edit
+ * repaints. */
+void repaintChangedParts(void);
+
 /* What a paint shows now of the window flags and the editor's state. */
 PaintState currentPaintState(void);
 

@@ -4,6 +4,7 @@
 #include "edit/editor_state.h"
 #include "edit/help_pages.h"
 #include "host/host_api.h"
+#include "render/painted_look.h"
 #include "render/preview_geometry.h"
 #include "render/preview_paint.h"
 #include "shell/plugin_settings.h"
@@ -72,6 +73,29 @@ void repaintPreview(void)
         InvalidateRect(shell.previewWindow, NULL, FALSE);
 }
 
+/* A page's text is made from the rows a character at a time, which costs
+ * more than a paint that does not show it: it is made again only for
+ * another page. It lives as long as the state that points at it is used. */
+static const char* helpTextOf(int page, int pageCount)
+{
+    static char text[TEXT_SIZE];
+    static int madePage, madeCount; /* 0: none made */
+    if (madePage != page || madeCount != pageCount || madePage == 0) {
+        helpPageText(page, pageCount, text, sizeof text);
+        madePage = page;
+        madeCount = pageCount;
+    }
+    return text;
+}
+
+void repaintChangedParts(void)
+{
+    if (shell.previewWindow == NULL)
+        return;
+    PaintState state = currentPaintState();
+    invalidateChangedParts(shell.previewWindow, &state);
+}
+
 PaintState currentPaintState(void)
 {
     PaintState state;
@@ -85,9 +109,7 @@ PaintState currentPaintState(void)
     state.pressedButton = onButton ? area - HIT_FOCUSED_BUTTON_1 + 1 : 0;
     state.infoPage = editorState.infoPage;
     state.pageCount = editorState.pageCount;
-    static char helpText[TEXT_SIZE]; /* lives as long as the state that points at it is used */
-    helpPageText(state.infoPage, state.pageCount, helpText, sizeof helpText);
-    state.helpText = helpText;
+    state.helpText = helpTextOf(state.infoPage, state.pageCount);
     return state;
 }
 

@@ -244,7 +244,7 @@ TEST_F(MouseActions, CtrlAtTheReleaseCancelsThePress)
         HeldKey ctrl(VK_CONTROL);
         send(WM_LBUTTONDOWN, button);
         ASSERT_EQ(1, editorState.hitArea);
-        validate();
+        UpdateWindow(window); /* the button is shown held down */
         send(WM_LBUTTONUP, button);
     }
     EXPECT_FALSE(pluginSettings.shaded);
@@ -288,7 +288,7 @@ TEST_F(MouseActions, AReleaseOverThePanelTurnsToTheNextPage)
     const int expected[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
     for (const int* pages : expected) {
         editorState.infoPage = pages[0];
-        validate();
+        UpdateWindow(window); /* the window shows that page */
         leftClick(infoPanel());
         EXPECT_EQ(pages[1], editorState.infoPage) << "from page " << pages[0];
         EXPECT_EQ(NULL, editorState.selected);

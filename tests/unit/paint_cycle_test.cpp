@@ -157,43 +157,6 @@ TEST_F(PaintCycle, TheOffScreenBitmapIsKeptWhileTheWindowsSizeStays)
     EXPECT_EQ(0, counts.dcDeletedHoldingOwn);
 }
 
-TEST_F(PaintCycle, PaintDrawsTheWholeWindowWhateverWasInvalid)
-{
-    HWND window = createTestWindow();
-    ASSERT_TRUE(window != NULL);
-    shell.previewWindow = window;
-    pluginSettings.shaded = true;
-    applyLayout();
-    ShowWindow(window, SW_SHOWNOACTIVATE);
-    UpdateWindow(window);
-    pumpMessages();
-
-    /* Only a corner is invalid, but the paint still copies one bitmap of the
-     * whole window; the platform shows the invalid part of it. */
-    elementStyles[WindowHandleUnfocus].color = RGB(1, 2, 250);
-    elementStyles[WindowHandleUnfocus].colorTo = RGB(1, 2, 250);
-    RECT corner = {0, 0, 5, 5};
-    InvalidateRect(window, &corner, FALSE);
-    UpdateWindow(window);
-    EXPECT_EQ(previewGeometry.windowWidth, keptPaintObjects.offScreen.width);
-    EXPECT_EQ(previewGeometry.windowHeight, keptPaintObjects.offScreen.height);
-    Canvas canvas;
-    ASSERT_TRUE(createCanvas(&canvas, previewGeometry.windowWidth, previewGeometry.windowHeight));
-    readWindow(window, &canvas);
-    EXPECT_TRUE(rectHasColor(&canvas, unfocusedHandle(), recordColor(WindowHandleUnfocus)))
-        << "outside the invalid part the screen keeps what it showed";
-    destroyCanvas(&canvas);
-
-    InvalidateRect(window, NULL, FALSE);
-    UpdateWindow(window);
-    ASSERT_TRUE(createCanvas(&canvas, previewGeometry.windowWidth, previewGeometry.windowHeight));
-    readWindow(window, &canvas);
-    EXPECT_TRUE(rectHasColor(&canvas, unfocusedHandle(), RGB(1, 2, 250)));
-    destroyCanvas(&canvas);
-    DestroyWindow(window);
-    shell.previewWindow = NULL;
-}
-
 /* The first paint makes its tools (the labels' font, three glyph pens)
  * and the panel's font, and keeps them; the next paint of the same records
  * makes nothing, one after an edit makes only what the edit changed; the

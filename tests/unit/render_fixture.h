@@ -46,11 +46,9 @@ inline void plainElement(ElementStyle* record, COLORREF color)
 }
 
 /* The style of the first worked layout: margins 0, no borders, label font
- * height 12, handle height 5, glyph baseline 9, panel shown, gap restored,
- * over the plugin's own starting state. */
-inline void resetRenderState(void)
+ * height 12, handle height 5, the panel shown; the rest as it is. */
+inline void resetRenderStyle(void)
 {
-    setStartingState();
     for (int id = 0; id < ELEMENT_COUNT; id++)
         plainElement(&elementStyles[id], recordColor(id));
     ElementStyle* label = &elementStyles[WindowLabelFocus];
@@ -63,6 +61,14 @@ inline void resetRenderState(void)
     styleGlobals.defaultBorderWidth = 1;
     styleGlobals.defaultBorderColor = RGB(1, 2, 3);
     pluginSettings.shaded = false;
+}
+
+/* That style over the plugin's own starting state: glyph baseline 9, gap
+ * restored, no window. */
+inline void resetRenderState(void)
+{
+    setStartingState();
+    resetRenderStyle();
     shell.previewWindow = NULL;
 }
 

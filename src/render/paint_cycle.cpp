@@ -3,8 +3,9 @@
  * bitmap, the fonts and the pens are kept from paint to paint
  * (kept_objects.h), and so the bitmap holds the whole window as last
  * painted: a paint draws only what an edit made out of date
- * (painted_look.h) or what the platform asks for. A snapshot's picture is one such paint into a bitmap
- * of its own, read back instead of copied. */
+ * (painted_look.h) or what the platform asks for. A snapshot's picture is
+ * one such paint, of all of it, into a bitmap of its own, read back
+ * instead of copied. */
 #include <string.h>
 
 #include "render/kept_objects.h"

@@ -21,6 +21,15 @@ static void addKeys(ValueKeys* keys, const KeyChain& chain)
         keys->keys[keys->count++] = chain.keys[i];
 }
 
+static ValueKeys keysAfter(const char* prefix, const KeyChain& chain)
+{
+    ValueKeys keys;
+    keys.prefix = prefix;
+    keys.count = 0;
+    addKeys(&keys, chain);
+    return keys;
+}
+
 ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value, const ElementStyle* record)
 {
     ValueKeys keys;
@@ -45,11 +54,7 @@ ValueKeys keysOfElementValue(ElementId id, const char* prefix, StyleValue value,
 
 ValueKeys keysOfWholeValue(StyleValue value)
 {
-    ValueKeys keys;
-    keys.prefix = "";
-    keys.count = 0;
-    addKeys(&keys, styleValues[value].keys);
-    return keys;
+    return keysAfter("", styleValues[value].keys);
 }
 
 bool keyGivingValue(const char* path, const ValueKeys& keys, char* key, size_t size)
@@ -62,11 +67,7 @@ bool keyGivingValue(const char* path, const ValueKeys& keys, char* key, size_t s
 
 ValueKeys keysOfStyleWideDefault(StyleValue value)
 {
-    ValueKeys keys;
-    keys.prefix = "";
-    keys.count = 0;
-    addKeys(&keys, styleValues[value].fallback.wholeKeys);
-    return keys;
+    return keysAfter("", styleValues[value].fallback.wholeKeys);
 }
 
 /* Reads the first `count` keys as texts. */
@@ -102,15 +103,6 @@ static COLORREF readColors(const char* path, const ValueKeys& keys, const char* 
     if (!schemaKey(key, sizeof key, keys.prefix, keys.keys[keys.count - 1]))
         key[0] = '\0';
     return ReadColor(path, key, text);
-}
-
-static ValueKeys keysAfter(const char* prefix, const KeyChain& chain)
-{
-    ValueKeys keys;
-    keys.prefix = prefix;
-    keys.count = 0;
-    addKeys(&keys, chain);
-    return keys;
 }
 
 void readTextChain(const char* path, const char* prefix, const KeyChain& chain, char* text, size_t size)

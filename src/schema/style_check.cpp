@@ -393,10 +393,8 @@ static void whyColorIsUnused(const KnownKey* known, char* why, size_t size)
 
 /* The line of a key given with different values whose value the host
  * gives; 0 when none of the lines remembered has it. */
-static int lineTheReaderUses(int key, unsigned* usedHash)
+static int lineTheReaderUses(int key, const char* value, unsigned* usedHash)
 {
-    char value[TEXT_SIZE];
-    copyText(value, sizeof value, ReadString(work.path, work.keys[key].key, ""));
     *usedHash = hashOf(value);
     for (int i = 0; i < work.occurrenceCount; i++)
         if (work.occurrences[i].key == key && work.occurrences[i].hash == *usedHash)
@@ -406,11 +404,10 @@ static int lineTheReaderUses(int key, unsigned* usedHash)
 
 /* A value that is none of its form, unless the look does not use it; with
  * CHECK_ALL also a window key the preview does not show, and why. */
-static void checkValue(StyleCheck* check, int key, int line)
+static void checkValue(StyleCheck* check, int key, const char* value, int line)
 {
     const KnownKey* known = &work.keys[key];
-    char value[TEXT_SIZE], problem[FINDING_TEXT_SIZE], unused[FINDING_TEXT_SIZE];
-    copyText(value, sizeof value, ReadString(work.path, known->key, ""));
+    char problem[FINDING_TEXT_SIZE], unused[FINDING_TEXT_SIZE];
     problemOfValue(known, value, problem, sizeof problem);
     whyColorIsUnused(known, unused, sizeof unused);
     bool previewKey = isWindowKey(known->key) || known->prefixLength == 0;
@@ -462,9 +459,12 @@ static void checkKeysWithHost(StyleCheck* check)
         const KeyUse* use = &work.uses[key];
         if (use->firstLine == 0)
             continue;
+        /* The host's text lives only until its next call. */
+        char value[TEXT_SIZE];
+        copyText(value, sizeof value, ReadString(work.path, work.keys[key].key, ""));
         unsigned usedHash = use->firstHash;
-        int usedLine = use->differs ? lineTheReaderUses((int)key, &usedHash) : use->firstLine;
-        checkValue(check, (int)key, usedLine ? usedLine : use->firstLine);
+        int usedLine = use->differs ? lineTheReaderUses((int)key, value, &usedHash) : use->firstLine;
+        checkValue(check, (int)key, value, usedLine ? usedLine : use->firstLine);
         if (use->differs)
             reportRepeatedKey(check, (int)key, usedLine, usedHash);
     }

@@ -23,8 +23,8 @@
 #include "host_replay.h"
 #include "host_screenshot.h"
 #include "host_shell_picture.h"
-#include "host_strings.h"
 #include "host_style_files.h"
+#include "util/bounded_text.h"
 
 static const COLORREF SHEET_COLOR = RGB(0x3c, 0x3c, 0x3c); /* behind the tiles and captions */
 static const COLORREF STYLE_NAME_COLOR = RGB(0xf0, 0xf0, 0xf0);
@@ -48,21 +48,10 @@ static std::string lastComponent(std::string path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-static bool equalIgnoringCase(const std::string& one, const char* other)
-{
-    size_t length = strlen(other);
-    if (one.size() != length)
-        return false;
-    for (size_t i = 0; i < length; i++)
-        if (hostLowerAscii(one[i]) != hostLowerAscii(other[i]))
-            return false;
-    return true;
-}
-
 std::string hostGalleryStyleName(const std::string& path)
 {
     std::string file = lastComponent(path);
-    if (!equalIgnoringCase(file, "theme.cfg") && !equalIgnoringCase(file, "style.cfg"))
+    if (!equalsIgnoringCase(file.c_str(), "theme.cfg") && !equalsIgnoringCase(file.c_str(), "style.cfg"))
         return file;
     std::string folder = lastComponent(path.substr(0, path.size() - file.size()));
     return folder.empty() ? file : folder;

@@ -14,6 +14,8 @@
 #include "host_registry.h"
 #include "host_strings.h"
 #include "edit/command_words.h"
+#include "util/bounded_text.h"
+#include "util/file_paths.h"
 
 /* ---- the boxes ---- */
 
@@ -142,16 +144,6 @@ static bool keyLineAt(const std::string& text, int number, FileKeyLine* found)
     return true;
 }
 
-static bool sameIgnoringCase(const std::string& one, const std::string& other)
-{
-    if (one.size() != other.size())
-        return false;
-    for (size_t i = 0; i < one.size(); i++)
-        if (hostLowerAscii(one[i]) != hostLowerAscii(other[i]))
-            return false;
-    return true;
-}
-
 /* The new value of a replaced line: what follows "NOW -> ", NOW being the
  * line's value as it stands, or its beginning cut and ended "..." when the
  * plugin shows it cut. Told by the file, so a value that holds " -> "
@@ -181,7 +173,7 @@ bool hostApplyShownSave(const HostShownSave& shown, const std::string& before, s
         std::string value = write.rest;
         if (write.line > 0) {
             FileKeyLine line;
-            if (!keyLineAt(before, write.line, &line) || !sameIgnoringCase(line.key, write.key)) {
+            if (!keyLineAt(before, write.line, &line) || !equalsIgnoringCase(line.key.c_str(), write.key.c_str())) {
                 *problem = "the plugin names line " + std::to_string(write.line) + " for " + write.key +
                            ", which the file does not hold there";
                 return false;
@@ -374,12 +366,6 @@ static bool readFileText(const std::string& path, std::string* text)
     return whole;
 }
 
-static bool isRegularFile(const std::string& path)
-{
-    DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 static HostAnswerPlan unprintedPlan(int boxButton)
 {
     HostAnswerPlan plan = {};
@@ -410,7 +396,7 @@ static std::vector<std::string> shownChangeBoxes(void)
 
 static std::string labelOf(const std::string& path, const std::string& styleGiven, const std::string& styleWhole)
 {
-    return sameIgnoringCase(path, styleWhole) && !styleGiven.empty() ? styleGiven : path;
+    return equalsIgnoringCase(path.c_str(), styleWhole.c_str()) && !styleGiven.empty() ? styleGiven : path;
 }
 
 HostDiffResult hostPrintSaveDiff(const std::string& styleGiven, const std::string& styleWhole)
@@ -428,7 +414,7 @@ HostDiffResult hostPrintSaveDiff(const std::string& styleGiven, const std::strin
     }
     const std::string& planned = shown.copiedFrom.empty() ? shown.path : shown.copiedFrom;
     std::string before, after;
-    if (isRegularFile(planned) && !readFileText(planned, &before)) {
+    if (isRegularFile(planned.c_str()) && !readFileText(planned, &before)) {
         fprintf(stderr, "Blackbox.exe: --diff: cannot read %s\n", planned.c_str());
         return HOST_DIFF_NO_PLAN;
     }

@@ -43,43 +43,6 @@ void paintPreview(HDC dc, const PaintState* state)
         paintInfoPanel(dc, state);
 }
 
-/* A memory context compatible with the screen and a bitmap of the window's
- * size compatible with reference, the bitmap selected into the context. */
-struct OffScreen {
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ previousBitmap; /* what the context held; NULL once given back */
-};
-
-/* False when either could not be made: drawing then would have nothing
- * to show. endOffScreen frees what was made in either case. */
-static bool beginOffScreen(HDC reference, int width, int height, OffScreen* off)
-{
-    off->dc = CreateCompatibleDC(NULL);
-    off->bitmap = CreateCompatibleBitmap(reference, width, height);
-    off->previousBitmap = NULL;
-    if (off->dc == NULL || off->bitmap == NULL)
-        return false;
-    off->previousBitmap = SelectObject(off->dc, off->bitmap);
-    return true;
-}
-
-static void deselectOffScreen(OffScreen* off)
-{
-    if (off->previousBitmap)
-        SelectObject(off->dc, off->previousBitmap);
-    off->previousBitmap = NULL;
-}
-
-static void endOffScreen(OffScreen* off)
-{
-    deselectOffScreen(off);
-    if (off->dc)
-        DeleteDC(off->dc);
-    if (off->bitmap)
-        DeleteObject(off->bitmap);
-}
-
 /* The panel the kept bitmap holds, drawn there after the previews of an
  * earlier paint; only while offScreenHoldsPanel, and never in a bitmap
  * made since. */
@@ -208,14 +171,16 @@ bool paintWindowPicture(const PaintState* state, WindowPicture* picture)
         return false;
     bool painted = false;
     HDC screen = GetDC(NULL);
-    OffScreen off;
-    if (beginOffScreen(screen, width, height, &off)) {
-        paintPreview(off.dc, state);
-        deselectOffScreen(&off); /* GetDIBits reads no bitmap that is selected */
+    KeptBitmap off = {}; /* kept for this picture only */
+    HDC dc = keptBitmap(&off, screen, width, height, NULL);
+    if (dc) {
+        paintPreview(dc, state);
+        SelectObject(dc, off.previousBitmap); /* GetDIBits reads no bitmap that is selected */
+        off.previousBitmap = NULL;
         BITMAPINFO info = pictureFormat(width, height);
-        painted = GetDIBits(off.dc, off.bitmap, 0, height, pixels, &info, DIB_RGB_COLORS) == height;
+        painted = GetDIBits(dc, off.bitmap, 0, height, pixels, &info, DIB_RGB_COLORS) == height;
     }
-    endOffScreen(&off);
+    releaseKeptBitmap(&off);
     ReleaseDC(NULL, screen);
     if (!painted) {
         HeapFree(GetProcessHeap(), 0, pixels);

@@ -121,11 +121,7 @@ static void invalidateElement(HWND window, const PreviewGeometry* geometry, Elem
     RECT rects[ELEMENT_RECTS_MAX];
     int count = elementRectsOf(geometry, id, rects);
     for (int i = 0; i < count; i++) {
-        RECT drawn = rects[i];
-        if (drawsText(id)) {
-            drawn.right += TEXT_SHADOW_OFFSET;
-            drawn.bottom += TEXT_SHADOW_OFFSET;
-        }
+        RECT drawn = drawsText(id) ? withTextShadow(&rects[i]) : rects[i];
         InvalidateRect(window, &drawn, FALSE);
     }
 }

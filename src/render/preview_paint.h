@@ -69,6 +69,10 @@ void paintElement(HDC dc, const RECT* rect, const ElementStyle* element);
 /* How far right and down of its text a text's shadow is drawn. */
 enum { TEXT_SHADOW_OFFSET = 1 };
 
+/* What a text drawn in rect may colour with its shadow: rect, reaching
+ * TEXT_SHADOW_OFFSET further right and down. */
+RECT withTextShadow(const RECT* rect);
+
 /* Draws the text, first TEXT_SHADOW_OFFSET right and down in the shadow
  * colour when shadow is set. The caller has selected the font and the
  * background mode. */

@@ -25,6 +25,14 @@ void paintElement(HDC dc, const RECT* rect, const ElementStyle* element)
                  border.width);
 }
 
+RECT withTextShadow(const RECT* rect)
+{
+    RECT drawn = *rect;
+    drawn.right += TEXT_SHADOW_OFFSET;
+    drawn.bottom += TEXT_SHADOW_OFFSET;
+    return drawn;
+}
+
 void drawShadowedText(HDC dc, const char* text, const RECT* rect, UINT format, COLORREF textColor,
                       COLORREF shadowColor, bool shadow)
 {
@@ -72,11 +80,7 @@ static void drawLabelText(HDC dc, const PaintTools* tools, bool focused)
     const ElementStyle* fontSource = elementStyle(elementRows[id].fontFrom);
     const ElementStyle* label = elementStyle(id);
     RECT textRect = labelTextRect(label, &tools->state->geometry->labelRect[focused ? PREVIEW_FOCUSED : PREVIEW_UNFOCUSED]);
-    RECT drawn = textRect;
-    if (fontSource->textShadow) {
-        drawn.right += TEXT_SHADOW_OFFSET;
-        drawn.bottom += TEXT_SHADOW_OFFSET;
-    }
+    RECT drawn = fontSource->textShadow ? withTextShadow(&textRect) : textRect;
     if (!RectVisible(dc, &drawn))
         return;
     char text[TEXT_SIZE];
@@ -102,9 +106,7 @@ static const ElementStyle* buttonRecord(const PaintState* state, int button, boo
  * may reach past its edge. */
 static bool titleBarVisible(HDC dc, const RECT* title)
 {
-    RECT drawn = *title;
-    drawn.right += TEXT_SHADOW_OFFSET;
-    drawn.bottom += TEXT_SHADOW_OFFSET;
+    RECT drawn = withTextShadow(title);
     return RectVisible(dc, &drawn) != FALSE;
 }
 

@@ -5,22 +5,27 @@
 
 static HWND boxOwner; /* the preview window, or NULL */
 
-bool userSaysYes(const char* question)
+/* One box through the guard: false when another box or dialog is open and
+ * none was shown; the button pressed goes to answer. */
+static bool showBox(HWND owner, const char* text, UINT type, int* answer)
 {
     if (!beginDialog(PLUGIN_CAPTION))
         return false;
-    bool yes = MessageBoxA(NULL, question, PLUGIN_CAPTION, MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND) == IDYES;
+    *answer = MessageBoxA(owner, text, PLUGIN_CAPTION, type);
     endDialog();
-    return yes;
+    return true;
+}
+
+bool userSaysYes(const char* question)
+{
+    int answer = 0;
+    return showBox(NULL, question, MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND, &answer) && answer == IDYES;
 }
 
 bool tellUserOfFailure(const char* text)
 {
-    if (!beginDialog(PLUGIN_CAPTION))
-        return false;
-    MessageBoxA(NULL, text, PLUGIN_CAPTION, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
-    endDialog();
-    return true;
+    int answer;
+    return showBox(NULL, text, MB_OK | MB_ICONERROR | MB_SETFOREGROUND, &answer);
 }
 
 void setBoxOwner(HWND window)
@@ -30,18 +35,12 @@ void setBoxOwner(HWND window)
 
 bool tellUser(const char* text, bool warning)
 {
-    if (!beginDialog(PLUGIN_CAPTION))
-        return false;
-    MessageBoxA(boxOwner, text, PLUGIN_CAPTION, MB_OK | (warning ? MB_ICONWARNING : MB_ICONINFORMATION));
-    endDialog();
-    return true;
+    int answer;
+    return showBox(boxOwner, text, MB_OK | (warning ? MB_ICONWARNING : MB_ICONINFORMATION), &answer);
 }
 
 bool userWantsMore(const char* text)
 {
-    if (!beginDialog(PLUGIN_CAPTION))
-        return false;
-    bool yes = MessageBoxA(boxOwner, text, PLUGIN_CAPTION, MB_YESNO | MB_ICONINFORMATION) == IDYES;
-    endDialog();
-    return yes;
+    int answer = 0;
+    return showBox(boxOwner, text, MB_YESNO | MB_ICONINFORMATION, &answer) && answer == IDYES;
 }
